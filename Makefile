@@ -1,0 +1,36 @@
+# The two commands of the README, and a few for developers.
+#   make play    install what is missing, build, start the game
+#   make test    install what is missing, build, run every test
+#   make bench   build and run every benchmark
+#   make assets  redraw every image under assets/
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: play test bench assets build deps-play deps-test clean
+
+play: deps-play
+	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF" BUILD=build-play
+	./build-play/quillamo
+
+test: deps-test build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps-test build
+	./$(BUILD)/quillamo_bench --benchmark_counters_tabular=true
+
+assets: deps-test
+	bash tools/make-assets.sh $(BUILD)
+
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps-play:
+	@bash scripts/install-deps.sh play
+
+deps-test:
+	@bash scripts/install-deps.sh test
+
+clean:
+	rm -rf build build-play build-asan build-tsan build-fuzz
