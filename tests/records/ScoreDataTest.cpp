@@ -209,8 +209,7 @@ TEST_F(ScoreDataTest, InitErasesEveryPlaceAndSlotOfBothModes)
 
 TEST_F(ScoreDataTest, UpdatesReportAStoreThatCannotWrite)
 {
-    std::ofstream(dir + "/plain") << "x";
-    KeyValueStore::setDirectory(dir + "/plain/below");
+    makeStoreUnwritable();
     EXPECT_FALSE(ScoreData::addRankingData(GameMode::STANDARD, game(10)));
     EXPECT_FALSE(ScoreData::addHistoryData(GameMode::STANDARD, game(10)));
     EXPECT_FALSE(ScoreData::setRankingData(GameMode::STANDARD, 0, game(10)));

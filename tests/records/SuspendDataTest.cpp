@@ -306,8 +306,7 @@ TEST_F(SuspendDataTest, SnapshotsAreKeptPerMode)
 
 TEST_F(SuspendDataTest, SaveReportsAStoreThatCannotWrite)
 {
-    std::ofstream(dir + "/plain") << "x";
-    KeyValueStore::setDirectory(dir + "/plain/below");
+    makeStoreUnwritable();
     EXPECT_FALSE(SuspendData::Save(gameInProgress()));
 }
 

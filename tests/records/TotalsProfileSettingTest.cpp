@@ -135,8 +135,7 @@ TEST_F(TotalsTest, ABodyBrokenInsideThePayloadLeavesTheRecordUntouched)
 
 TEST_F(TotalsTest, AddReportsAStoreThatCannotWrite)
 {
-    std::ofstream(dir + "/plain") << "x";
-    KeyValueStore::setDirectory(dir + "/plain/below");
+    makeStoreUnwritable();
     EXPECT_FALSE(CumulativeData::Add(finishedGame()));
 }
 
@@ -216,8 +215,7 @@ TEST_F(SettingTest, SaveStoresTheModeAsAPlainInteger)
     ASSERT_TRUE(GameSetting::Save());
     EXPECT_EQ(store().getInteger("OperationMode", -1), 0);
 
-    std::ofstream(dir + "/plain") << "x";
-    KeyValueStore::setDirectory(dir + "/plain/below");
+    makeStoreUnwritable();
     EXPECT_FALSE(GameSetting::Save());
 }
 
