@@ -20,8 +20,11 @@ constexpr int openingScroll = 3 * PlayGeometry::rowHeight;
 constexpr int eraseFreezeFrames = 60;
 constexpr int highestPlayedLevel = 20;
 constexpr int linesPerLevel = 5;
+// A held slide fills the gauge in 60 frames. Sixty float steps of 100/60 fall a
+// hair short of 100, so the last step snaps to full instead of taking a 61st frame.
 constexpr float slideGaugePerFrame = 1.6666666f;
-constexpr float slideGaugeFull = 100.0f;
+constexpr float slideGaugeMax = 100.0f;
+constexpr float slideGaugeSnap = 99.999f;
 constexpr unsigned lineCounterFrames = 120;
 
 // The end-of-game animation scatters the blocks' start times with its own engine.
@@ -51,6 +54,11 @@ int GameSession::lineWaitFor(int level) const
     return lineWaitTable[index];
 }
 
+void GameSession::initAutoPlayer()
+{
+    // The autoplayer lands with the rules; until then there is nothing to set up.
+}
+
 void GameSession::initProc()
 {
     phase = GamePhase::Init;
@@ -62,6 +70,7 @@ void GameSession::initProc()
         guide.initProc(columns, rows, 3, 9);
     }
     score.initProc();
+    initAutoPlayer();
     scrollOffset = pendingScroll = lineWait = 0;
     lineWaitTable = startLineWaits;
     scrollFreeze = 0;
@@ -313,8 +322,11 @@ void GameSession::drop()
 void GameSession::chargeSlideGauge()
 {
     if (slideHeld) {
-        slideGauge = std::min(slideGauge + slideGaugePerFrame, slideGaugeFull);
-        slideGaugeFull = slideGauge >= slideGaugeFull;
+        slideGauge = std::min(slideGauge + slideGaugePerFrame, slideGaugeMax);
+        if (slideGauge >= slideGaugeSnap) {
+            slideGauge = slideGaugeMax;
+        }
+        slideGaugeFull = slideGauge >= slideGaugeMax;
     } else {
         slideGauge = 0.0f;
     }

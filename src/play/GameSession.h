@@ -49,6 +49,9 @@ public:
     void slide();
     void power();
 
+    // The autoplayer takes its search mode from DebugSetting::autoPlayMode.
+    void initAutoPlayer();
+
     int lineWaitFor(int level) const;
     const GameCondition& condition() const;
 

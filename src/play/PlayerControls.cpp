@@ -11,7 +11,10 @@ constexpr float columnDrag = 120.0f;
 // A vertical drag counts once it has covered two steps of 90 units.
 constexpr double verticalStep = 90.0;
 constexpr int verticalSteps = 2;
-constexpr float keyRepeatSeconds = 0.5f;
+// A key repeats once held longer than half a second. Thirty frames of 1/60 s add
+// up to a hair over 0.5 in float, so the test allows for that rounding: exactly
+// half a second of holding does not count yet.
+constexpr float keyRepeatSeconds = 0.5f + 1e-4f;
 constexpr int powerReady = 9999;
 
 // The field's tap area: columns 120..960, rows 300..1620 (unscrolled).
@@ -204,4 +207,9 @@ void PlayerControls::keyProcKeyboard(GameSession& session)
     if (repeating(Key::Down)) session.slide();
     if (triggered(Key::C) && session.score.gauge > powerReady) session.power();
     keyTriggered.clear();
+}
+
+void PlayerControls::keyProcKorvax(GameSession&)
+{
+    // The autoplayer lands with the rules; until then it hands out nothing.
 }

@@ -29,6 +29,8 @@ public:
     void holdKeys(float dt);
     void keyProcMain(GameSession& session, int operationMode);
     void keyProcKeyboard(GameSession& session);
+    // Developer autoplay: one pad code of the autoplayer per frame.
+    void keyProcKorvax(GameSession& session);
 
     VirtualPad pad;
     bool strokeActive = false;
