@@ -49,9 +49,16 @@ bool GameMainScene::init()
     return true;
 }
 
+// A missing or damaged snapshot starts a new game instead, without a word.
 bool GameMainScene::resumeGame()
 {
-    return SuspendData::Load(*this);
+    SuspendData::State state;
+    if (!SuspendData::Load(state)) {
+        return false;
+    }
+    game.restore(state);
+    playScreen.play(*this, game);
+    return true;
 }
 
 void GameMainScene::registerListeners()
@@ -114,7 +121,7 @@ void GameMainScene::onKeyReleased(engine::Key key)
 void GameMainScene::onComeToBackground()
 {
     if (game.phase == GamePhase::Main) {
-        SuspendData::Save(*this);
+        SuspendData::Save(game.snapshot());
     }
     onPause();
 }

@@ -7,6 +7,7 @@
 #include "play/GameCondition.h"
 #include "play/GamePhase.h"
 #include "records/PlayData.h"
+#include "records/SuspendData.h"
 #include "rules/BlockBox.h"
 #include "rules/Chain.h"
 #include "rules/DisplayScore.h"
@@ -48,6 +49,11 @@ public:
     bool shoot();
     void slide();
     void power();
+
+    // The stored part of a game in progress, and its return: cells and slots come
+    // back without sprites, and the sprites they had are listed for removal.
+    SuspendData::State snapshot() const;
+    void restore(const SuspendData::State& state);
 
     // The autoplayer takes its search mode from DebugSetting::autoPlayMode.
     void initAutoPlayer();

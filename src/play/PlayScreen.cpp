@@ -197,7 +197,7 @@ void PlayScreen::buildCursors(engine::Scene& scene)
         cursorLayer->addChild(catchCursors[i]);
         shotCursors[i] = Cursor_TouchMode::create();
         shotCursors[i]->setDirection(Cursor_TouchMode::Up);
-        shotCursors[i]->setKind(0);
+        shotCursors[i]->setKind(static_cast<Cursor_TouchMode::CursorKind>(0));
         shotCursors[i]->setName("shot_cursor_" + std::to_string(i));
         cursorLayer->addChild(shotCursors[i]);
     }
@@ -346,12 +346,13 @@ bool PlayScreen::touchMode() const
 void PlayScreen::placeCursors(const GameSession& session)
 {
     const Field& field = session.field;
-    cursor->column = session.playerBlock.x;
-    cursor->row = field.getShotPosY(session.playerBlock.x) - 1;
+    cursor->setColumn(session.playerBlock.x);
+    cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        catchCursors[i]->column = shotCursors[i]->column = i;
-        catchCursors[i]->row = field.getShotPosY(i) - 1;
-        shotCursors[i]->row = field.getShotPosY(i);
+        catchCursors[i]->setColumn(i);
+        catchCursors[i]->setRow(field.getShotPosY(i) - 1);
+        shotCursors[i]->setColumn(i);
+        shotCursors[i]->setRow(field.getShotPosY(i));
     }
 }
 
@@ -449,23 +450,23 @@ void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& 
     const int kind = cursorKind(session.box);
     const int scroll = session.scrollOffset;
     if (cursor->getKind() != kind) {
-        cursor->setKind(kind);
+        cursor->setKind(static_cast<Cursor::CursorKind>(kind));
     }
-    cursor->setPosition(cellX(cursor->column), cellY(cursor->row, scroll));
-    cursor->setVisible(!touchMode() && cursor->row >= 0);
+    cursor->setPosition(cellX(cursor->getColumn()), cellY(cursor->getRow(), scroll));
+    cursor->setVisible(!touchMode() && cursor->getRow() >= 0);
 
     const bool catching = touchMode() && controls.tapAction == PlayerControls::TapAction::TapCatch;
     const bool shooting = touchMode() && controls.tapAction == PlayerControls::TapAction::TapShoot;
     for (int i = 0; i < PlayGeometry::columns; ++i) {
         Cursor_TouchMode* catchCursor = catchCursors[i];
         if (catchCursor->getKind() != kind) {
-            catchCursor->setKind(kind);
+            catchCursor->setKind(static_cast<Cursor_TouchMode::CursorKind>(kind));
         }
-        catchCursor->setPosition(cellX(i), cellY(catchCursor->row, scroll));
-        catchCursor->setVisible(catching && catchCursor->row >= 0);
+        catchCursor->setPosition(cellX(i), cellY(catchCursor->getRow(), scroll));
+        catchCursor->setVisible(catching && catchCursor->getRow() >= 0);
 
         Cursor_TouchMode* shotCursor = shotCursors[i];
-        shotCursor->setPosition(cellX(i), cellY(shotCursor->row, scroll));
+        shotCursor->setPosition(cellX(i), cellY(shotCursor->getRow(), scroll));
         shotCursor->setVisible(shooting && session.columnHelpBlocks[i].number >= 1);
     }
 
