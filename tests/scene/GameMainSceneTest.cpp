@@ -3,6 +3,7 @@
 #include "SceneFixture.h"
 
 #include "platform/Director.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Label.h"
 #include "play/GameBanners.h"
 #include "records/CumulativeData.h"
