@@ -42,6 +42,7 @@
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
+#include "screens/VisibleArea.h"
 
 namespace {
 
@@ -144,9 +145,7 @@ bool HomeScene::init()
     if (!Scene::init()) {
         return false;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
 
     if (engine::Node* background = ScreenBackground::create({204, 204, 204})) {
         addChild(background);
@@ -159,7 +158,7 @@ bool HomeScene::init()
     addButtons();
     if (SuspendData::ExistsAnyMode()) {
         engine::Node* notice = createSuspendNotifySprite();
-        notice->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 4.0f / 16.0f);
+        notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
         addChild(notice);
     }
     drawHint(0.25f);
@@ -175,13 +174,11 @@ bool HomeScene::init()
 // Developer buttons that move the lifetime experience by a level at a time.
 void HomeScene::addDebugToolbar()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    const float height = visible.width * 50.0f / 320.0f;
+    const VisibleArea area = VisibleArea::get();
+    const float height = area.size.width * 50.0f / 320.0f;
     engine::GradientLayer* bar =
-        engine::GradientLayer::create({119, 136, 153, 255}, {166, 166, 166, 255}, {visible.width, height});
-    bar->setPosition(origin.x, origin.y + visible.height - height);
+        engine::GradientLayer::create({119, 136, 153, 255}, {166, 166, 166, 255}, {area.size.width, height});
+    bar->setPosition(area.origin.x, area.origin.y + area.size.height - height);
     addChild(bar);
 
     const auto currentEntry = [] { return ExpTable::getInstance().Find(loadTotals().exp); };
@@ -240,13 +237,11 @@ void HomeScene::reconcileProfile()
 
 void HomeScene::addHintPanel()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::NineSliceSprite* panel = DialogLayer::createFrame({visible.width - 64.0f, hintHeight});
+    const VisibleArea area = VisibleArea::get();
+    engine::NineSliceSprite* panel = DialogLayer::createFrame({area.size.width - 64.0f, hintHeight});
     panel->setName("hint_frame");
-    panel->setPosition(origin.x + visible.width / 2.0f,
-                       origin.y + visible.height - bannerHeight - profileHeight - hintHeight / 2.0f);
+    panel->setPosition(area.origin.x + area.size.width / 2.0f,
+                       area.origin.y + area.size.height - bannerHeight - profileHeight - hintHeight / 2.0f);
     addChild(panel);
     const engine::Size size = panel->contentSize();
 
@@ -283,15 +278,13 @@ void HomeScene::addHintPanel()
 
 void HomeScene::addButtons()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    const float w = visible.width;
-    const float h = visible.height;
+    const VisibleArea area = VisibleArea::get();
+    const float w = area.size.width;
+    const float h = area.size.height;
 
     DialogButton* play = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
     play->setTitleText(TextResource::home_gameplay);
-    play->setPosition(origin.x + w / 2.0f, origin.y + h * 3.0f / 16.0f);
+    play->setPosition(area.at(0.5f, 3.0f / 16.0f));
     play->setCallback([](engine::Node*) { replaceWith(GameSelectScene::create()); });
     addChild(play);
 
@@ -318,7 +311,7 @@ void HomeScene::addButtons()
     for (const Icon& icon : icons) {
         DialogButton* button = DialogButton::createButton(icon.icon, DialogButton::ENABLED);
         button->setTitleText(icon.caption);
-        button->setPosition(origin + icon.at);
+        button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
     }
@@ -389,13 +382,11 @@ void HomeScene::drawUserProfile(const std::uint32_t level, const std::uint32_t w
 {
     engine::Node* frame = findChild("profile_frame");
     if (!frame) {
-        const engine::Director& director = engine::Director::instance();
-        const engine::Vec2 origin = director.visibleOrigin();
-        const engine::Size visible = director.visibleSize();
-        frame = DialogLayer::createFrame({visible.width, profileHeight});
+        const VisibleArea area = VisibleArea::get();
+        frame = DialogLayer::createFrame({area.size.width, profileHeight});
         frame->setName("profile_frame");
-        frame->setPosition(origin.x + visible.width / 2.0f,
-                           origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+        frame->setPosition(area.origin.x + area.size.width / 2.0f,
+                           area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
         addChild(frame);
         const engine::Size size = frame->contentSize();
 
@@ -495,16 +486,14 @@ void HomeScene::notifyGetExp(const std::uint32_t amount)
     if (findChild("notify_exp")) {
         return;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     char text[32];
     std::snprintf(text, sizeof text, "Exp +%u", amount);
     engine::Label* notice = engine::Label::create(text, Global::enFont, 64.0f);
     notice->setName("notify_exp");
     notice->setOutline({0, 0, 0, 96}, 8.0f);
-    notice->setPosition(origin.x + visible.width / 2.0f,
-                        origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+    notice->setPosition(area.origin.x + area.size.width / 2.0f,
+                        area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
     notice->setOpacity(0);
     notice->run(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(2.0f, {32.0f, 0.0f}),
