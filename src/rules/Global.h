@@ -1,0 +1,12 @@
+#pragma once
+
+// Process-wide constants of the game: the frame rate every timing is counted in,
+// and the font files the screens build their labels from.
+struct Global {
+    static constexpr int FPS = 60;
+
+    static constexpr const char* jpFont = "fonts/rounded-mplus-1c-medium.ttf";
+    static constexpr const char* enFont = "fonts/rounded-mplus-1c-medium.ttf";
+    static constexpr const char* lgFont = "fonts/mplus-1c-medium.ttf";
+    static constexpr const char* ttFont = "fonts/rounded-mplus-1m-medium.ttf";
+};
