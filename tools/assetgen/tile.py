@@ -12,6 +12,11 @@ def draw_tile(ctx, x, y, size, number):
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(size / 120.0, size / 120.0)
+    # Drawn a touch smaller than the cell, so the shadow stays inside it: a sprite
+    # cut from the sheet never carries a sliver of its neighbour.
+    ctx.translate(60, 60)
+    ctx.scale(0.97, 0.97)
+    ctx.translate(-60, -60.5)
     if number == 7:
         _seven(ctx)
     else:
@@ -28,7 +33,7 @@ def _face(ctx):
 
 
 def _raised(ctx, rim, face_light, face_dark, edge):
-    paint.soft(ctx, _body, 3.5, palette.INK, 0.5, (1.5, 2.5))
+    paint.soft(ctx, _body, 2.0, palette.INK, 0.5, (1.0, 1.5))
     paint.fill_path(ctx, _body, paint.linear(0, 4, 0, 116, [
         (0.0, palette.lighter(rim, 0.15)), (1.0, palette.darker(rim, 0.25))]))
     paint.fill_path(ctx, _face, paint.linear(8, 7, 112, 107, [
