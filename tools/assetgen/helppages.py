@@ -192,18 +192,7 @@ def summary_4(ctx):
     rows = ['6536', '23.2', '641.', '..5.', '....']
     cells = before.draw(ctx, rows)
     gone = boards.erased(cells)
-    rest = {p: n for p, n in cells.items() if p not in gone}
-    falling = boards.dropped(rest)
-    after.draw_well(ctx)
-    after.draw_cells(ctx, {p: n for p, n in rest.items() if p not in falling})
-    for c, r in sorted(falling):
-        cx, cy = after.centre(c, r + 1)
-        for k in range(3):
-            ctx.rectangle(cx - 28 + k * 25, cy - 92, 6, 40 - 8 * (k % 2))
-    ctx.set_source_rgba(1, 1, 1, 0.45)
-    ctx.fill()
-    for c, r in sorted(falling):
-        after.draw_tile(ctx, c, r + 1, rest[(c, r)], 0.8)
+    after.draw_dropping(ctx, {p: n for p, n in cells.items() if p not in gone})
     arrow(ctx, 430, 340, 530, 340)
     say(ctx, '消えたあと、上の段と', W / 2, 640, 40)
     say(ctx, 'つながっていないブロックが落ちる', W / 2, 700, 40)
@@ -254,26 +243,28 @@ def summary_5(ctx):
 def special(ctx):
     """The power move."""
     heading(ctx, '必殺技：パワー')
-    sheet_cell(ctx, markers.power, (960, 240), (0, 0, 240, 240), 60, 120)
-    sheet_cell(ctx, markers.power, (960, 240), (240, 0, 240, 240), 60, 120)
-    sheet_cell(ctx, markers.power, (960, 240), (480, 0, 240, 240), 60, 120)
-    paint.text(ctx, '100%', 180, 240, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
+    for cell in ((0, 0, 240, 240), (240, 0, 240, 240), (480, 0, 240, 240)):
+        sheet_cell(ctx, markers.power, (960, 240), cell, 60, 110)
+    paint.text(ctx, '100%', 180, 230, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
                outline_width=10)
-    finger(ctx, 250, 310)
-    say(ctx, 'ゲージが満タンになったら', 620, 200, 40)
-    say(ctx, 'タップで発動！', 620, 262, 48, palette.ORANGE)
+    finger(ctx, 250, 300)
+    say(ctx, 'ゲージが満タンで', 640, 170, 44)
+    say(ctx, 'タップして発動！', 640, 235, 52, palette.ORANGE)
+    say(ctx, 'ブロックを消すとたまる', 640, 305, 32)
+    say(ctx, '7 なら一気にたまる', 640, 350, 32)
     rows = ['5653565', '1565.53', '.4.5.6.', '.5.1...']
-    before = boards.Board(40, 420, 7, 4, 58)
-    after = boards.Board(512, 420, 7, 4, 58)
+    before = boards.Board(40, 410, 7, 4, 64)
     cells = before.draw(ctx, rows, show_erased=False)
-    before.glow(ctx, [p for p, n in cells.items() if n == 5], palette.rgb('#8ff0ff'))
-    after.draw_well(ctx)
-    after.draw_cells(ctx, {p: n for p, n in cells.items() if n != 5})
-    arrow(ctx, 468, 556, 506, 556, palette.ORANGE, 18)
-    say(ctx, 'いちばん多い数字を', W / 2, 780, 44)
-    say(ctx, 'まとめて全部消す', W / 2, 846, 52, palette.ORANGE)
-    say(ctx, 'ブロックを消すほどゲージがたまる', W / 2, 950, 36)
-    say(ctx, '7 を消すと一気にたまる', W / 2, 1010, 36)
+    target = boards.power_target(cells)
+    before.glow(ctx, [p for p, n in cells.items() if n == target], palette.rgb('#8ff0ff'))
+    say(ctx, 'いちばん多い', 730, 480, 40)
+    tile.draw_tile(ctx, 590, 520, 76, target)
+    say(ctx, 'を全部消す', 780, 560, 40)
+    arrow(ctx, 274, 694, 274, 756, palette.ORANGE, 24)
+    after = boards.Board(40, 770, 7, 4, 64)
+    after.draw_dropping(ctx, {p: n for p, n in cells.items() if n != target})
+    say(ctx, '支えを失った', 740, 860, 40)
+    say(ctx, 'ブロックも落ちる！', 740, 925, 44, palette.ORANGE)
 
 
 def _scheme_card(ctx, x, title, hue, draw):
