@@ -130,7 +130,7 @@ class Board:
         ctx.set_source_rgba(1, 1, 1, 0.45)
         ctx.fill()
         for c, r in sorted(falling):
-            self.draw_tile(ctx, c, r + 1, cells[(c, r)], 0.8)
+            self.draw_tile(ctx, c, r + 1, cells[(c, r)])
         ctx.restore()
 
     def draw(self, ctx, rows, show_erased=True, player_row=False):
