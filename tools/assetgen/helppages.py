@@ -1,6 +1,7 @@
 """The nine help pages, 960 x 1080: the rules and the controls shown on real
 boards with the game's own tiles, markers and arrows, and only a few words.
 They sit on the cream help panel, so the page itself stays transparent."""
+import functools
 import math
 
 from . import boards, markers, paint, palette, playfield, tile
@@ -85,10 +86,16 @@ def finger(ctx, cx, cy, ripple=True):
     paint.stroke_path(ctx, tip, palette.BROWN, 4)
 
 
-def sheet_cell(ctx, draw, sheet_size, cell, x, y, scale=1.0, alpha=1.0):
-    """Pastes one cell of another sheet, drawn afresh, at (x, y)."""
+@functools.lru_cache(maxsize=None)
+def _sheet(draw, sheet_size):
     surface, sub = paint.new_surface(*sheet_size)
     draw(sub)
+    return surface
+
+
+def sheet_cell(ctx, draw, sheet_size, cell, x, y, scale=1.0, alpha=1.0):
+    """Pastes one cell of another sheet at (x, y)."""
+    surface = _sheet(draw, sheet_size)
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(scale, scale)
@@ -103,14 +110,16 @@ def cursor_cell(ctx, cell, cx, cy, scale):
     sheet_cell(ctx, markers.cursors, (840, 504), cell, cx - 84 * scale, cy - 84 * scale, scale)
 
 
-def player(ctx, board, column, number):
-    """The player's block under a column, with its cursor strip."""
+def player(ctx, board, column, held):
+    """The player under a column, on a strip coloured by how full the box is, holding
+    the box's newest block."""
     cx, cy = board.centre(column, board.rows - 1)
     half = board.cell / 2
+    fullness = 1 + sum(1 for n in held if n)
     paint.fill_path(ctx, lambda c: paint.rounded_rect(c, cx - half, cy - half, 2 * half, 2 * half, 10),
-                    palette.FULLNESS[2] + (0.35,))
-    if number:
-        board.draw_tile(ctx, column, board.rows - 1, number)
+                    palette.FULLNESS[fullness] + (0.35,))
+    if held[0]:
+        board.draw_tile(ctx, column, board.rows - 1, held[0])
 
 
 def box(ctx, cx, cy, cell, numbers):
@@ -152,13 +161,13 @@ def summary_2(ctx):
         board.draw(ctx, rows, show_erased=False, player_row=True)
     # Left: the lowest block of a column goes into the box.
     cx, cy = left.centre(1, 2)
-    cursor_cell(ctx, (336, 0, 168, 168), cx, cy, 96 / 120)
-    player(ctx, left, 1, 0)
+    cursor_cell(ctx, (168, 0, 168, 168), cx, cy, 96 / 120)
+    player(ctx, left, 1, (0, 0, 0))
     arrow(ctx, cx, cy + 58, cx, left.centre(1, 5)[1] - 10, palette.BLUE)
     box(ctx, left.x + left.width() / 2, 860, 84, (4, 0, 0))
     say(ctx, '下のブロックを吸い込む', left.x + left.width() / 2, 990, 38)
     # Right: the newest block in the box is shot up under the lowest block.
-    player(ctx, right, 2, 2)
+    player(ctx, right, 2, (2, 4, 0))
     tx, ty = right.centre(2, 1)
     right.glow(ctx, [(2, 1)], palette.rgb('#8fd3ff'))
     arrow(ctx, tx, right.centre(2, 5)[1] - 52, tx, ty + 10, palette.ORANGE)
