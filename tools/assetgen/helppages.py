@@ -374,38 +374,49 @@ def swipe(ctx):
     say(ctx, '1回はらうごとに指をはなす', W / 2, 1030, 36)
 
 
+def _touch_marker(ctx, cx, cy, size, shot):
+    """A touch-mode marker with one chevron: catch markers point down, shot markers up."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(size / 120, size / 120)
+    if shot:
+        ctx.rotate(math.pi)
+    cell = (0, 168, 168, 168) if shot else (168, 168, 168, 168)
+    sheet_cell(ctx, markers.cursors, (840, 504), cell, -84, -84)
+    sheet_cell(ctx, markers.cursors, (840, 504), (0, 336, 168, 168), -84, -54, alpha=0.85)
+    ctx.restore()
+
+
 def touch(ctx):
     """Taps."""
     heading(ctx, 'タッチ操作')
-    left = boards.Board(40, 130, 4, 5, 96)
-    right = boards.Board(504, 130, 4, 5, 96)
-    rows = ['3635', '56.1', '.4..', '....', '....']
-    caught = ['3635', '56.1', '....', '....', '....']
+    left = boards.Board(40, 130, 4, 4, 96)
+    right = boards.Board(504, 130, 4, 4, 96)
+    rows = ['3635', '56.1', '.4..', '....']
+    caught = ['3635', '56.1', '....', '....']
     left.draw(ctx, rows, show_erased=False, player_row=True)
     right.draw(ctx, caught, show_erased=False, player_row=True)
-    for board, cells, cell, turned in ((left, boards.parse(rows), (168, 168, 168, 168), False),
-                                       (right, boards.parse(caught), (0, 168, 168, 168), True)):
+    for board, cells, shot in ((left, boards.parse(rows), False), (right, boards.parse(caught), True)):
         for c in range(4):
             lowest = max((r for (cc, r) in cells if cc == c), default=-1)
-            row = lowest + 1 if turned else lowest
-            if row < 0:
-                continue
-            ctx.save()
-            ctx.translate(*board.centre(c, row))
-            ctx.scale(96 / 120, 96 / 120)
-            if turned:
-                ctx.rotate(math.pi)
-            sheet_cell(ctx, markers.cursors, (840, 504), cell, -84, -84)
-            sheet_cell(ctx, markers.cursors, (840, 504), (0, 336, 168, 168), -84, -54, alpha=0.85)
-            ctx.restore()
+            row = lowest + 1 if shot else lowest
+            if row >= 0:
+                _touch_marker(ctx, *board.centre(c, row), 96, shot)
     finger(ctx, *left.centre(1, 2))
     finger(ctx, *right.centre(1, 2))
-    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 720, 32)
-    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 720, 32)
-    arrow(ctx, 200, 800, 200, 900, palette.BLUE, 22)
-    say(ctx, '下スワイプ：吸い込みモード', 560, 850, 38)
-    arrow(ctx, 200, 1040, 200, 940, palette.ORANGE, 22)
-    say(ctx, '上スワイプ：発射モード', 560, 990, 38)
+    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 590, 32)
+    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 590, 32)
+    def mode(shot):
+        def draw(x, y):
+            cell = boards.Board(x - 48 - boards.PAD, y - 48 - boards.PAD, 1, 1, 96)
+            cell.draw_well(ctx)
+            if not shot:
+                cell.draw_tile(ctx, 0, 0, 4)
+            _touch_marker(ctx, x, y, 96, shot)
+        return draw
+
+    _gesture_row(ctx, 745, 0, 1, '下スワイプで吸い込みモード', palette.BLUE, mode(False))
+    _gesture_row(ctx, 960, 0, -1, '上スワイプで発射モード', palette.ORANGE, mode(True))
 
 
 PAGES = [
