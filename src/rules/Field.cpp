@@ -49,8 +49,8 @@ void countRemoved(int& count, int& sum, int& sevens, const int number)
 // from every start.
 std::uint16_t markLine(const std::int8_t* line, const int length, const int stride)
 {
-    constexpr int LongestLine = 11;
-    std::array<std::int8_t, Seven * LongestLine + 1> startOfSum;
+    static_assert(Field::MaxWidth <= Field::MaxHeight, "rows are lines too");
+    std::array<std::int8_t, Seven * Field::MaxHeight + 1> startOfSum;
     startOfSum.fill(-1);
     std::uint16_t marks = 0;
     int sum = 0;
