@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// The game's persistent key-value store: integers and byte strings by key, kept in
+// one SQLite file. Every set is its own committed transaction, so a crash or a power
+// cut leaves a key with its old value or its new one, never a torn file.
+//
+// The connection opens lazily on first use. The file lives in the data directory:
+// setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/quillamo/, else
+// ~/.local/share/quillamo/; the directory is created when the file is first opened
+// for writing. Main thread only.
+class KeyValueStore {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    static KeyValueStore& getInstance();
+
+    // Moves the store to another directory; an open connection closes first.
+    static void setDirectory(const std::string& dir);
+    // A read-only store never creates, changes or deletes anything; a missing file
+    // reads as an empty store. Closes an open connection.
+    static void setReadOnly(bool readOnly);
+
+    // defaultValue when the key holds no integer (absent, a byte string, or a stored
+    // number outside the range of int).
+    int getInteger(const std::string& key, int defaultValue = 0);
+    bool setInteger(const std::string& key, int value);
+
+    // False when the key holds no byte string; `value` is then unchanged.
+    bool getBytes(const std::string& key, Bytes& value);
+    bool setBytes(const std::string& key, const Bytes& value);
+
+    bool deleteKey(const std::string& key);
+    // Every set is durable when it returns; flush reports whether the store is
+    // usable (the file opens), so a caller that flushes learns of a broken store.
+    bool flush();
+
+    std::string getFilePath() const;
+    bool fileExists() const;
+    // Closes the connection and removes the file (with any journal SQLite left
+    // behind). Returns 0 on success or when there was no file, else the errno of
+    // the failed removal. The next use creates a fresh, empty file.
+    int deleteFile();
+
+    // Closes the connection; the next use reopens it. Needed before fork().
+    void close();
+
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+private:
+    KeyValueStore() = default;
+    ~KeyValueStore();
+
+    bool open();
+    bool execute(const char* sql);
+
+    static std::string defaultDirectory();
+
+    sqlite3* db = nullptr;
+    std::string directory;
+    bool readOnly = false;
+};

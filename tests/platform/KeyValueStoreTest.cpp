@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/KeyValueStore.h"
+#include "support/TempDataDir.h"
+
+namespace {
+
+using Bytes = KeyValueStore::Bytes;
+
+std::string fileContent(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class KeyValueStoreTest : public TempDataDir {};
+
+TEST_F(KeyValueStoreTest, AbsentKeyReadsAsDefaultAndLeavesOutputAlone)
+{
+    EXPECT_EQ(store().getInteger("OperationMode"), 0);
+    EXPECT_EQ(store().getInteger("OperationMode", 42), 42);
+    Bytes value = {1, 2, 3};
+    EXPECT_FALSE(store().getBytes("CUMULATIVE", value));
+    EXPECT_EQ(value, (Bytes{1, 2, 3}));
+}
+
+TEST_F(KeyValueStoreTest, IntegersSurviveReopening)
+{
+    const int cases[] = {0, 1, 2, -1, INT_MIN, INT_MAX};
+    for (const int value : cases) {
+        ASSERT_TRUE(store().setInteger("n", value));
+        store().close();
+        EXPECT_EQ(store().getInteger("n", 7), value);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ByteStringsSurviveReopening)
+{
+    const std::vector<Bytes> cases = {
+        {},
+        {0},
+        {0, 0xFF, 0, 0x27, 0x22, 0x5C},
+        Bytes(100000, 0xA5),
+    };
+    for (const Bytes& value : cases) {
+        ASSERT_TRUE(store().setBytes("b", value));
+        store().close();
+        Bytes read = {9};
+        ASSERT_TRUE(store().getBytes("b", read)) << value.size();
+        EXPECT_EQ(read, value);
+    }
+}
+
+TEST_F(KeyValueStoreTest, KeysAreDataNeverSql)
+{
+    const std::vector<std::string> keys = {
+        "STANDARD_RANKING_0", "'; DROP TABLE kv; --", "\" OR 1=1 --", "", "日本語のキー", "a%b_c",
+    };
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_TRUE(store().setInteger(keys[i], static_cast<int>(i) + 100)) << keys[i];
+    }
+    store().close();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store().getInteger(keys[i]), static_cast<int>(i) + 100) << keys[i];
+    }
+}
+
+TEST_F(KeyValueStoreTest, ASetReplacesTheValueAndItsKind)
+{
+    ASSERT_TRUE(store().setInteger("k", 5));
+    ASSERT_TRUE(store().setBytes("k", {1, 2}));
+    EXPECT_EQ(store().getInteger("k", -1), -1);
+    ASSERT_TRUE(store().setInteger("k", 6));
+    Bytes value;
+    EXPECT_FALSE(store().getBytes("k", value));
+    EXPECT_EQ(store().getInteger("k"), 6);
+}
+
+TEST_F(KeyValueStoreTest, DeleteKeyRemovesOnlyThatKey)
+{
+    ASSERT_TRUE(store().setBytes("a", {1}));
+    ASSERT_TRUE(store().setBytes("b", {2}));
+    EXPECT_TRUE(store().deleteKey("a"));
+    EXPECT_TRUE(store().deleteKey("never-set"));
+    Bytes value;
+    EXPECT_FALSE(store().getBytes("a", value));
+    EXPECT_TRUE(store().getBytes("b", value));
+    EXPECT_EQ(value, Bytes{2});
+}
+
+TEST_F(KeyValueStoreTest, DeleteFileRemovesEverythingAndTheNextSetStartsAfresh)
+{
+    EXPECT_EQ(store().getFilePath(), dir + "/quillamo.sqlite3");
+    EXPECT_FALSE(store().fileExists());
+    EXPECT_EQ(store().deleteFile(), 0);
+    ASSERT_TRUE(store().setInteger("k", 1));
+    EXPECT_TRUE(store().fileExists());
+
+    EXPECT_EQ(store().deleteFile(), 0);
+    EXPECT_FALSE(store().fileExists());
+    EXPECT_EQ(store().getInteger("k", -1), -1);
+    ASSERT_TRUE(store().setInteger("j", 2));
+    EXPECT_EQ(store().getInteger("j"), 2);
+}
+
+TEST_F(KeyValueStoreTest, DeleteFileReportsTheErrorOfAFailedRemoval)
+{
+    // A directory in the file's place cannot be removed as a file.
+    std::filesystem::create_directories(store().getFilePath() + "/inside");
+    EXPECT_TRUE(store().fileExists());
+    EXPECT_NE(store().deleteFile(), 0);
+}
+
+TEST_F(KeyValueStoreTest, DefaultDirectoryFollowsXdgThenHome)
+{
+    struct Case {
+        const char* xdg;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/xdg/data/quillamo/quillamo.sqlite3"},
+        {"relative/ignored", dir + "/home/.local/share/quillamo/quillamo.sqlite3"},
+        {nullptr, dir + "/home/.local/share/quillamo/quillamo.sqlite3"},
+    };
+    setenv("HOME", (dir + "/home").c_str(), 1);
+    KeyValueStore::setDirectory("");
+    for (const Case& c : cases) {
+        if (c.xdg != nullptr) {
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(store().getFilePath(), c.expected) << (c.xdg ? c.xdg : "unset");
+    }
+}
+
+TEST_F(KeyValueStoreTest, TheDataDirectoryIsCreatedOnFirstUse)
+{
+    const std::string nested = dir + "/a/b";
+    KeyValueStore::setDirectory(nested);
+    EXPECT_FALSE(std::filesystem::exists(nested));
+    ASSERT_TRUE(store().setInteger("k", 3));
+    EXPECT_TRUE(std::filesystem::is_regular_file(nested + "/quillamo.sqlite3"));
+}
+
+TEST_F(KeyValueStoreTest, ReadOnlyStoreNeverCreatesOrChangesAnything)
+{
+    KeyValueStore::setReadOnly(true);
+    EXPECT_EQ(store().getInteger("k", 4), 4);
+    EXPECT_FALSE(store().setInteger("k", 1));
+    EXPECT_FALSE(store().fileExists());
+
+    KeyValueStore::setReadOnly(false);
+    ASSERT_TRUE(store().setBytes("k", {7, 8}));
+    const std::string before = fileContent(store().getFilePath());
+
+    KeyValueStore::setReadOnly(true);
+    Bytes value;
+    EXPECT_TRUE(store().getBytes("k", value));
+    EXPECT_EQ(value, (Bytes{7, 8}));
+    EXPECT_FALSE(store().setBytes("k", {9}));
+    EXPECT_FALSE(store().deleteKey("k"));
+    EXPECT_NE(store().deleteFile(), 0);
+    store().close();
+    EXPECT_EQ(fileContent(store().getFilePath()), before);
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCannotWriteSaysSo)
+{
+    // A data directory below a regular file cannot be created; a file that is not a
+    // database cannot be written. Both are real failures, as root too.
+    std::ofstream(dir + "/plain") << "x";
+    std::filesystem::create_directories(dir + "/garbage");
+    std::ofstream(dir + "/garbage/quillamo.sqlite3", std::ios::binary) << std::string(4096, 'g');
+
+    for (const std::string& place : {dir + "/plain/data", dir + "/garbage"}) {
+        KeyValueStore::setDirectory(place);
+        EXPECT_FALSE(store().setInteger("k", 1)) << place;
+        EXPECT_FALSE(store().setBytes("k", {1})) << place;
+        EXPECT_FALSE(store().flush()) << place;
+        EXPECT_EQ(store().getInteger("k", -5), -5) << place;
+    }
+}
+
+} // namespace
