@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/HostOptions.h"
+
+namespace engine {
+
+class AppLifecycle;
+
+// Runs the game: starts SDL, lets the game launch, then runs frames until the
+// director ends, the window closes or the frame limit is reached. Returns the
+// process exit code (0 on a normal end).
+class Application {
+public:
+    // A resizable, high-DPI window "quillamo" (the name launch gives it) at the frame
+    // interval with the real elapsed time; the design area is letterboxed in it.
+    // Minimising calls enterBackground, restoring enterForeground.
+    static int runWindowed(AppLifecycle& app, const HostOptions& options);
+    // No window: frames stepped at the frame interval as fast as they go.
+    static int runHeadless(AppLifecycle& app, const HostOptions& options);
+    // Whether a window can be opened at all (a display is there).
+    static bool hasDisplay();
+};
+
+}  // namespace engine

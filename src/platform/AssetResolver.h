@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Finds the files behind the names the game uses.
+class AssetResolver {
+public:
+    // An image or other file by its name under assets/ ("block.webp"): first the
+    // source tree's assets folder (QUILLAMO_ASSET_DIR), then assets/ beside the
+    // executable. Empty when it is in neither.
+    static std::string asset(const std::string& name);
+    // The installed font for a font file name the game uses
+    // ("fonts/rounded-mplus-1c-medium.ttf" and the others of the game's font table);
+    // an asset of that name wins when there is one. Empty, with `error` naming the
+    // missing file and the package that provides it, when it is not installed.
+    static std::string font(const std::string& name, std::string& error);
+    // A system font by name ("" = the default; monospaced names such as "Consolas"
+    // get a monospaced face).
+    static std::string systemFont(const std::string& name, std::string& error);
+};
+
+}  // namespace engine

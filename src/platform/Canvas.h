@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/BlendFunc.h"
+#include "platform/Rect.h"
+#include "platform/Rgba.h"
+#include "platform/Transform.h"
+#include "platform/Vertex.h"
+
+namespace engine {
+
+class Texture;
+
+// What nodes draw on: tinted, textured triangles in design coordinates. Every
+// drawable turns itself into triangles, so rotation, scale, anchors and colour all
+// take the same path. Implemented by the SDL backend.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // A null texture draws plain colour.
+    virtual void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices, const BlendFunc& blend) = 0;
+    // Limits drawing to a rectangle in design coordinates (nested clips intersect).
+    virtual void pushClip(const Rect& designRect) = 0;
+    virtual void popClip() = 0;
+    // Everything drawn until popLayer lands on a layer of its own, which is then laid
+    // over the frame at `opacity` (cross-fades).
+    virtual void pushLayer() = 0;
+    virtual void popLayer(std::uint8_t opacity) = 0;
+
+    // The rectangle `local` of a node (content coordinates), textured with `uv`
+    // (fractions of the texture), transformed by `world`.
+    void drawQuad(const Texture* texture, const Transform& world, const Rect& local, const Rect& uv,
+                  const Rgba& tint, const BlendFunc& blend);
+};
+
+}  // namespace engine

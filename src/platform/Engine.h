@@ -1,0 +1,102 @@
+#pragma once
+
+// The engine layer: a small retained-mode 2D engine over SDL2. The game includes
+// this header (or the single headers it needs) and never SDL.
+//
+// At a glance
+// - Design space: 1080 × 1920 units, origin at the lower-left corner, y up. The
+//   director letterboxes it into the window ("show all"); visibleSize() and
+//   visibleOrigin() give the area screens lay themselves out in.
+// - Scene tree: Scene → Node children. A parent owns its children; children draw in
+//   ascending z-order after their parent, ties in the order they were added. Names and
+//   tags find direct children only.
+// - Ownership: intrusive reference counts (RefCounted). create() makes an object,
+//   runs init() (null when it fails) and leaves its first reference to the frame
+//   release pool, which drops it when the frame ends. addChild, Node::run,
+//   Node::addListener and the caches retain; keep anything else with retain()/release().
+// - One frame (Director::runFrame): pending scene change; then, unless paused, every
+//   update() in the order the nodes started updating, every action in the order it was
+//   run, the transition; drawing; end-of-frame release. Input is delivered between
+//   frames. Paused: nothing advances, frames still draw, input still arrives.
+// - Events: TouchListener (one touch at a time, claim on began, may swallow, topmost
+//   node first), AllTouchesListener, KeyListener (the back key is Key::Escape),
+//   CustomEventListener (by name). Listeners belong to a node: they fire while it is
+//   running and die with it.
+// - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
+//   functions Normal, Additive and Invert.
+// - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
+//   keyboard, 60 fps with real elapsed time), Application::runHeadless and
+//   HeadlessRunner (no window, dt = 1/60, frames drawn to PNG on request).
+
+#include "platform/Vec2.h"
+#include "platform/Size.h"
+#include "platform/Rect.h"
+#include "platform/Rgb.h"
+#include "platform/Rgba.h"
+#include "platform/BlendFunc.h"
+#include "platform/Transform.h"
+#include "platform/RefCounted.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/Director.h"
+#include "platform/Scheduler.h"
+#include "platform/View.h"
+#include "platform/ViewSettings.h"
+#include "platform/Action.h"
+#include "platform/TimedAction.h"
+#include "platform/InstantAction.h"
+#include "platform/Delay.h"
+#include "platform/FadeIn.h"
+#include "platform/FadeOut.h"
+#include "platform/FadeTo.h"
+#include "platform/ScaleTo.h"
+#include "platform/MoveBy.h"
+#include "platform/MoveTo.h"
+#include "platform/RotateBy.h"
+#include "platform/TintTo.h"
+#include "platform/Blink.h"
+#include "platform/Show.h"
+#include "platform/Hide.h"
+#include "platform/CallFunc.h"
+#include "platform/RemoveSelf.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Repeat.h"
+#include "platform/RepeatForever.h"
+#include "platform/Touch.h"
+#include "platform/Key.h"
+#include "platform/EventListener.h"
+#include "platform/TouchListener.h"
+#include "platform/AllTouchesListener.h"
+#include "platform/KeyListener.h"
+#include "platform/CustomEventListener.h"
+#include "platform/EventDispatcher.h"
+#include "platform/Texture.h"
+#include "platform/TextureCache.h"
+#include "platform/SpriteFrame.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/Canvas.h"
+#include "platform/Vertex.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/NineSliceSprite.h"
+#include "platform/TextAlign.h"
+#include "platform/TextStyle.h"
+#include "platform/Label.h"
+#include "platform/DrawNode.h"
+#include "platform/ColorLayer.h"
+#include "platform/GradientLayer.h"
+#include "platform/RadialProgress.h"
+#include "platform/ScrollView.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
+#include "platform/TextButton.h"
+#include "platform/Device.h"
+#include "platform/AssetResolver.h"
+#include "platform/AppLifecycle.h"
+#include "platform/Application.h"
+#include "platform/HostOptions.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/InputScript.h"
+#include "platform/ScriptEvent.h"
+#include "platform/ScriptPlayer.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Key.h"
+#include "platform/Touch.h"
+#include "platform/Vec2.h"
+
+namespace engine {
+
+class EventListener;
+class Node;
+class TouchListener;
+
+// Delivers input to the listeners of running nodes, on the main thread, between
+// frames. The backends and the headless runner feed it; the game only raises
+// custom events. Touch order: topmost node first (reverse drawing order).
+class EventDispatcher {
+public:
+    // ---- listeners (Node::addListener calls add)
+    void add(EventListener* listener, Node* owner);
+    // Drops every listener of a node (its destructor calls this).
+    void removeAll(Node* owner);
+
+    // ---- custom events: every enabled listener of that name, synchronously
+    void dispatch(const std::string& eventName, void* data = nullptr);
+
+    // ---- input, design coordinates
+    void touchDown(int id, const Vec2& location);
+    void touchMove(int id, const Vec2& location);
+    void touchUp(int id, const Vec2& location);
+    void keyDown(Key key);
+    void keyUp(Key key);
+    // Ends every touch in progress (scene change, window lost focus).
+    void cancelTouches();
+    // Transitions hold input back.
+    void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+
+    void clear();
+
+private:
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<TouchListener*> claimedBy;
+        bool swallowed = false;
+    };
+    std::vector<EventListener*> listenersTopmostFirst() const;
+    std::vector<EventListener*> liveListeners() const;
+
+    std::vector<EventListener*> listeners_;
+    std::map<int, ActiveTouch> touches_;
+    std::vector<Key> keysDown_;
+    bool inputEnabled_ = true;
+};
+
+}  // namespace engine

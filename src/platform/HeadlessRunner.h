@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Key.h"
+#include "platform/Size.h"
+#include "platform/Vec2.h"
+
+namespace engine {
+
+// The engine without a window, for tests, benchmarks and the headless host: an
+// offscreen view of `framePixels` (1080 × 1920 by default, so one design unit is one
+// pixel), frames stepped by the caller at dt = 1/60, input injected in design
+// coordinates, and the frame drawn on request exactly as a window of that size
+// would show it. One runner at a time; its destructor resets the director.
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(const Size& framePixels = {1080.0f, 1920.0f});
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    // Runs frames without drawing them.
+    void step(int frames = 1);
+
+    void touchDown(const Vec2& at, int id = 0);
+    void touchMove(const Vec2& at, int id = 0);
+    void touchUp(const Vec2& at, int id = 0);
+    // Down, one frame, up: a touch the game sees begin and end on different frames.
+    void tap(const Vec2& at, int id = 0);
+    void keyDown(Key key);
+    void keyUp(Key key);
+    // Down, one frame, up.
+    void pressKey(Key key);
+
+    // Draws the current frame and returns its pixels.
+    Image capture();
+    bool savePng(const std::string& path);
+    // The pixel of the captured frame under a design point (through the viewport).
+    static Rgba pixelAt(const Image& frame, const Vec2& design);
+};
+
+}  // namespace engine

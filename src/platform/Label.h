@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Node.h"
+#include "platform/TextStyle.h"
+
+namespace engine {
+
+class Texture;
+
+// Text drawn from a TrueType/OpenType font. The content size is the rendered text's
+// (effects included), measured as soon as it is asked for, so layout code may place
+// a label by its height right after creating it. The texture is rendered again only
+// when the text or the style changes. Node colour and opacity tint the whole label,
+// on top of the text colour.
+class Label : public Node {
+public:
+    // A font file the game uses ("fonts/rounded-mplus-1c-medium.ttf"); null when the
+    // font cannot be found (the reason goes to the debug log).
+    static Label* create(const std::string& text, const std::string& fontFile, float size,
+                         float lineWidth = 0.0f, TextAlign align = TextAlign::Left);
+    // A font of the system by name ("" = the default); a name it lacks falls back to
+    // an installed sans-serif face, or a monospaced one for monospaced names.
+    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float size);
+
+    void setText(const std::string& text);
+    const std::string& text() const { return text_; }
+    void setFontSize(float size);
+    void setTextColor(const Rgba& color);
+    const Rgba& textColor() const { return style_.textColor; }
+    // An outline of `width` design units around every glyph.
+    void setOutline(const Rgba& color, float width);
+    // A soft halo in `color` around the glyphs.
+    void setGlow(const Rgba& color);
+    void setShadow(const Rgba& color, const Vec2& offset, float blur = 0.0f);
+    void clearEffects();
+    void setLineWidth(float width);
+    void setAlignment(TextAlign align);
+    const TextStyle& style() const { return style_; }
+
+    Size contentSize() const override;
+    void draw(Canvas& canvas, const Transform& world, const Rgba& tint) override;
+
+protected:
+    Label() = default;
+    ~Label() override;
+    bool init(const std::string& text, const TextStyle& style);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void restyle(const TextStyle& style);
+    void render() const;
+
+    std::string text_;
+    TextStyle style_;
+    mutable Texture* texture_ = nullptr;
+    mutable bool dirty_ = true;
+    mutable Size renderedSize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Node.h"
+
+namespace engine {
+
+// A pressable picture inside a Menu: a normal image, an optional selected image
+// (shown while a finger is on the item) and an optional disabled image. The images
+// are any nodes (sprites, panels, labels); the item retains them as children, sets
+// their anchor to (0, 0) and keeps their positions, so an image at (0, 0) covers the
+// item and a selected image may be shifted to stay centred after scaling. The item's
+// content size is the normal image's. The callback runs when a touch that began on
+// the item ends on it.
+class MenuItem : public Node {
+public:
+    using Callback = std::function<void(MenuItem* sender)>;
+
+    static MenuItem* create(Node* normal, Node* selected, Callback callback);
+    static MenuItem* create(Node* normal, Node* selected, Node* disabled, Callback callback);
+
+    void setCallback(Callback callback) { callback_ = std::move(callback); }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    void setSelected(bool selected);
+    bool isSelected() const { return selected_; }
+    void activate();
+
+protected:
+    MenuItem() = default;
+    bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void showImages();
+
+    Node* normalImage_ = nullptr;
+    Node* selectedImage_ = nullptr;
+    Node* disabledImage_ = nullptr;
+    Callback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Node.h"
+
+namespace engine {
+
+class TouchListener;
+
+// A window onto a taller inner area that a finger drags up and down. Vertical only,
+// no bounce: the inner area stops at its ends. Anchor (0, 0): its position is its
+// lower-left corner; its content size is the window. Children go into container(),
+// whose lower-left corner is the inner area's; drawing is clipped to the window.
+// It starts scrolled to the top. Drags claim the touch without swallowing it.
+class ScrollView : public Node {
+public:
+    static ScrollView* create(const Size& viewSize);
+
+    Node* container() const { return container_; }
+    void setInnerSize(const Size& size);
+    Size innerSize() const;
+    // How far the inner area is scrolled down from its top: 0 at the top, up to
+    // innerSize().height − contentSize().height at the bottom.
+    void setScrollOffset(float offset);
+    float scrollOffset() const { return offset_; }
+    float maxScrollOffset() const;
+
+    void visit(Canvas& canvas, const Transform& parentWorld, const Rgba& parentTint) override;
+
+protected:
+    ScrollView() = default;
+    bool init(const Size& viewSize);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void placeContainer();
+
+    Node* container_ = nullptr;
+    float offset_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/RefCounted.h"
+#include "platform/Size.h"
+
+namespace engine {
+
+class Image;
+
+// Pixels a sprite or label draws from. Textures are shared: sprites retain theirs,
+// the TextureCache keeps loaded images by file name.
+class Texture : public RefCounted {
+public:
+    struct Backend;  // the backend's copy of the pixels (platform/sdl/)
+
+    // Loads an image from the assets (PNG, WebP); null when it cannot be found or read.
+    static Texture* load(const std::string& file);
+    static Texture* fromImage(const Image& image);
+
+    // Size in image pixels.
+    Size size() const;
+    const std::string& file() const { return file_; }
+    Backend& backend() const { return *backend_; }
+
+protected:
+    Texture();
+    ~Texture() override;
+    bool init(std::unique_ptr<Backend> backend, const std::string& file);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    std::unique_ptr<Backend> backend_;
+    std::string file_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Size.h"
+
+namespace engine {
+
+class Canvas;
+
+// Where frames go: a window or, headless, an offscreen surface. Made by the
+// backends (platform/sdl/); the game only asks the director whether one exists.
+class View {
+public:
+    virtual ~View() = default;
+
+    // Size of the drawable area in real pixels (high-DPI aware).
+    virtual Size frameSize() const = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    // Starts a frame cleared to black; the canvas maps design coordinates through
+    // the director's show-all viewport.
+    virtual Canvas& beginFrame() = 0;
+    virtual void endFrame() = 0;
+};
+
+}  // namespace engine
