@@ -7,7 +7,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench assets build deps-play deps-test clean
+.PHONY: play test bench assets build deps-play deps-test deps-assets clean
 
 play: deps-play
 	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF" BUILD=build-play
@@ -19,7 +19,7 @@ test: deps-test build
 bench: deps-test build
 	./$(BUILD)/quillamo_bench --benchmark_counters_tabular=true
 
-assets: deps-test
+assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)
 
 build:
@@ -31,6 +31,9 @@ deps-play:
 
 deps-test:
 	@bash scripts/install-deps.sh test
+
+deps-assets:
+	@bash scripts/install-deps.sh assets
 
 clean:
 	rm -rf build build-play build-asan build-tsan build-fuzz

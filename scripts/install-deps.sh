@@ -3,15 +3,19 @@
 # checked with dpkg first, so a machine that has everything is left alone.
 #   scripts/install-deps.sh play   packages to build and run the game
 #   scripts/install-deps.sh test   the same plus tests, sanitizers and fuzzers
+#   scripts/install-deps.sh assets what tools/make-assets.sh draws the images with
 set -euo pipefail
 
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
                libsqlite3-dev fonts-mplus)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+asset_packages=(python3-cairo webp fonts-mplus)
 
 wanted=("${play_packages[@]}")
 if [ "${1:-play}" = "test" ]; then
   wanted+=("${test_packages[@]}")
+elif [ "${1:-play}" = "assets" ]; then
+  wanted=("${asset_packages[@]}")
 fi
 
 missing=()

@@ -9,15 +9,6 @@
 
 namespace {
 
-// Erase steps are written for sizes 3 to 9 and then 10 or more; drop steps for
-// sizes 2 to 8 and then 9 or more. Smaller steps are too common to be worth a place.
-const std::uint32_t shaveSizeFirst = 3;
-const std::uint32_t shaveSizeMerged = 10;
-const std::uint32_t fallSizeFirst = 2;
-const std::uint32_t fallSizeMerged = 9;
-const std::uint32_t blockNumbers = 7;
-const std::uint32_t topRanks = 10;
-
 std::uint32_t countOf(const PlayData::Counts& counts, std::uint32_t key)
 {
     const auto found = counts.find(key);
@@ -200,19 +191,19 @@ bool PlayData::SaveToMemory(Bytes& out) const
             writer.uint32(valueOf(key));
         }
     };
-    writeEach(1, blockNumbers, [this](std::uint32_t n) { return GetShaveBlock(n); });
-    writeEach(1, blockNumbers, [this](std::uint32_t n) { return GetFallBlock(n); });
+    writeEach(1, BlockNumbers, [this](std::uint32_t n) { return GetShaveBlock(n); });
+    writeEach(1, BlockNumbers, [this](std::uint32_t n) { return GetFallBlock(n); });
     writer.uint32(totalScore);
     writer.uint32(totalLine);
-    writeEach(shaveSizeFirst, shaveSizeMerged - 1, [this](std::uint32_t s) { return GetMultiShave(s, false); });
-    writer.uint32(GetMultiShave(shaveSizeMerged, true));
-    writeEach(fallSizeFirst, fallSizeMerged - 1, [this](std::uint32_t s) { return GetMultiFall(s, false); });
-    writer.uint32(GetMultiFall(fallSizeMerged, true));
-    writeEach(1, topRanks, [this](std::uint32_t rank) { return GetMultiShaveTop(rank); });
-    writeEach(1, topRanks, [this](std::uint32_t rank) { return GetMultiFallTop(rank); });
+    writeEach(ShaveSizeFirst, ShaveSizeMerged - 1, [this](std::uint32_t s) { return GetMultiShave(s, false); });
+    writer.uint32(GetMultiShave(ShaveSizeMerged, true));
+    writeEach(FallSizeFirst, FallSizeMerged - 1, [this](std::uint32_t s) { return GetMultiFall(s, false); });
+    writer.uint32(GetMultiFall(FallSizeMerged, true));
+    writeEach(1, TopRanks, [this](std::uint32_t rank) { return GetMultiShaveTop(rank); });
+    writeEach(1, TopRanks, [this](std::uint32_t rank) { return GetMultiFallTop(rank); });
     writer.uint32(playCount);
     writer.uint32(playPoint);
-    writeEach(1, topRanks, [this](std::uint32_t rank) { return GetChainTop(rank); });
+    writeEach(1, TopRanks, [this](std::uint32_t rank) { return GetChainTop(rank); });
     writer.uint32(allClear);
     writer.uint32(exp);
     return true;
@@ -245,14 +236,14 @@ bool PlayData::read(RecordReader& reader)
         }
         return true;
     };
-    return readEach(1, blockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddShaveBlock(n, count); })
-        && readEach(1, blockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddFallBlock(n, count); })
+    return readEach(1, BlockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddShaveBlock(n, count); })
+        && readEach(1, BlockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddFallBlock(n, count); })
         && reader.readUint32(totalScore) && reader.readUint32(totalLine)
-        && readEach(shaveSizeFirst, shaveSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiShave(s, count); })
-        && readEach(fallSizeFirst, fallSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiFall(s, count); })
-        && readEach(1, topRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiShaveTop(size); })
-        && readEach(1, topRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiFallTop(size); })
+        && readEach(ShaveSizeFirst, ShaveSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiShave(s, count); })
+        && readEach(FallSizeFirst, FallSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiFall(s, count); })
+        && readEach(1, TopRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiShaveTop(size); })
+        && readEach(1, TopRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiFallTop(size); })
         && reader.readUint32(playCount) && reader.readUint32(playPoint)
-        && readEach(1, topRanks, [this](std::uint32_t, std::uint32_t chain) { AddChainTop(chain); })
+        && readEach(1, TopRanks, [this](std::uint32_t, std::uint32_t chain) { AddChainTop(chain); })
         && reader.readUint32(allClear) && reader.readUint32(exp);
 }

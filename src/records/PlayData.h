@@ -33,6 +33,15 @@ public:
 
     // The serialised size of one record: 66 big-endian 32-bit values.
     static constexpr std::size_t PayloadSize = 264;
+    // What a payload keeps: per block number 1 to 7; erase steps of 3 to 9 blocks and
+    // then 10 or more merged; drop steps of 2 to 8 and then 9 or more merged (smaller
+    // steps are too common to be worth a place); the ten largest of each top list.
+    static constexpr std::uint32_t BlockNumbers = 7;
+    static constexpr std::uint32_t ShaveSizeFirst = 3;
+    static constexpr std::uint32_t ShaveSizeMerged = 10;
+    static constexpr std::uint32_t FallSizeFirst = 2;
+    static constexpr std::uint32_t FallSizeMerged = 9;
+    static constexpr std::uint32_t TopRanks = 10;
 
     void Clear();
 

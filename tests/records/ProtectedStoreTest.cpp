@@ -174,8 +174,7 @@ TEST_F(SaveDataTest, InitLogsAndFailsWhenTheFileCannotBeRemoved)
 TEST_F(SaveDataTest, SaveReportsAStoreThatCannotWrite)
 {
     ASSERT_TRUE(SaveData::Save("a", {0xF0, 0x01, 0xFF}));
-    std::ofstream(dir + "/plain") << "x";
-    KeyValueStore::setDirectory(dir + "/plain/below");
+    makeStoreUnwritable();
     EXPECT_FALSE(SaveData::Save("a", {0xF0, 0x01, 0xFF}));
     EXPECT_FALSE(SaveData::Init("a"));
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/KeyValueStore.h"
@@ -29,6 +30,14 @@ protected:
     }
 
     KeyValueStore& store() { return KeyValueStore::getInstance(); }
+
+    // Points the store at a directory that cannot exist (it would lie below a
+    // regular file), so that every write fails for real, also when run as root.
+    void makeStoreUnwritable()
+    {
+        std::ofstream(dir + "/plain") << "x";
+        KeyValueStore::setDirectory(dir + "/plain/below");
+    }
 
     std::string dir;
 };

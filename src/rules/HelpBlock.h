@@ -1,0 +1,6 @@
+#pragma once
+
+#include "rules/BlockMarker.h"
+
+// A guide: where the block about to be shot would land.
+struct HelpBlock : BlockMarker {};

@@ -1,0 +1,10 @@
+#include "rules/RemovedBlockList.h"
+
+void RemovedBlockList::push_back(const RemovedBlock& block)
+{
+    // The capacity covers every cell the field has, so this never refuses in play.
+    if (count < Capacity) {
+        blocks[count] = block;
+        ++count;
+    }
+}

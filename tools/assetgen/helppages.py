@@ -1,0 +1,389 @@
+"""The nine help pages, 960 x 1080: the rules and the controls shown on real
+boards with the game's own tiles, markers and arrows, and only a few words.
+They sit on the cream help panel, so the page itself stays transparent."""
+import math
+
+from . import boards, markers, paint, palette, playfield, tile
+
+WHITE = palette.WHITE
+W, H = 960, 1080
+
+
+# ------------------------------------------------------------------ page furniture
+
+def say(ctx, string, cx, cy, size=44, colour=palette.BROWN):
+    paint.text(ctx, string, cx, cy, paint.FONT_BOLD, size, colour, outline=WHITE + (0.85,),
+               outline_width=size * 0.22)
+
+
+def heading(ctx, string, cy=58):
+    """The page's one-line headline on a soft orange band."""
+    band = lambda c: paint.rounded_rect(c, 40, cy - 42, W - 80, 84, 42)
+    paint.fill_path(ctx, band, palette.ORANGE + (0.14,))
+    paint.text(ctx, string, W / 2, cy, paint.FONT_HEAVY, 48, palette.BROWN)
+
+
+def arrow(ctx, x0, y0, x1, y1, colour=palette.ORANGE, width=26):
+    """A bold straight arrow from (x0, y0) to its tip at (x1, y1)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    px, py = -uy, ux
+    head = width * 1.6
+    neck = length - head
+    half = width / 2
+    points = [(x0 + px * half, y0 + py * half), (x0 + ux * neck + px * half, y0 + uy * neck + py * half),
+              (x0 + ux * neck + px * head * 0.8, y0 + uy * neck + py * head * 0.8), (x1, y1),
+              (x0 + ux * neck - px * head * 0.8, y0 + uy * neck - py * head * 0.8),
+              (x0 + ux * neck - px * half, y0 + uy * neck - py * half),
+              (x0 - px * half, y0 - py * half)]
+    shape = lambda c: paint.rounded_polygon(c, points, 4)
+    paint.soft(ctx, shape, 4, palette.INK, 0.35, (2, 3))
+    paint.stroke_path(ctx, shape, WHITE, 8)
+    paint.fill_path(ctx, shape, paint.linear(x0, y0, x1, y1, [
+        (0.0, palette.lighter(colour, 0.3)), (1.0, colour)]))
+
+
+def equation(ctx, items, cx, cy, size):
+    """A row of tiles and signs, e.g. (3, '+', 4, '=', 7), centred on (cx, cy)."""
+    sign = size * 0.62
+    total = sum(size if isinstance(i, int) else sign for i in items) + 8 * (len(items) - 1)
+    x = cx - total / 2
+    for item in items:
+        if isinstance(item, int):
+            tile.draw_tile(ctx, x, cy - size / 2, size, item)
+            x += size + 8
+        else:
+            paint.text(ctx, item, x + sign / 2, cy, paint.FONT_HEAVY, size * 0.62, palette.BROWN,
+                       outline=WHITE, outline_width=size * 0.12)
+            x += sign + 8
+
+
+def verdict(ctx, cx, cy, good):
+    """A round green tick or red cross."""
+    hue = palette.GREEN if good else palette.RED
+    disc = lambda c: paint.circle(c, cx, cy, 30)
+    paint.soft(ctx, disc, 4, palette.INK, 0.3, (2, 3))
+    paint.fill_path(ctx, disc, hue)
+    paint.stroke_path(ctx, disc, WHITE, 5)
+    if good:
+        mark = lambda c: (c.move_to(cx - 14, cy + 1), c.line_to(cx - 4, cy + 12), c.line_to(cx + 15, cy - 12))
+    else:
+        mark = lambda c: (c.move_to(cx - 12, cy - 12), c.line_to(cx + 12, cy + 12),
+                          c.move_to(cx + 12, cy - 12), c.line_to(cx - 12, cy + 12))
+    paint.stroke_path(ctx, mark, WHITE, 8)
+
+
+def finger(ctx, cx, cy, ripple=True):
+    """A fingertip touching the screen."""
+    if ripple:
+        for r, alpha in ((58, 0.25), (42, 0.45)):
+            paint.stroke_path(ctx, lambda c, r=r: paint.circle(c, cx, cy, r), palette.ORANGE + (alpha,), 5)
+    tip = lambda c: paint.circle(c, cx, cy, 26)
+    paint.soft(ctx, tip, 5, palette.INK, 0.35, (2, 4))
+    paint.fill_path(ctx, tip, paint.radial(cx - 8, cy - 8, 0, 30, [
+        (0.0, WHITE), (1.0, palette.rgb('#ffd9b8'))]))
+    paint.stroke_path(ctx, tip, palette.BROWN, 4)
+
+
+def sheet_cell(ctx, draw, sheet_size, cell, x, y, scale=1.0, alpha=1.0):
+    """Pastes one cell of another sheet, drawn afresh, at (x, y)."""
+    surface, sub = paint.new_surface(*sheet_size)
+    draw(sub)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(scale, scale)
+    ctx.rectangle(0, 0, cell[2], cell[3])
+    ctx.clip()
+    ctx.set_source_surface(surface, -cell[0], -cell[1])
+    ctx.paint_with_alpha(alpha)
+    ctx.restore()
+
+
+def cursor_cell(ctx, cell, cx, cy, scale):
+    sheet_cell(ctx, markers.cursors, (840, 504), cell, cx - 84 * scale, cy - 84 * scale, scale)
+
+
+def player(ctx, board, column, number):
+    """The player's block under a column, with its cursor strip."""
+    cx, cy = board.centre(column, board.rows - 1)
+    half = board.cell / 2
+    paint.fill_path(ctx, lambda c: paint.rounded_rect(c, cx - half, cy - half, 2 * half, 2 * half, 10),
+                    palette.FULLNESS[2] + (0.35,))
+    if number:
+        board.draw_tile(ctx, column, board.rows - 1, number)
+
+
+def box(ctx, cx, cy, cell, numbers):
+    """The three-slot box with its blocks, newest (the next shot) on the left."""
+    w = 3 * cell + 28
+    playfield.pearl_bezel(ctx, cx - w / 2 - 10, cy - cell / 2 - 24, w + 20, cell + 48, 22)
+    playfield.well(ctx, cx - w / 2, cy - cell / 2 - 14, w, cell + 28, 12, 0.92)
+    for i, n in enumerate(numbers):
+        if n:
+            tile.draw_tile(ctx, cx - 1.5 * cell + i * cell, cy - cell / 2, cell, n)
+
+
+# ------------------------------------------------------------------ pages
+
+def summary_1(ctx):
+    """The board and sums of 7."""
+    heading(ctx, 'たて・よこの合計が 7 で消える！')
+    board = boards.Board(165, 140, 6, 5, 100)
+    board.draw(ctx, ['656366',
+                     '234623',
+                     '6.5.1.',
+                     '..6.4.',
+                     '....5.'])
+    equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 780, 92)
+    equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 900, 92)
+    say(ctx, 'ななめは数えない', W / 2, 1020, 40)
+
+
+def summary_2(ctx):
+    """Catching and shooting."""
+    heading(ctx, '吸い込んで、発射！')
+    left = boards.Board(40, 130, 4, 6, 96)
+    right = boards.Board(504, 130, 4, 6, 96)
+    for board, rows in ((left, ['3635', '56.1', '.4..', '....', '....', '....']),
+                        (right, ['3635', '56.1', '....', '....', '....', '....'])):
+        board.draw(ctx, rows, show_erased=False, player_row=True)
+    # Left: the lowest block of a column goes into the box.
+    cx, cy = left.centre(1, 2)
+    cursor_cell(ctx, (336, 0, 168, 168), cx, cy, 96 / 120)
+    player(ctx, left, 1, 0)
+    arrow(ctx, cx, cy + 58, cx, left.centre(1, 5)[1] - 10, palette.BLUE)
+    box(ctx, left.x + left.width() / 2, 860, 84, (4, 0, 0))
+    say(ctx, '下のブロックを吸い込む', left.x + left.width() / 2, 990, 38)
+    # Right: the newest block in the box is shot up under the lowest block.
+    player(ctx, right, 2, 2)
+    tx, ty = right.centre(2, 1)
+    right.glow(ctx, [(2, 1)], palette.rgb('#8fd3ff'))
+    arrow(ctx, tx, right.centre(2, 5)[1] - 52, tx, ty + 10, palette.ORANGE)
+    box(ctx, right.x + right.width() / 2, 860, 84, (2, 4, 0))
+    say(ctx, '上へ発射してくっつける', right.x + right.width() / 2, 990, 38)
+    say(ctx, 'ボックスには 3つまで', W / 2, 1046, 34, palette.ORANGE)
+
+
+def summary_3(ctx):
+    """Runs of 7s."""
+    heading(ctx, '7 は 3つ以上ならべて消す')
+    rows = ((('7', '7', '7'), True, '3つで消える'),
+            (('7', '7'), False, '2つでは消えない'),
+            (('3', '7', '4'), False, '7 は合計に入らない'))
+    for i, (numbers, good, caption) in enumerate(rows):
+        y = 190 + i * 230
+        board = boards.Board(100, y - 60, len(numbers), 1, 100)
+        board.draw(ctx, [''.join(numbers)])
+        verdict(ctx, 500, y + 10, good)
+        say(ctx, caption, 720, y + 10, 40)
+    board = boards.Board(120, 830, 7, 1, 96)
+    board.draw(ctx, ['2777714'])
+    say(ctx, '4つ以上でもまとめて消える', W / 2, 1040, 38)
+
+
+def summary_4(ctx):
+    """Drops and chains."""
+    heading(ctx, 'つながりが切れると落ちる')
+    before = boards.Board(40, 130, 4, 5, 84)
+    after = boards.Board(560, 130, 4, 5, 84)
+    rows = ['6536', '23.2', '641.', '..5.', '....']
+    cells = before.draw(ctx, rows)
+    gone = boards.erased(cells)
+    rest = {p: n for p, n in cells.items() if p not in gone}
+    falling = boards.dropped(rest)
+    after.draw_well(ctx)
+    after.draw_cells(ctx, {p: n for p, n in rest.items() if p not in falling})
+    for c, r in sorted(falling):
+        cx, cy = after.centre(c, r + 1)
+        for k in range(3):
+            ctx.rectangle(cx - 28 + k * 25, cy - 92, 6, 40 - 8 * (k % 2))
+    ctx.set_source_rgba(1, 1, 1, 0.45)
+    ctx.fill()
+    for c, r in sorted(falling):
+        after.draw_tile(ctx, c, r + 1, rest[(c, r)], 0.8)
+    arrow(ctx, 430, 340, 530, 340)
+    say(ctx, '消えたあと、上の段と', W / 2, 640, 40)
+    say(ctx, 'つながっていないブロックが落ちる', W / 2, 700, 40)
+    paint.text(ctx, '3', 330, 850, paint.FONT_HEAVY, 150, WHITE, outline=palette.ORANGE,
+               outline_width=22, shadow=palette.INK + (0.3,))
+    paint.text(ctx, 'CHAIN', 560, 870, paint.FONT_HEAVY, 92, WHITE, outline=palette.ORANGE,
+               outline_width=18, shadow=palette.INK + (0.3,))
+    say(ctx, '発射するたびに消し続けると', W / 2, 980, 38)
+    say(ctx, 'チェインで得点アップ！', W / 2, 1036, 38, palette.ORANGE)
+
+
+def summary_5(ctx):
+    """New lines and the bottom row."""
+    heading(ctx, '上から新しい列が押してくる')
+    board = boards.Board(50, 220, 7, 7, 72)
+    board.draw(ctx, ['5636536', '32.5..2', '.6.1..4', '...3...', '...6...', '...2...', '.......'],
+               show_erased=False, player_row=True)
+    # The next line peeks in above the top row while it slides down.
+    ctx.save()
+    ctx.rectangle(board.x, board.y - 60, board.width(), 60)
+    ctx.clip()
+    for c, n in enumerate((2, 4, 1, 5, 3, 1, 6)):
+        cx, _ = board.centre(c, 0)
+        tile.draw_tile(ctx, cx - 36, board.y - 82, 72, n)
+    ctx.rectangle(board.x, board.y - 60, board.width(), 60)
+    ctx.set_source(paint.linear(0, board.y - 60, 0, board.y, [(0.0, palette.CREAM, 1.0),
+                                                              (1.0, palette.CREAM, 0.0)]))
+    ctx.fill()
+    ctx.restore()
+    say(ctx, '1列ずつ', 770, 290, 40)
+    say(ctx, '下へ押される', 770, 345, 40)
+    arrow(ctx, 770, 390, 770, 500, palette.ORANGE, 24)
+    sheet_cell(ctx, markers.slide_arrow, (864, 288), (288, 0, 288, 288), 698, 540, 0.5)
+    say(ctx, '長押しで', 770, 720, 36)
+    say(ctx, '早送り', 770, 770, 36)
+    # The danger line above the bottom row: a block that reaches it ends the game.
+    y = board.y + 10 + 6 * 72
+    ctx.rectangle(board.x + 10, y - 4, 7 * 72, 8)
+    ctx.set_source_rgb(*palette.RED)
+    ctx.fill()
+    cx, cy = board.centre(3, 6)
+    arrow(ctx, cx, cy - 40, cx, cy + 24, palette.RED, 20)
+    say(ctx, 'いちばん下の段に届くと', W / 2, 850, 42)
+    say(ctx, 'ゲームオーバー', W / 2, 920, 56, palette.RED)
+    say(ctx, 'どんどん消して押し返そう！', W / 2, 1020, 38)
+
+
+def special(ctx):
+    """The power move."""
+    heading(ctx, '必殺技：パワー')
+    sheet_cell(ctx, markers.power, (960, 240), (0, 0, 240, 240), 60, 120)
+    sheet_cell(ctx, markers.power, (960, 240), (240, 0, 240, 240), 60, 120)
+    sheet_cell(ctx, markers.power, (960, 240), (480, 0, 240, 240), 60, 120)
+    paint.text(ctx, '100%', 180, 240, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
+               outline_width=10)
+    finger(ctx, 250, 310)
+    say(ctx, 'ゲージが満タンになったら', 620, 200, 40)
+    say(ctx, 'タップで発動！', 620, 262, 48, palette.ORANGE)
+    rows = ['5653565', '1565.53', '.4.5.6.', '.5.1...']
+    before = boards.Board(40, 420, 7, 4, 58)
+    after = boards.Board(512, 420, 7, 4, 58)
+    cells = before.draw(ctx, rows, show_erased=False)
+    before.glow(ctx, [p for p, n in cells.items() if n == 5], palette.rgb('#8ff0ff'))
+    after.draw_well(ctx)
+    after.draw_cells(ctx, {p: n for p, n in cells.items() if n != 5})
+    arrow(ctx, 468, 556, 506, 556, palette.ORANGE, 18)
+    say(ctx, 'いちばん多い数字を', W / 2, 780, 44)
+    say(ctx, 'まとめて全部消す', W / 2, 846, 52, palette.ORANGE)
+    say(ctx, 'ブロックを消すほどゲージがたまる', W / 2, 950, 36)
+    say(ctx, '7 を消すと一気にたまる', W / 2, 1010, 36)
+
+
+def _scheme_card(ctx, x, title, hue, draw):
+    card = lambda c: paint.rounded_rect(c, x, 130, 420, 700, 40)
+    paint.soft(ctx, card, 6, palette.INK, 0.25, (2, 4))
+    paint.fill_path(ctx, card, palette.lighter(hue, 0.82))
+    paint.stroke_path(ctx, card, hue, 5)
+    paint.fill_path(ctx, lambda c: paint.rounded_rect(c, x, 130, 420, 110, 40), hue)
+    paint.fill_path(ctx, lambda c: c.rectangle(x, 200, 420, 40), hue)
+    paint.text(ctx, title, x + 210, 186, paint.FONT_HEAVY, 58, WHITE,
+               outline=palette.darker(hue, 0.4), outline_width=8)
+    draw(x + 210)
+
+
+def operation(ctx):
+    """The two control schemes."""
+    heading(ctx, '2つの操作方法')
+
+    def swipe(cx):
+        finger(ctx, cx, 470, ripple=False)
+        for dx, dy, hue in ((0, -150, palette.ORANGE), (0, 150, palette.BLUE), (-150, 0, palette.GREEN),
+                            (150, 0, palette.GREEN)):
+            arrow(ctx, cx + dx * 0.3, 470 + dy * 0.3, cx + dx, 470 + dy, hue, 22)
+        say(ctx, 'なぞって動かす', cx, 720, 38)
+        say(ctx, 'はじめての人に', cx, 780, 32, palette.BLUE)
+
+    def touch(cx):
+        board = boards.Board(cx - 157, 330, 3, 2, 88)
+        board.draw(ctx, ['356', '2.6'], show_erased=False)
+        bx, by = board.centre(1, 0)
+        cursor_cell(ctx, (168, 168, 168, 168), bx, by, 88 / 120)
+        finger(ctx, bx + 26, by + 34)
+        board2 = boards.Board(cx - 157, 574, 3, 1, 88)
+        board2.draw_well(ctx)
+        tx, ty = board2.centre(1, 0)
+        cursor_cell(ctx, (0, 168, 168, 168), tx, ty, 88 / 120)
+        say(ctx, '直接タップする', cx, 720, 38)
+        say(ctx, '慣れた人にオススメ', cx, 780, 32, palette.GREEN)
+
+    _scheme_card(ctx, 40, 'スワイプ', palette.rgb('#2f6fb8'), swipe)
+    _scheme_card(ctx, 500, 'タッチ', palette.rgb('#3d9a4f'), touch)
+    say(ctx, 'ホームの「操作設定」で', W / 2, 920, 42)
+    say(ctx, 'いつでも切り替えられる', W / 2, 985, 42)
+
+
+def _gesture_row(ctx, y, dx, dy, caption, hue, hold=False):
+    row = lambda c: paint.rounded_rect(c, 40, y - 95, W - 80, 190, 36)
+    paint.fill_path(ctx, row, palette.lighter(hue, 0.85))
+    paint.stroke_path(ctx, row, palette.lighter(hue, 0.3), 4)
+    cx = 210
+    if hold:
+        finger(ctx, cx, y)
+        paint.stroke_path(ctx, lambda c: c.arc(cx, y, 66, -math.pi / 2, math.pi * 0.9), hue, 10)
+    else:
+        sx, sy = cx - dx * 60, y - dy * 60
+        arrow(ctx, sx, sy, cx + dx * 90, y + dy * 70, hue, 24)
+        finger(ctx, sx, sy, ripple=False)
+    say(ctx, caption, 620, y, 44)
+
+
+def swipe(ctx):
+    """Swipe gestures."""
+    heading(ctx, 'スワイプ操作')
+    _gesture_row(ctx, 215, 1, 0, '左右になぞって移動', palette.GREEN)
+    _gesture_row(ctx, 430, 0, 1, '下へはらって吸い込み', palette.BLUE)
+    _gesture_row(ctx, 645, 0, -1, '上へはらって発射', palette.ORANGE)
+    _gesture_row(ctx, 860, 0, 0, '長押しでスライド', palette.PURPLE, hold=True)
+    say(ctx, '1回はらうごとに指をはなす', W / 2, 1030, 36)
+
+
+def touch(ctx):
+    """Taps."""
+    heading(ctx, 'タッチ操作')
+    left = boards.Board(40, 130, 4, 5, 96)
+    right = boards.Board(504, 130, 4, 5, 96)
+    rows = ['3635', '56.1', '.4..', '....', '....']
+    caught = ['3635', '56.1', '....', '....', '....']
+    left.draw(ctx, rows, show_erased=False, player_row=True)
+    right.draw(ctx, caught, show_erased=False, player_row=True)
+    for board, cells, cell, turned in ((left, boards.parse(rows), (168, 168, 168, 168), False),
+                                       (right, boards.parse(caught), (0, 168, 168, 168), True)):
+        for c in range(4):
+            lowest = max((r for (cc, r) in cells if cc == c), default=-1)
+            row = lowest + 1 if turned else lowest
+            if row < 0:
+                continue
+            ctx.save()
+            ctx.translate(*board.centre(c, row))
+            ctx.scale(96 / 120, 96 / 120)
+            if turned:
+                ctx.rotate(math.pi)
+            sheet_cell(ctx, markers.cursors, (840, 504), cell, -84, -84)
+            sheet_cell(ctx, markers.cursors, (840, 504), (0, 336, 168, 168), -84, -54, alpha=0.85)
+            ctx.restore()
+    finger(ctx, *left.centre(1, 2))
+    finger(ctx, *right.centre(1, 2))
+    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 720, 32)
+    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 720, 32)
+    arrow(ctx, 200, 800, 200, 900, palette.BLUE, 22)
+    say(ctx, '下スワイプ：吸い込みモード', 560, 850, 38)
+    arrow(ctx, 200, 1040, 200, 940, palette.ORANGE, 22)
+    say(ctx, '上スワイプ：発射モード', 560, 990, 38)
+
+
+PAGES = [
+    ('help_summary_1', summary_1),
+    ('help_summary_2', summary_2),
+    ('help_summary_3', summary_3),
+    ('help_summary_4', summary_4),
+    ('help_summary_5', summary_5),
+    ('help_special', special),
+    ('help_operation', operation),
+    ('help_swipe', swipe),
+    ('help_touch', touch),
+]
+

@@ -1,0 +1,170 @@
+"""icon.webp: 192 x 192 home and navigation icons, raised badges like the tiles."""
+import math
+
+from . import paint, palette
+
+WHITE = palette.WHITE
+C = 96.0
+
+
+def _badge(ctx, hue):
+    body = lambda c: paint.rounded_rect(c, 18, 16, 156, 156, 44)
+    face = lambda c: paint.rounded_rect(c, 24, 21, 144, 140, 38)
+    paint.soft(ctx, body, 6, palette.INK, 0.4, (2, 4))
+    paint.fill_path(ctx, body, palette.darker(hue, 0.3))
+    paint.fill_path(ctx, face, paint.linear(24, 21, 168, 161, [
+        (0.0, palette.lighter(hue, 0.3)), (1.0, palette.darker(hue, 0.06))]))
+    paint.stroke_path(ctx, face, paint.linear(24, 21, 110, 110, [
+        (0.0, WHITE, 0.7), (1.0, WHITE, 0.0)]), 2.5)
+    paint.stroke_path(ctx, body, palette.darker(hue, 0.55) + (0.7,), 2)
+    paint.gloss(ctx, 24, 21, 144, 140, 38, 0.38)
+
+
+def _glyph(ctx, hue, path, stroke=None):
+    """A white glyph with a shadow in the badge's own dark tone.
+    path fills; stroke, if given, is (path, width) drawn as a line."""
+    shade = palette.darker(hue, 0.5) + (0.6,)
+    ctx.save()
+    ctx.translate(2.5, 4)
+    if path is not None:
+        paint.fill_path(ctx, path, shade)
+    if stroke is not None:
+        paint.stroke_path(ctx, stroke[0], shade, stroke[1])
+    ctx.restore()
+    if path is not None:
+        paint.fill_path(ctx, path, WHITE)
+    if stroke is not None:
+        paint.stroke_path(ctx, stroke[0], WHITE, stroke[1])
+
+
+def _letter(letter, size, dy=0):
+    return lambda c: paint.text_path(c, letter, C, C + dy, paint.FONT_HEAVY, size)
+
+
+def _play(c):
+    paint.rounded_polygon(c, [(74, 54), (138, 92), (74, 130)], 10)
+
+
+def _trophy(c):
+    c.move_to(56, 46)
+    c.line_to(136, 46)
+    c.curve_to(136, 98, 120, 116, 96, 118)
+    c.curve_to(72, 116, 56, 98, 56, 46)
+    c.close_path()
+    paint.rounded_rect(c, 88, 112, 16, 22, 3)
+    paint.rounded_rect(c, 68, 130, 56, 16, 6)
+
+
+def _trophy_handles(c):
+    c.new_sub_path()
+    c.arc_negative(58, 68, 16, -math.pi * 0.4, math.pi * 0.55)
+    c.new_sub_path()
+    c.arc(134, 68, 16, -math.pi * 0.6, math.pi * 0.45)
+
+
+def _medal(c):
+    paint.polygon(c, [(62, 38), (84, 38), (104, 82), (82, 82)])
+    paint.polygon(c, [(130, 38), (108, 38), (88, 82), (110, 82)])
+    paint.circle(c, 96, 112, 36)
+
+
+def _star(c, cx, cy, r):
+    points = []
+    for i in range(10):
+        radius = r if i % 2 == 0 else r * 0.45
+        angle = -math.pi / 2 + i * math.pi / 5
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    paint.polygon(c, points)
+
+
+def _power_arc(c):
+    c.new_sub_path()
+    c.arc(96, 100, 40, -math.pi / 2 + 0.75, -math.pi / 2 - 0.75 + 2 * math.pi)
+    c.move_to(96, 50)
+    c.line_to(96, 96)
+
+
+def _back(c):
+    paint.rounded_polygon(c, [(40, 92), (88, 50), (88, 74), (150, 74), (150, 112), (88, 112),
+                              (88, 136)], 7)
+
+
+def _pause_ring(c):
+    paint.circle(c, 96, 96, 58)
+
+
+def _pause_bars(c):
+    paint.rounded_rect(c, 72, 66, 16, 60, 5)
+    paint.rounded_rect(c, 104, 66, 16, 60, 5)
+
+
+def _phone(c):
+    paint.rounded_rect(c, 62, 38, 68, 116, 14)
+
+
+def _controls_tap(c):
+    paint.circle(c, 96, 92, 11)
+
+
+def _controls_arrows(c):
+    c.move_to(76, 122)
+    c.line_to(116, 122)
+    c.move_to(84, 113)
+    c.line_to(75, 122)
+    c.line_to(84, 131)
+    c.move_to(108, 113)
+    c.line_to(117, 122)
+    c.line_to(108, 131)
+
+
+def _arrow_head(direction):
+    def path(c):
+        c.move_to(96 + 18 * direction, 52)
+        c.line_to(96 - 22 * direction, 96)
+        c.line_to(96 + 18 * direction, 140)
+    return path
+
+
+def _icon(ctx, x, y, hue, draw):
+    ctx.save()
+    ctx.translate(x, y)
+    if hue is not None:
+        _badge(ctx, hue)
+    draw(ctx, hue)
+    ctx.restore()
+
+
+def _suspend(ctx, _hue):
+    """Drawn white without a badge: the game tints it and sets it beside white text."""
+    ring = lambda c: paint.circle(c, 96, 96, 70)
+    paint.soft(ctx, ring, 6, palette.INK, 0.35, (2, 4))
+    paint.fill_path(ctx, ring, WHITE)
+    paint.fill_path(ctx, lambda c: paint.circle(c, 96, 96, 56), palette.rgb('#e4e6ee'))
+    paint.fill_path(ctx, _pause_bars, palette.rgb('#7a8194'))
+
+
+ICONS = [
+    ((0, 0), palette.ORANGE, lambda ctx, hue: _glyph(ctx, hue, _play)),
+    ((192, 0), palette.rgb('#f2a516'), lambda ctx, hue: (
+        _glyph(ctx, hue, None, (_trophy_handles, 10)), _glyph(ctx, hue, _trophy),
+        paint.fill_path(ctx, lambda c: _star(c, 96, 74, 15), palette.rgb('#f2a516')))),
+    ((384, 0), palette.PURPLE, lambda ctx, hue: (
+        _glyph(ctx, hue, _medal), paint.fill_path(ctx, lambda c: _star(c, 96, 112, 22), hue))),
+    ((576, 0), palette.GREEN, lambda ctx, hue: _glyph(ctx, hue, _letter('?', 104))),
+    ((768, 0), palette.BLUE, lambda ctx, hue: _glyph(ctx, hue, _letter('i', 104))),
+    ((0, 192), palette.RED, lambda ctx, hue: _glyph(ctx, hue, None, (_power_arc, 16))),
+    ((192, 192), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, _back)),
+    ((576, 192), None, _suspend),
+    ((768, 192), palette.TEAL, lambda ctx, hue: (
+        _glyph(ctx, hue, None, (_phone, 10)), _glyph(ctx, hue, _controls_tap),
+        _glyph(ctx, hue, None, (_controls_arrows, 6)))),
+    ((0, 384), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, None, (_arrow_head(1), 22))),
+    ((192, 384), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, None, (_arrow_head(-1), 22))),
+]
+CELLS = [cell for cell, _hue, _draw in ICONS]
+
+
+def icon_sheet(ctx):
+    for (x, y), hue, draw in ICONS:
+        _icon(ctx, x, y, hue, draw)
+

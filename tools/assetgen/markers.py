@@ -1,0 +1,149 @@
+"""Play-field markers: catch cursors, touch-mode markers, slide arrows, power button."""
+import math
+
+import cairo
+
+from . import paint, palette, playfield
+
+WHITE = palette.WHITE
+CELL = 168
+SLIDE_LIMIT_COLOURS = (palette.rgb('#4f8dff'), palette.rgb('#3fc05a'), palette.rgb('#ff9a1f'),
+                       palette.rgb('#f0444f'))
+
+
+def _brackets(ctx, cx, cy, colour):
+    """Four corner brackets around a tile: the block the player would catch."""
+    square = lambda c: paint.rounded_rect(c, cx - 70, cy - 70, 140, 140, 28)
+    ctx.save()
+    ctx.new_path()
+    ctx.rectangle(cx - 26, cy - 90, 52, 180)
+    ctx.rectangle(cx - 90, cy - 26, 180, 52)
+    ctx.rectangle(0, 0, 10000, 10000)
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    ctx.clip()
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    paint.halo(ctx, square, 11, colour, 0.6)
+    paint.stroke_path(ctx, square, palette.INK + (0.55,), 12)
+    paint.stroke_path(ctx, square, colour, 8)
+    paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, cx - 71, cy - 71, 140, 140, 28),
+                      WHITE + (0.6,), 2)
+    ctx.restore()
+
+
+def _touch_marker(ctx, cx, cy, colour, dashed):
+    square = lambda c: paint.rounded_rect(c, cx - 62, cy - 62, 124, 124, 24)
+    paint.fill_path(ctx, square, colour + (0.16,))
+    paint.halo(ctx, square, 8, colour, 0.45)
+    if dashed:
+        ctx.set_dash([18, 10], 4)
+    paint.stroke_path(ctx, square, palette.INK + (0.5,), 9)
+    paint.stroke_path(ctx, square, colour, 5)
+    ctx.set_dash([])
+
+
+def _chevron(ctx, cx, cy):
+    """Points down; the game turns it over for the shot markers."""
+    shape = lambda c: paint.rounded_polygon(c, [
+        (cx - 34, cy - 12), (cx - 22, cy - 20), (cx, cy - 4), (cx + 22, cy - 20), (cx + 34, cy - 12),
+        (cx, cy + 16)], 5)
+    paint.soft(ctx, shape, 5, WHITE, 0.4)
+    paint.fill_path(ctx, shape, WHITE)
+
+
+def _glow(ctx, cx, cy):
+    square = lambda c: paint.rounded_rect(c, cx - 60, cy - 60, 120, 120, 24)
+    paint.halo(ctx, square, 22, WHITE, 0.75, 14)
+
+
+def cursors(ctx):
+    for kind in range(5):
+        colour = palette.FULLNESS[kind]
+        _brackets(ctx, kind * CELL + 84, 84, colour)
+        _touch_marker(ctx, kind * CELL + 84, CELL + 84, colour, dashed=(kind == 0))
+    _chevron(ctx, 84, 2 * CELL + 84)
+    _glow(ctx, CELL + 84, 2 * CELL + 84)
+
+
+def _down_arrow(ctx, x, y, w, h, shaft, head, r):
+    """A chunky arrow pointing down inside (x, y, w, h); shaft and head are fractions."""
+    cx = x + w / 2
+    neck = y + h * head
+    paint.rounded_polygon(ctx, [
+        (cx - w * shaft / 2, y), (cx + w * shaft / 2, y), (cx + w * shaft / 2, neck), (x + w, neck),
+        (cx, y + h), (x, neck), (cx - w * shaft / 2, neck)], r)
+
+
+def _arrow_set(ctx, size, shape, colour, origin_y=0):
+    """base (empty outline), fill (lit body), full (glowing): one row of three cells."""
+    light, deep = palette.lighter(colour, 0.45), palette.darker(colour, 0.15)
+    for column in range(3):
+        ctx.save()
+        ctx.translate(column * size, origin_y)
+        if column == 0:
+            paint.fill_path(ctx, shape, palette.INK + (0.45,))
+            paint.stroke_path(ctx, shape, WHITE + (0.85,), size / 48)
+        elif column == 1:
+            paint.soft(ctx, shape, size / 48, palette.INK, 0.35, (1.5, 2.5))
+            paint.fill_path(ctx, shape, paint.linear(0, 0, 0, size, [(0.0, light), (1.0, deep)]))
+            paint.stroke_path(ctx, shape, WHITE + (0.9,), size / 48)
+        else:
+            paint.soft(ctx, shape, size / 14, palette.lighter(colour, 0.3), 0.7)
+            paint.fill_path(ctx, shape, paint.linear(0, 0, 0, size, [
+                (0.0, WHITE), (0.5, palette.lighter(colour, 0.6)), (1.0, colour)]))
+            paint.stroke_path(ctx, shape, WHITE, size / 40)
+        ctx.restore()
+
+
+def slide_arrow(ctx):
+    shape = lambda c: _down_arrow(c, 40, 26, 208, 236, 0.42, 0.46, 16)
+    _arrow_set(ctx, 288, shape, palette.AMBER)
+
+
+def slide_limit_arrows(ctx):
+    shape = lambda c: _down_arrow(c, 14, 8, 92, 106, 0.62, 0.5, 9)
+    for kind, colour in enumerate(SLIDE_LIMIT_COLOURS):
+        _arrow_set(ctx, 120, shape, colour, kind * 120)
+
+
+def power(ctx):
+    cx, cy = 120, 120
+    well = lambda c: paint.circle(c, cx, cy, 84)
+    # base: a pearl rim around an empty dark well whose inside spans rows 36 to 204.
+    playfield.pearl_bezel(ctx, cx - 112, cy - 112, 224, 224, 112)
+    paint.fill_path(ctx, well, paint.linear(0, 36, 0, 204, [
+        (0.0, playfield.WELL_TOP), (1.0, playfield.WELL_BOTTOM)]))
+    paint.clipped(ctx, well)
+    paint.stroke_path(ctx, lambda c: paint.circle(c, cx + 2, cy + 4, 86), palette.INK + (0.6,), 12)
+    for level in range(1, 4):
+        y = 204 - level * 42
+        ctx.rectangle(cx - 84, y - 1, 168, 2)
+    ctx.set_source_rgba(1, 1, 1, 0.08)
+    ctx.fill()
+    ctx.restore()
+    paint.stroke_path(ctx, well, palette.INK + (0.7,), 2)
+    # fill: the charge, a glowing liquid in the same well.
+    ctx.save()
+    ctx.translate(240, 0)
+    paint.fill_path(ctx, well, paint.linear(0, 36, 0, 204, [
+        (0.0, palette.rgb('#ffe46b')), (0.5, palette.AMBER), (1.0, palette.rgb('#f2520c'))]))
+    paint.clipped(ctx, well)
+    paint.fill_path(ctx, lambda c: paint.circle(c, cx - 28, cy - 30, 46),
+                    paint.radial(cx - 28, cy - 30, 0, 46, [(0.0, WHITE, 0.45), (1.0, WHITE, 0.0)]))
+    paint.stroke_path(ctx, lambda c: paint.circle(c, cx + 2, cy + 4, 86), palette.rgb('#a0300a') + (0.5,), 10)
+    ctx.restore()
+    paint.stroke_path(ctx, well, palette.rgb('#8a2a06') + (0.8,), 2)
+    ctx.restore()
+    # full: a golden ring of light and glints around the rim.
+    ctx.save()
+    ctx.translate(480, 0)
+    ring = lambda c: paint.circle(c, cx, cy, 104)
+    paint.halo(ctx, ring, 14, palette.GOLD, 0.8)
+    paint.stroke_path(ctx, ring, paint.linear(0, 16, 0, 224, [
+        (0.0, palette.lighter(palette.GOLD, 0.6)), (1.0, palette.GOLD_DEEP)]), 8)
+    for i in range(6):
+        angle = -math.pi / 2 + i * math.pi / 3
+        paint.sparkle(ctx, cx + 104 * math.cos(angle), cy + 104 * math.sin(angle), 12 if i % 2 == 0 else 8)
+    ctx.restore()
+    # highlight: a soft white disc, drawn additively by the game for the press and the flash.
+    paint.fill_path(ctx, lambda c: paint.circle(c, 720 + cx, cy, 114), paint.radial(720 + cx, cy, 0, 114, [
+        (0.0, WHITE, 0.95), (0.75, WHITE, 0.7), (1.0, WHITE, 0.0)]))
