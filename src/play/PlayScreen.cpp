@@ -140,7 +140,6 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
     }
     playerArea = plainSprite(840, 120, Rgb::White, 48);
     playerArea->setName("player_area");
-    playerArea->setColor(playerAreaColor);
     playerArea->setBlend(engine::BlendFunc::Additive);
     playerArea->setPosition(540, 360);
     scene.addChild(playerArea, 0);
@@ -471,10 +470,9 @@ void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& 
     }
 
     const Rgb color = boxColor(session.box);
-    if (color != playerAreaColor && playerArea->findAction(cursorTagPlayerArea) == nullptr) {
-        playerAreaColor = color;
+    if (playerArea->color() != color && playerArea->findAction(playerAreaTintTag) == nullptr) {
         engine::Action* tint = engine::TintTo::create(1.5f, color);
-        tint->setTag(cursorTagPlayerArea);
+        tint->setTag(playerAreaTintTag);
         playerArea->run(tint);
     }
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/Rgb.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -53,7 +52,7 @@ public:
     void keepScreenOn(bool on);
 
     static constexpr int fieldBlockZ = 1;
-    static constexpr int cursorTagPlayerArea = 2222;
+    static constexpr int playerAreaTintTag = 2222;
     static constexpr int borderLineTag = 3333;
 
 private:
@@ -84,7 +83,6 @@ private:
     SlideArrow* slideArrow = nullptr;
     SlideLimitArrow* slideLimitArrow = nullptr;
     engine::Node* blockLayer = nullptr;
-    engine::Rgb playerAreaColor{0, 0, 255};
     int shownScore = -1;
     int operationMode = 0;
 };
