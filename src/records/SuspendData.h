@@ -72,7 +72,9 @@ public:
     static bool Init();
 
     // The 423-byte body of a state, and its all-or-nothing reading: the two halves of
-    // Save and Load without the store.
+    // Save and Load without the store. read() takes what SaveData::Load gives, the
+    // body followed by its checksum: the end marker, like every byte, needs a byte
+    // after it.
     static Bytes write(const State& state);
     static bool read(const Bytes& body, State& state);
 };

@@ -13,20 +13,23 @@ SLIDE_LIMIT_COLOURS = (palette.rgb('#4f8dff'), palette.rgb('#3fc05a'), palette.r
 
 def _brackets(ctx, cx, cy, colour):
     """Four corner brackets around a tile: the block the player would catch."""
-    square = lambda c: paint.rounded_rect(c, cx - 70, cy - 70, 140, 140, 28)
+    half, r, arm, k = 70.0, 28.0, 24.0, 0.5523
+
+    def corners(c):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                start = (cx + sx * (half - r), cy + sy * half)
+                end = (cx + sx * half, cy + sy * (half - r))
+                c.move_to(start[0] - sx * arm, start[1])
+                c.line_to(*start)
+                c.curve_to(start[0] + sx * r * k, start[1], end[0], end[1] + sy * r * k, *end)
+                c.line_to(end[0], end[1] - sy * arm)
+    paint.halo(ctx, corners, 12, colour, 0.6)
+    paint.stroke_path(ctx, corners, palette.INK + (0.55,), 13)
+    paint.stroke_path(ctx, corners, colour, 8)
     ctx.save()
-    ctx.new_path()
-    ctx.rectangle(cx - 26, cy - 90, 52, 180)
-    ctx.rectangle(cx - 90, cy - 26, 180, 52)
-    ctx.rectangle(0, 0, 10000, 10000)
-    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    ctx.clip()
-    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-    paint.halo(ctx, square, 11, colour, 0.6)
-    paint.stroke_path(ctx, square, palette.INK + (0.55,), 12)
-    paint.stroke_path(ctx, square, colour, 8)
-    paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, cx - 71, cy - 71, 140, 140, 28),
-                      WHITE + (0.6,), 2)
+    ctx.translate(-1, -1)
+    paint.stroke_path(ctx, corners, WHITE + (0.55,), 2)
     ctx.restore()
 
 
@@ -51,8 +54,13 @@ def _chevron(ctx, cx, cy):
 
 
 def _glow(ctx, cx, cy):
-    square = lambda c: paint.rounded_rect(c, cx - 60, cy - 60, 120, 120, 24)
-    paint.halo(ctx, square, 22, WHITE, 0.75, 14)
+    """A halo just outside the tile's edge, so the pulsing light never veils its number."""
+    paint.halo(ctx, lambda c: paint.rounded_rect(c, cx - 62, cy - 62, 124, 124, 26), 18, WHITE, 0.75, 14)
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+    paint.fill_path(ctx, lambda c: paint.rounded_rect(c, cx - 56, cy - 56, 112, 112, 22), paint.radial(
+        cx, cy, 40, 60, [(0.0, WHITE, 1.0), (1.0, WHITE, 0.6)]))
+    ctx.restore()
 
 
 def cursors(ctx):
@@ -121,6 +129,9 @@ def power(ctx):
     ctx.fill()
     ctx.restore()
     paint.stroke_path(ctx, well, palette.INK + (0.7,), 2)
+    bolt = lambda c: paint.rounded_polygon(c, [(132, 44), (92, 124), (118, 124), (104, 196), (150, 104),
+                                               (122, 104), (140, 44)], 4)
+    paint.fill_path(ctx, bolt, WHITE + (0.08,))
     # fill: the charge, a glowing liquid in the same well.
     ctx.save()
     ctx.translate(240, 0)

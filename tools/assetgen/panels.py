@@ -40,13 +40,15 @@ def _button(ctx, face, lip_depth=14):
 
 
 def dialog_sheet(ctx):
+    """The last button is a light neutral grey: the game tints it per use, and a
+    mid-light face keeps the cream captions readable on every tint."""
     cells = (
         (0, 0, lambda: _panel(ctx, palette.rgb('#e89a4a'), palette.CREAM, palette.rgb('#d9b58a'))),
         (240, 0, lambda: _button(ctx, palette.rgb('#ff8a1c'))),
         (0, 240, lambda: _button(ctx, palette.rgb('#3fb35c'))),
         (240, 240, lambda: _button(ctx, palette.rgb('#3f86d6'))),
         (0, 480, lambda: _panel(ctx, palette.rgb('#f2c48c'), palette.rgb('#fffcf4'), palette.rgb('#ead2b0'))),
-        (240, 480, lambda: _button(ctx, palette.rgb('#fafbfd'))),
+        (240, 480, lambda: _button(ctx, palette.rgb('#dfe3ea'))),
     )
     for x, y, draw in cells:
         ctx.save()

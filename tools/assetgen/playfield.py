@@ -8,8 +8,8 @@ from . import paint, palette
 
 PEARL_LIGHT = (1.0, 1.0, 1.0)
 PEARL_DARK = palette.rgb('#cdd3e0')
-WELL_TOP = palette.rgb('#1b2034')
-WELL_BOTTOM = palette.rgb('#262d48')
+WELL_TOP = palette.rgb('#131830')
+WELL_BOTTOM = palette.rgb('#1f2646')
 
 
 def background(ctx, width, height):
@@ -62,7 +62,7 @@ def pearl_bezel(ctx, x, y, w, h, r):
                           (0.0, palette.WHITE, 0.9), (1.0, palette.WHITE, 0.0)]), 2.0)
 
 
-def well(ctx, x, y, w, h, r, alpha=0.68):
+def well(ctx, x, y, w, h, r, alpha=0.8):
     """A translucent dark well: blocks read well on it and the tint still shows through."""
     def inner(c):
         paint.rounded_rect(c, x, y, w, h, r)
