@@ -134,9 +134,12 @@ def summary_1(ctx):
                      '6.5.1.',
                      '..6.4.',
                      '....5.'])
-    equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 780, 92)
-    equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 900, 92)
-    say(ctx, 'ななめは数えない', W / 2, 1020, 40)
+    equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 770, 92)
+    equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 885, 92)
+    say(ctx, 'ななめは数えない', 380, 995, 40)
+    tile.draw_tile(ctx, 640, 942, 56, 3)
+    tile.draw_tile(ctx, 696, 992, 56, 4)
+    verdict(ctx, 810, 995, False)
 
 
 def summary_2(ctx):
