@@ -47,7 +47,7 @@ public:
 
     void changeBackground(int level);
     // The end of the game: the cursors and the held blocks go away.
-    void hideBoard();
+    void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);
     void keepScreenOn(bool on);
 
@@ -83,6 +83,7 @@ private:
     SlideArrow* slideArrow = nullptr;
     SlideLimitArrow* slideLimitArrow = nullptr;
     engine::Node* blockLayer = nullptr;
+    bool borderWarning = false;
     int shownScore = -1;
     int operationMode = 0;
 };
