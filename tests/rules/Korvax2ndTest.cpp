@@ -9,6 +9,7 @@
 #include "rules/BlockBox.h"
 #include "rules/Field.h"
 #include "rules/Korvax2nd.h"
+#include "rules/Pavune2nd.h"
 #include "rules/PlayerBlock.h"
 
 namespace Zemlo {
@@ -330,6 +331,85 @@ TEST(Korvax2nd, PlanQueueHandsOutCodesThenNone)
     EXPECT_EQ(ai.AiStackGet(), Pad::None);
     ai.AiStackAdd_Move(3, 3);
     EXPECT_EQ(ai.AiStackGet(), Pad::None);
+}
+
+} // namespace
+
+namespace {
+
+// The rules side of a game the autoplayer plays: its codes carried out the way the
+// play scene does, the board settling after every change and a new line every
+// five seconds.
+struct AutoGame {
+    explicit AutoGame(const int setting)
+    {
+        Zemlo::Pavune2nd::sharedEngine().seed(2026);
+        field.initProc(7, 11);
+        box.initProc(3);
+        player.initProc(7, 11, 3, 10);
+        ai.InitFromSetting(setting);
+    }
+
+    void frame(const int n)
+    {
+        switch (ai.AutoPadd(field, box, player)) {
+        case Pad::Right: player.move(1, 0); break;
+        case Pad::Left: player.move(-1, 0); break;
+        case Pad::Catch: catchBlock(); break;
+        case Pad::Shot: shoot(); break;
+        default: break;
+        }
+        if (n % 300 == 0) {
+            field.newLine();
+            settle();
+        }
+        player.number = box.get(0).number;
+    }
+
+    void catchBlock()
+    {
+        const Field::BlockData block = field.getBlock(player.x);
+        if (box.isEmpty(1) && block.number >= 1 && box.add(block.number, block.handle)) {
+            field.delBlock(player.x);
+            settle();
+        }
+    }
+
+    void shoot()
+    {
+        const BlockBox::BlockData block = box.get(0);
+        if (block.number >= 1 && field.shot(player.x, block.number, block.handle)) {
+            box.del();
+            erasingShots += settle() > 0 ? 1 : 0;
+        }
+    }
+
+    int settle()
+    {
+        const int erased = field.blkShave().size();
+        field.blkFall();
+        return erased;
+    }
+
+    Field field;
+    BlockBox box;
+    PlayerBlock player;
+    Korvax2nd ai;
+    int erasingShots = 0;
+};
+
+TEST(Korvax2nd, PlaysAGameThatErasesBlocks)
+{
+    for (const int setting : {0, 1, 2}) {
+        SCOPED_TRACE(setting);
+        AutoGame game(setting);
+        int frame = 1;
+        for (; frame <= 6'000 && !game.field.loseChk(); ++frame) {
+            game.frame(frame);
+        }
+        EXPECT_GE(game.erasingShots, 20);
+        EXPECT_GT(frame, 3'000) << "lost within the first 10 lines";
+    }
 }
 
 } // namespace
