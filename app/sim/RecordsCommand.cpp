@@ -14,6 +14,7 @@
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
+#include "rules/ExpTable.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ void writeTotals(JsonWriter& json)
     json.key("totals");
     json.beginObject();
     writeLoaded(json, loaded, totals, CumulativeData::Exists());
+    // The totals are the authority for the player's level.
+    json.key("level");
+    json.integer(ExpTable::getInstance().Find(loaded ? totals.exp : 0).level);
     json.endObject();
 }
 

@@ -20,6 +20,7 @@ import json, sys
 doc = json.load(open(sys.argv[1]))
 assert doc["store"]["exists"] is False, doc["store"]
 assert doc["totals"]["state"] == "missing" and doc["totals"]["record"]["score"] == 0
+assert doc["totals"]["level"] == 1, doc["totals"]
 assert doc["profile"] == {"state": "missing", "level": 1, "experience": 0}, doc["profile"]
 assert doc["operationMode"] == {"value": 0, "name": "swipe"}, doc["operationMode"]
 assert sorted(doc["modes"]) == ["ENDLESS", "STANDARD"], list(doc["modes"])
