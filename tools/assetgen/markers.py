@@ -108,7 +108,7 @@ def slide_arrow(ctx):
 
 
 def slide_limit_arrows(ctx):
-    shape = lambda c: _down_arrow(c, 14, 8, 92, 106, 0.62, 0.5, 9)
+    shape = lambda c: _down_arrow(c, 18, 12, 84, 98, 0.62, 0.5, 9)
     for kind, colour in enumerate(SLIDE_LIMIT_COLOURS):
         _arrow_set(ctx, 120, shape, colour, kind * 120)
 
@@ -147,13 +147,13 @@ def _power_fill(ctx):
 
 def _power_full(ctx):
     """A golden ring of light and glints around the rim."""
-    ring = lambda c: paint.circle(c, 120, 120, 104)
-    paint.halo(ctx, ring, 14, palette.GOLD, 0.8)
+    ring = lambda c: paint.circle(c, 120, 120, 102)
+    paint.halo(ctx, ring, 10, palette.GOLD, 0.8)
     paint.stroke_path(ctx, ring, paint.linear(0, 16, 0, 224, [
         (0.0, palette.lighter(palette.GOLD, 0.6)), (1.0, palette.GOLD_DEEP)]), 8)
     for i in range(6):
         angle = -math.pi / 2 + i * math.pi / 3
-        paint.sparkle(ctx, 120 + 104 * math.cos(angle), 120 + 104 * math.sin(angle), 12 if i % 2 == 0 else 8)
+        paint.sparkle(ctx, 120 + 102 * math.cos(angle), 120 + 102 * math.sin(angle), 12 if i % 2 == 0 else 8)
 
 
 def _power_highlight(ctx):
