@@ -15,7 +15,8 @@ public:
     // interval with the real elapsed time; the design area is letterboxed in it.
     // Minimising calls enterBackground, restoring enterForeground.
     static int runWindowed(AppLifecycle& app, const HostOptions& options);
-    // No window: frames stepped at the frame interval as fast as they go.
+    // No window: frames stepped at the frame interval as fast as they go, until the
+    // frame limit, the script's end or quit line, or the director's end.
     static int runHeadless(AppLifecycle& app, const HostOptions& options);
     // Whether a window can be opened at all (a display is there).
     static bool hasDisplay();

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/EventListener.h"
 #include "platform/Key.h"
 #include "platform/Touch.h"
 #include "platform/Vec2.h"
 
 namespace engine {
 
-class EventListener;
 class Node;
 class TouchListener;
 
@@ -43,15 +44,21 @@ public:
 private:
     struct ActiveTouch {
         Touch touch;
-        std::vector<TouchListener*> claimedBy;
+        std::vector<TouchListener*> claimedBy;  // retained until the touch ends
         bool swallowed = false;
     };
-    std::vector<EventListener*> listenersTopmostFirst() const;
-    std::vector<EventListener*> liveListeners() const;
+    // Enabled listeners of running nodes, topmost node first, retained until release().
+    std::vector<EventListener*> liveListeners(EventListener::Kind kind) const;
+    static void release(const std::vector<EventListener*>& listeners);
+    bool isLive(const EventListener* listener) const;
+    void sweep();
+    void sendToAll(EventListener::Kind kind, const std::function<void(EventListener&)>& send);
+    void finishTouch(ActiveTouch& active, bool cancelled);
 
-    std::vector<EventListener*> listeners_;
+    std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
     std::vector<Key> keysDown_;
+    int dispatching_ = 0;
     bool inputEnabled_ = true;
 };
 

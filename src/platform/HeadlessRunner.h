@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace sdl {
+class OffscreenView;
+}
+
 // The engine without a window, for tests, benchmarks and the headless host: an
 // offscreen view of `framePixels` (1080 × 1920 by default, so one design unit is one
 // pixel), frames stepped by the caller at dt = 1/60, input injected in design
@@ -41,6 +45,9 @@ public:
     bool savePng(const std::string& path);
     // The pixel of the captured frame under a design point (through the viewport).
     static Rgba pixelAt(const Image& frame, const Vec2& design);
+
+private:
+    sdl::OffscreenView* view_ = nullptr;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ protected:
 
 private:
     MenuItem* itemAt(const Vec2& world) const;
+    bool holds(const MenuItem* item) const;
 
     MenuItem* pressed_ = nullptr;
     bool enabled_ = true;

@@ -47,8 +47,9 @@ public:
     void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
     void addChild(Node* child, int zOrder, const std::string& name);
-    // Detaches this node from its parent, stopping its actions, updates and
-    // listeners (they never fire again). The parent's reference goes with it.
+    // Detaches this node from its parent and cleans up the whole subtree: its actions,
+    // updates and listeners stop for good. The parent's reference goes with it, so a
+    // node nobody else retained dies here.
     void removeFromParent();
     void removeChild(Node* child);
     void removeAllChildren();
@@ -113,6 +114,8 @@ public:
     bool cascadesColor() const { return cascadeColor_; }
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    // Visible, and so is every ancestor.
+    bool isShown() const;
     void setBlend(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& blend() const { return blend_; }
 
@@ -135,8 +138,9 @@ public:
     int runningActionCount() const;
 
     // ---- events
-    // The node owns (retains) the listener: it fires only while the node is running
-    // (a removed node's listeners never fire) and goes away when the node dies.
+    // The node owns the listener: it fires only while the node is running, and is
+    // dropped when the node is removed from its parent or dies (a removed node's
+    // listeners never fire).
     void addListener(EventListener* listener);
 
     // ---- lifecycle hooks (call the base when overriding)
@@ -158,11 +162,10 @@ protected:
     ~Node() override;
 
 private:
-    void insertChild(Node* child, int zOrder);
+    void insertChild(Node* child);
     Rgba tintFor(const Rgba& parentTint) const;
-    Rgba cascadedTint(const Rgba& parentTint) const;
-    void enterTree();
-    void exitTree();
+    Rgba tintForChildren(const Rgba& ownTint) const;
+    void cleanup();
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -182,7 +185,6 @@ private:
     bool visible_ = true;
     bool running_ = false;
     BlendFunc blend_ = BlendFunc::Normal;
-    std::vector<EventListener*> listeners_;
 
     template <class T, class... A> friend T* create(A&&...);
 };

@@ -18,6 +18,8 @@ struct Rgba {
     constexpr Rgba(const Rgb& c, std::uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
     constexpr bool operator==(const Rgba& o) const = default;
     constexpr Rgb rgb() const { return {r, g, b}; }
+    // Channel by channel product, as tints combine (white leaves a colour as it is).
+    Rgba tintedBy(const Rgba& tint) const;
 
     // Colours some screens give as fractions 0..1, e.g. (0.9, 0.8, 0.7, 0.5).
     static Rgba fromFractions(float r, float g, float b, float a);

@@ -32,6 +32,8 @@ public:
     void clear();
 
 private:
+    void sweep();
+
     struct Running {
         Node* target;
         Action* action;

@@ -1,0 +1,107 @@
+#include "platform/AssetResolver.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* mplusDir = "/usr/share/fonts/opentype/mplus/";
+constexpr const char* dejavuDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* proportional = "Mplus1-Medium.otf";
+constexpr const char* monospaced = "Mplus1Code-Medium.otf";
+
+struct FontMapping {
+    const char* name;
+    const char* file;
+};
+
+// The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
+// same design without the rounded corners.
+constexpr std::array<FontMapping, 3> gameFonts{{
+    {"fonts/rounded-mplus-1c-medium.ttf", proportional},
+    {"fonts/mplus-1c-medium.ttf", proportional},
+    {"fonts/rounded-mplus-1m-medium.ttf", monospaced},
+}};
+
+bool isFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+fs::path executableDir()
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : self.parent_path();
+}
+
+bool looksMonospaced(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* hint : {"mono", "consolas", "courier", "code"}) {
+        if (name.find(hint) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string AssetResolver::asset(const std::string& name)
+{
+    if (name.empty()) {
+        return {};
+    }
+    for (const fs::path& dir : {fs::path(QUILLAMO_ASSET_DIR), executableDir() / "assets"}) {
+        const fs::path candidate = dir / name;
+        if (isFile(candidate)) {
+            return candidate.string();
+        }
+    }
+    return {};
+}
+
+std::string AssetResolver::font(const std::string& name, std::string& error)
+{
+    if (std::string bundled = asset(name); !bundled.empty()) {
+        return bundled;
+    }
+    const auto mapping =
+        std::find_if(gameFonts.begin(), gameFonts.end(), [&](const FontMapping& m) { return name == m.name; });
+    if (mapping == gameFonts.end()) {
+        error = "Unknown font \"" + name + "\": it is neither under assets/ nor one of the game's fonts";
+        return {};
+    }
+    const fs::path installed = fs::path(mplusDir) / mapping->file;
+    if (!isFile(installed)) {
+        error = "Font \"" + name + "\" needs " + installed.string() +
+                ", which is missing: install the Debian package fonts-mplus";
+        return {};
+    }
+    return installed.string();
+}
+
+std::string AssetResolver::systemFont(const std::string& name, std::string& error)
+{
+    const bool mono = looksMonospaced(name);
+    const fs::path candidates[] = {fs::path(mplusDir) / (mono ? monospaced : proportional),
+                                   fs::path(dejavuDir) / (mono ? "DejaVuSansMono.ttf" : "DejaVuSans.ttf")};
+    for (const fs::path& candidate : candidates) {
+        if (isFile(candidate)) {
+            return candidate.string();
+        }
+    }
+    error = "No system font for \"" + name + "\": install the Debian package fonts-mplus";
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,431 @@
+#include "platform/Director.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/Canvas.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FrameReleasePool.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
+#include "platform/View.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Size defaultDesignSize{1080.0f, 1920.0f};
+constexpr double defaultFrameInterval = 1.0 / 60.0;
+
+struct SceneChange {
+    enum class Kind { Cut, Fade, CrossFade };
+    Kind kind = Kind::Cut;
+    Scene* scene = nullptr;  // retained
+    float seconds = 0.0f;
+    Rgb color;
+};
+
+struct RunningTransition {
+    SceneChange change;
+    Scene* outgoing = nullptr;  // retained while it is still shown
+    double elapsed = 0.0;
+    bool swapped = false;
+};
+
+void enter(Scene* scene)
+{
+    scene->onEnter();
+}
+
+void leave(Scene* scene)
+{
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    scene->release();
+}
+
+}  // namespace
+
+struct Director::State {
+    Scene* running = nullptr;  // retained
+    std::optional<SceneChange> pending;
+    std::optional<RunningTransition> transition;
+    bool paused = false;
+    bool framesStopped = false;
+    bool ended = false;
+    double frameInterval = defaultFrameInterval;
+    long frames = 0;
+    Size design = defaultDesignSize;
+    std::unique_ptr<View> view;
+    ViewFactory viewFactory;
+    Scheduler scheduler;
+    EventDispatcher events;
+
+    void queue(SceneChange change)
+    {
+        if (pending) {
+            pending->scene->release();
+        }
+        change.scene->retain();
+        pending = change;
+    }
+    void beginChange();
+    void stepTransition(double seconds);
+    void finishTransition();
+    void drawTransition(Canvas& canvas, const Transform& world) const;
+};
+
+Director& Director::instance()
+{
+    // Never destroyed: nodes still alive at exit would otherwise reach back into a
+    // dead director from their destructors. reset() is the orderly way down.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director() : state_(std::make_unique<State>()) {}
+
+Director::~Director() = default;
+
+// ---------------------------------------------------------------- scenes
+
+void Director::runScene(Scene* scene)
+{
+    if (scene == nullptr) {
+        return;
+    }
+    if (state_->running != nullptr) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    state_->running = scene;
+    enter(scene);
+    scene->onEntryTransitionDone();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene != nullptr) {
+        state_->queue({SceneChange::Kind::Cut, scene, 0.0f, Rgb::Black});
+    }
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float seconds, const Rgb& color)
+{
+    if (scene != nullptr) {
+        state_->queue({SceneChange::Kind::Fade, scene, seconds, color});
+    }
+}
+
+void Director::replaceSceneWithCrossFade(Scene* scene, float seconds)
+{
+    if (scene != nullptr) {
+        state_->queue({SceneChange::Kind::CrossFade, scene, seconds, Rgb::Black});
+    }
+}
+
+Scene* Director::runningScene() const
+{
+    return state_->running;
+}
+
+bool Director::isInTransition() const
+{
+    return state_->transition.has_value();
+}
+
+void Director::State::beginChange()
+{
+    SceneChange change = *pending;
+    pending.reset();
+    Scene* outgoing = running;
+    if (outgoing == nullptr || change.kind == SceneChange::Kind::Cut || change.seconds <= 0.0f) {
+        if (outgoing != nullptr) {
+            events.cancelTouches();
+            leave(outgoing);
+        }
+        running = change.scene;
+        enter(running);
+        running->onEntryTransitionDone();
+        return;
+    }
+    events.cancelTouches();
+    events.setInputEnabled(false);
+    transition = RunningTransition{change, outgoing, 0.0, false};
+    if (change.kind == SceneChange::Kind::CrossFade) {
+        // Both scenes show and run during a cross-fade; the new one is "the" scene.
+        running = change.scene;
+        enter(running);
+        transition->swapped = true;
+    }
+}
+
+void Director::State::stepTransition(double seconds)
+{
+    if (!transition) {
+        return;
+    }
+    RunningTransition& t = *transition;
+    t.elapsed += seconds;
+    constexpr double margin = 1e-6;  // see TimedAction: 1/60 steps must land on the half
+    if (!t.swapped && t.elapsed + margin >= t.change.seconds / 2.0) {
+        leave(t.outgoing);
+        t.outgoing = nullptr;
+        running = t.change.scene;
+        enter(running);
+        t.swapped = true;
+    }
+    if (t.elapsed + margin >= t.change.seconds) {
+        finishTransition();
+    }
+}
+
+void Director::State::finishTransition()
+{
+    RunningTransition t = *transition;
+    transition.reset();
+    if (t.outgoing != nullptr) {
+        leave(t.outgoing);
+    }
+    events.setInputEnabled(true);
+    running->onEntryTransitionDone();
+}
+
+void Director::State::drawTransition(Canvas& canvas, const Transform& world) const
+{
+    const Rgba white{255, 255, 255, 255};
+    const RunningTransition& t = *transition;
+    const double progress = std::clamp(t.elapsed / t.change.seconds, 0.0, 1.0);
+    if (t.change.kind == SceneChange::Kind::CrossFade) {
+        t.outgoing->visit(canvas, world, white);
+        canvas.pushLayer();
+        running->visit(canvas, world, white);
+        canvas.popLayer(static_cast<std::uint8_t>(std::lround(progress * 255.0)));
+        return;
+    }
+    Scene* shown = t.swapped ? running : t.outgoing;
+    shown->visit(canvas, world, white);
+    // Veil: 0 → full over the first half, full → 0 over the second.
+    const double veil = 1.0 - std::abs(progress * 2.0 - 1.0);
+    const Rect all{0, 0, design.width, design.height};
+    canvas.drawQuad(nullptr, world, all, {0, 0, 1, 1},
+                    Rgba(t.change.color, static_cast<std::uint8_t>(std::lround(veil * 255.0))), BlendFunc::Normal);
+}
+
+// ---------------------------------------------------------------- clock
+
+void Director::pause()
+{
+    state_->paused = true;
+}
+
+void Director::resume()
+{
+    state_->paused = false;
+}
+
+bool Director::isPaused() const
+{
+    return state_->paused;
+}
+
+void Director::setFrameInterval(double seconds)
+{
+    if (seconds > 0.0) {
+        state_->frameInterval = seconds;
+    }
+}
+
+double Director::frameInterval() const
+{
+    return state_->frameInterval;
+}
+
+long Director::frameCount() const
+{
+    return state_->frames;
+}
+
+void Director::stopFrames()
+{
+    state_->framesStopped = true;
+}
+
+void Director::startFrames()
+{
+    state_->framesStopped = false;
+}
+
+bool Director::framesStopped() const
+{
+    return state_->framesStopped;
+}
+
+void Director::end()
+{
+    state_->ended = true;
+}
+
+bool Director::hasEnded() const
+{
+    return state_->ended;
+}
+
+void Director::runFrame(double seconds, bool draw)
+{
+    State& s = *state_;
+    if (s.pending && !s.transition) {
+        s.beginChange();
+    }
+    if (!s.paused) {
+        s.scheduler.step(static_cast<float>(seconds));
+        s.stepTransition(seconds);
+    }
+    ++s.frames;
+    if (draw) {
+        drawFrame();
+    }
+    FrameReleasePool::instance().drain();
+}
+
+void Director::drawFrame()
+{
+    State& s = *state_;
+    if (!s.view) {
+        return;
+    }
+    Canvas& canvas = s.view->beginFrame();
+    const Transform world = Transform::identity();
+    if (s.transition) {
+        s.drawTransition(canvas, world);
+    } else if (s.running != nullptr) {
+        s.running->visit(canvas, world, {255, 255, 255, 255});
+    }
+    s.view->endFrame();
+}
+
+// ---------------------------------------------------------------- design resolution
+
+void Director::setDesignResolution(const Size& size, Fit)
+{
+    if (!size.empty()) {
+        state_->design = size;
+    }
+}
+
+const Size& Director::designSize() const
+{
+    return state_->design;
+}
+
+Size Director::visibleSize() const
+{
+    return state_->design;
+}
+
+Vec2 Director::visibleOrigin() const
+{
+    return {0.0f, 0.0f};
+}
+
+Rect Director::viewport() const
+{
+    const Size design = state_->design;
+    const Size frame = state_->view ? state_->view->frameSize() : design;
+    const float scale = std::min(frame.width / design.width, frame.height / design.height);
+    const float width = std::round(design.width * scale);
+    const float height = std::round(design.height * scale);
+    return {std::floor((frame.width - width) / 2.0f), std::floor((frame.height - height) / 2.0f), width, height};
+}
+
+Vec2 Director::viewToDesign(const Vec2& pixel) const
+{
+    const Rect area = viewport();
+    const float scale = area.width / state_->design.width;
+    return {(pixel.x - area.x) / scale, state_->design.height - (pixel.y - area.y) / scale};
+}
+
+// ---------------------------------------------------------------- view
+
+bool Director::hasView() const
+{
+    return state_->view != nullptr;
+}
+
+void Director::createView(const std::string& name, const ViewSettings& settings)
+{
+    if (state_->view) {
+        state_->view->setTitle(name);
+    } else if (state_->viewFactory) {
+        state_->view = state_->viewFactory(name, settings);
+    }
+}
+
+View* Director::view() const
+{
+    return state_->view.get();
+}
+
+void Director::setViewFactory(ViewFactory factory)
+{
+    state_->viewFactory = std::move(factory);
+}
+
+void Director::setView(std::unique_ptr<View> view)
+{
+    state_->view = std::move(view);
+}
+
+Scheduler& Director::scheduler()
+{
+    return state_->scheduler;
+}
+
+EventDispatcher& Director::events()
+{
+    return state_->events;
+}
+
+void Director::reset()
+{
+    State& s = *state_;
+    s.events.cancelTouches();
+    if (s.transition) {
+        if (s.transition->outgoing != nullptr) {
+            leave(s.transition->outgoing);
+        }
+        if (!s.transition->swapped) {
+            s.transition->change.scene->release();  // never entered
+        }
+        s.transition.reset();
+    }
+    if (s.pending) {
+        s.pending->scene->release();
+        s.pending.reset();
+    }
+    if (s.running != nullptr) {
+        leave(s.running);
+        s.running = nullptr;
+    }
+    FrameReleasePool::instance().drain();
+    s.scheduler.clear();
+    s.events.clear();
+    SpriteFrameCache::instance().clear();
+    TextureCache::instance().clear();
+    FrameReleasePool::instance().drain();
+    s.view.reset();
+    s.viewFactory = {};
+    s.paused = false;
+    s.framesStopped = false;
+    s.ended = false;
+    s.frames = 0;
+    s.frameInterval = defaultFrameInterval;
+    s.design = defaultDesignSize;
+}
+
+}  // namespace engine

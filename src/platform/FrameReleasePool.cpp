@@ -1,0 +1,38 @@
+#include "platform/FrameReleasePool.h"
+
+#include <algorithm>
+
+#include "platform/RefCounted.h"
+
+namespace engine {
+
+FrameReleasePool& FrameReleasePool::instance()
+{
+    static FrameReleasePool pool;
+    return pool;
+}
+
+void FrameReleasePool::add(RefCounted* object)
+{
+    objects_.push_back(object);
+}
+
+void FrameReleasePool::drain()
+{
+    // A release can run a destructor that creates objects of its own: drain until
+    // nothing is left.
+    while (!objects_.empty()) {
+        std::vector<RefCounted*> batch;
+        batch.swap(objects_);
+        for (RefCounted* object : batch) {
+            object->release();
+        }
+    }
+}
+
+bool FrameReleasePool::holds(const RefCounted* object) const
+{
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace engine

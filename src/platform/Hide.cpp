@@ -1,0 +1,22 @@
+#include "platform/Hide.h"
+
+#include "platform/Node.h"
+
+namespace engine {
+
+Hide* Hide::create()
+{
+    return engine::create<Hide>();
+}
+
+bool Hide::init()
+{
+    return true;
+}
+
+void Hide::perform(Node& target)
+{
+    target.setVisible(false);
+}
+
+}  // namespace engine

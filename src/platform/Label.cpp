@@ -1,0 +1,170 @@
+#include "platform/Label.h"
+
+#include "platform/Canvas.h"
+#include "platform/Device.h"
+#include "platform/Image.h"
+#include "platform/Texture.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace engine {
+
+Label* Label::create(const std::string& text, const std::string& fontFile, float size, float lineWidth,
+                     TextAlign align)
+{
+    TextStyle style;
+    style.font = fontFile;
+    style.size = size;
+    style.lineWidth = lineWidth;
+    style.align = align;
+    return engine::create<Label>(text, style);
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float size)
+{
+    TextStyle style;
+    style.font = fontName;
+    style.systemFont = true;
+    style.size = size;
+    return engine::create<Label>(text, style);
+}
+
+bool Label::init(const std::string& text, const TextStyle& style)
+{
+    std::string error;
+    if (!sdl::TextRenderer::instance().canRender(style, error)) {
+        Device::log("%s", error.c_str());
+        return false;
+    }
+    text_ = text;
+    style_ = style;
+    return Node::init();
+}
+
+Label::~Label()
+{
+    if (texture_ != nullptr) {
+        texture_->release();
+    }
+}
+
+void Label::setText(const std::string& text)
+{
+    if (text != text_) {
+        text_ = text;
+        dirty_ = true;
+    }
+}
+
+void Label::restyle(const TextStyle& style)
+{
+    if (!(style == style_)) {
+        style_ = style;
+        dirty_ = true;
+    }
+}
+
+void Label::setFontSize(float size)
+{
+    TextStyle style = style_;
+    style.size = size;
+    restyle(style);
+}
+
+void Label::setTextColor(const Rgba& color)
+{
+    TextStyle style = style_;
+    style.textColor = color;
+    restyle(style);
+}
+
+void Label::setOutline(const Rgba& color, float width)
+{
+    TextStyle style = style_;
+    style.outlineColor = color;
+    style.outlineWidth = width;
+    restyle(style);
+}
+
+void Label::setGlow(const Rgba& color)
+{
+    TextStyle style = style_;
+    style.glow = true;
+    style.glowColor = color;
+    restyle(style);
+}
+
+void Label::setShadow(const Rgba& color, const Vec2& offset, float blur)
+{
+    TextStyle style = style_;
+    style.shadow = true;
+    style.shadowColor = color;
+    style.shadowOffset = offset;
+    style.shadowBlur = blur;
+    restyle(style);
+}
+
+void Label::clearEffects()
+{
+    TextStyle style = style_;
+    style.outlineWidth = 0.0f;
+    style.glow = false;
+    style.shadow = false;
+    restyle(style);
+}
+
+void Label::setLineWidth(float width)
+{
+    TextStyle style = style_;
+    style.lineWidth = width;
+    restyle(style);
+}
+
+void Label::setAlignment(TextAlign align)
+{
+    TextStyle style = style_;
+    style.align = align;
+    restyle(style);
+}
+
+const Texture* Label::texture() const
+{
+    render();
+    return texture_;
+}
+
+Size Label::contentSize() const
+{
+    render();
+    return renderedSize_;
+}
+
+// Text textures are the expensive part of a label: made again only when the text or
+// the style has changed since the last time.
+void Label::render() const
+{
+    if (!dirty_) {
+        return;
+    }
+    dirty_ = false;
+    if (texture_ != nullptr) {
+        texture_->release();
+        texture_ = nullptr;
+    }
+    const Image image = sdl::TextRenderer::instance().render(text_, style_);
+    renderedSize_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
+    if (!image.empty()) {
+        texture_ = Texture::fromImage(image);
+        texture_->retain();
+    }
+}
+
+void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
+{
+    render();
+    if (texture_ != nullptr) {
+        canvas.drawQuad(texture_, world, {0, 0, renderedSize_.width, renderedSize_.height}, {0, 0, 1, 1}, tint,
+                        blend());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "platform/RemoveSelf.h"
+
+#include "platform/Node.h"
+
+namespace engine {
+
+RemoveSelf* RemoveSelf::create()
+{
+    return engine::create<RemoveSelf>();
+}
+
+bool RemoveSelf::init()
+{
+    return true;
+}
+
+void RemoveSelf::perform(Node& target)
+{
+    target.removeFromParent();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/sdl/AlphaMask.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+AlphaMask::AlphaMask(int width, int height) : width_(width), height_(height), alpha_(static_cast<std::size_t>(width) * height, 0) {}
+
+AlphaMask AlphaMask::fromSurface(SDL_Surface* surface)
+{
+    if (surface == nullptr) {
+        return {};
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (argb == nullptr) {
+        return {};
+    }
+    AlphaMask mask(argb->w, argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            mask.alpha_[static_cast<std::size_t>(y) * mask.width_ + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return mask;
+}
+
+std::uint8_t AlphaMask::at(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return 0;
+    }
+    return alpha_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+AlphaMask AlphaMask::placedOn(int width, int height, int x, int y) const
+{
+    AlphaMask out(width, height);
+    for (int row = 0; row < height_; ++row) {
+        for (int column = 0; column < width_; ++column) {
+            const int tx = x + column;
+            const int ty = y + row;
+            if (tx >= 0 && ty >= 0 && tx < width && ty < height) {
+                out.alpha_[static_cast<std::size_t>(ty) * width + tx] = at(column, row);
+            }
+        }
+    }
+    return out;
+}
+
+AlphaMask AlphaMask::blurred(int radius) const
+{
+    if (radius <= 0 || empty()) {
+        return *this;
+    }
+    const int half = std::max(radius / 2, 1);
+    return blurredOnce(half, true).blurredOnce(half, false).blurredOnce(half, true).blurredOnce(half, false);
+}
+
+AlphaMask AlphaMask::blurredOnce(int radius, bool horizontal) const
+{
+    AlphaMask out(width_, height_);
+    const int span = 2 * radius + 1;
+    const int lines = horizontal ? height_ : width_;
+    const int length = horizontal ? width_ : height_;
+    for (int line = 0; line < lines; ++line) {
+        const auto sample = [&](int i) { return horizontal ? at(i, line) : at(line, i); };
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i) {
+            sum += sample(i);
+        }
+        for (int i = 0; i < length; ++i) {
+            const std::size_t index = horizontal ? static_cast<std::size_t>(line) * width_ + i
+                                                 : static_cast<std::size_t>(i) * width_ + line;
+            out.alpha_[index] = static_cast<std::uint8_t>(sum / span);
+            sum += sample(i + radius + 1) - sample(i - radius);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine::sdl

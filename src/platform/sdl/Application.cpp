@@ -1,0 +1,184 @@
+#include "platform/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/AppLifecycle.h"
+#include "platform/Device.h"
+#include "platform/Director.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/ScriptPlayer.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/WindowInput.h"
+#include "platform/sdl/WindowView.h"
+
+namespace engine {
+
+namespace {
+
+// Longest step the game gets after a stall (a dragged window, a debugger), so timed
+// things do not jump.
+constexpr double longestStep = 0.25;
+
+bool envSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Screenshots of a run: any that cannot be written fails the run at its end.
+class Screenshots {
+public:
+    template <class Capture>
+    void take(const std::string& path, Capture capture)
+    {
+        if (!capture().savePng(path)) {
+            Device::log("Cannot write the screenshot %s", path.c_str());
+            failed_ = true;
+        }
+    }
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+class FrameClock {
+public:
+    FrameClock() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())), last_(SDL_GetPerformanceCounter()) {}
+
+    // Sleeps until a frame interval has passed since the last frame; the seconds
+    // that really passed.
+    double waitForFrame(double interval)
+    {
+        for (;;) {
+            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency_;
+            if (elapsed >= interval) {
+                break;
+            }
+            const double left = interval - elapsed;
+            SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000.0) : 0);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last_) / frequency_;
+        last_ = now;
+        return std::min(elapsed, longestStep);
+    }
+    // Time stood still (minimised): the next frame starts from now.
+    void restart() { last_ = SDL_GetPerformanceCounter(); }
+
+private:
+    double frequency_;
+    Uint64 last_;
+};
+
+}  // namespace
+
+bool Application::hasDisplay()
+{
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+        return false;
+    }
+    return sdl::SdlRuntime::startVideo();
+}
+
+int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
+{
+    // Screen blanking stays the desktop's business until the game asks otherwise
+    // (Device::keepScreenOn).
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!sdl::SdlRuntime::startVideo()) {
+        return 1;
+    }
+    Director& director = Director::instance();
+    sdl::WindowView* window = nullptr;
+    director.setViewFactory([&](const std::string& name, const ViewSettings&) -> std::unique_ptr<View> {
+        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, options);
+        window = opened.get();
+        return opened;
+    });
+    const bool launched = app.launch();
+    if (launched && !director.hasView()) {
+        director.createView("quillamo", app.viewSettings());
+    }
+    if (!launched || window == nullptr) {
+        director.reset();
+        sdl::SdlRuntime::stop();
+        return 1;
+    }
+    sdl::WindowInput input(*window, app);
+    std::optional<ScriptPlayer> player;
+    if (options.script != nullptr) {
+        player.emplace(*options.script);
+    }
+    Screenshots screenshots;
+    const auto capture = [&] { return window->pixels(); };
+    const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
+    FrameClock clock;
+    long framesRun = 0;
+    bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
+    while (scriptGoesOn && !director.hasEnded()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            input.handle(event);
+        }
+        if (input.takeRestored()) {
+            clock.restart();
+        }
+        if (director.hasEnded()) {
+            break;
+        }
+        if (director.framesStopped()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            clock.restart();
+            continue;
+        }
+        director.runFrame(clock.waitForFrame(director.frameInterval()), true);
+        ++framesRun;
+        scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        if (options.frames > 0 && framesRun >= options.frames) {
+            break;
+        }
+    }
+    if (!options.screenshot.empty()) {
+        screenshots.take(options.screenshot, capture);
+    }
+    director.reset();
+    sdl::SdlRuntime::stop();
+    return screenshots.failed() ? 1 : 0;
+}
+
+int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
+{
+    Screenshots screenshots;
+    {
+        HeadlessRunner runner;
+        if (!app.launch()) {
+            return 1;
+        }
+        Director& director = Director::instance();
+        std::optional<ScriptPlayer> player;
+        if (options.script != nullptr) {
+            player.emplace(*options.script);
+        }
+        const auto capture = [&] { return runner.capture(); };
+        const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
+        const long limit = options.frames > 0 ? options.frames : (player ? player->lastFrame() + 1 : 0);
+        bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
+        for (long framesRun = 1; scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun <= limit);
+             ++framesRun) {
+            runner.step();
+            scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        }
+        if (!options.screenshot.empty()) {
+            screenshots.take(options.screenshot, capture);
+        }
+    }
+    sdl::SdlRuntime::stop();
+    return screenshots.failed() ? 1 : 0;
+}
+
+}  // namespace engine

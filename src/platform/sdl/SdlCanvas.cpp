@@ -1,0 +1,235 @@
+#include "platform/sdl/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Texture.h"
+#include "platform/sdl/TextureBackend.h"
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_BlendMode blendModeFor(const BlendFunc& blend)
+{
+    using Factor = BlendFunc::Factor;
+    if (blend.dst == Factor::One) {
+        return SDL_BLENDMODE_ADD;
+    }
+    if (blend.src == Factor::Zero && blend.dst == Factor::Zero) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b)
+{
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&a, &b, &both) == SDL_FALSE) {
+        return {0, 0, 0, 0};
+    }
+    return both;
+}
+
+std::uint8_t inverted(int destination, int source, int alpha)
+{
+    // result = source × (1 − destination) + destination × (1 − source), laid over
+    // the destination by the source's coverage.
+    const int invert = (source * (255 - destination) + destination * (255 - source)) / 255;
+    return static_cast<std::uint8_t>(destination + (invert - destination) * alpha / 255);
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, unsigned generation, int width, int height)
+    : renderer_(renderer), generation_(generation), width_(width), height_(height)
+{
+}
+
+SdlCanvas::~SdlCanvas()
+{
+    for (SDL_Texture* texture : scratches_) {
+        SDL_DestroyTexture(texture);
+    }
+    if (readBack_ != nullptr) {
+        SDL_DestroyTexture(readBack_);
+    }
+}
+
+void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
+{
+    layers_.clear();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    viewport_ = viewport;
+    scale_ = static_cast<float>(viewport.w) / designSize.width;
+    designHeight_ = designSize.height;
+    clips_.assign(1, viewport);
+    applyClip();
+}
+
+void SdlCanvas::finish()
+{
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_FPoint SdlCanvas::toPixels(const Vec2& design) const
+{
+    return {static_cast<float>(viewport_.x) + design.x * scale_,
+            static_cast<float>(viewport_.y) + (designHeight_ - design.y) * scale_};
+}
+
+SDL_Texture* SdlCanvas::upload(const Texture* texture) const
+{
+    return texture == nullptr ? nullptr : texture->backend().on(renderer_, generation_);
+}
+
+void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              const BlendFunc& blend)
+{
+    std::vector<SDL_Vertex> converted;
+    converted.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        converted.push_back({toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+    }
+    SDL_Texture* uploaded = upload(texture);
+    if (texture != nullptr && uploaded == nullptr) {
+        return;
+    }
+    if (blend == BlendFunc::Invert) {
+        drawInverted(uploaded, converted, indices);
+    } else {
+        render(uploaded, converted, indices, blendModeFor(blend));
+    }
+}
+
+void SdlCanvas::render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+                       SDL_BlendMode mode)
+{
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+// SDL's renderers have no "one minus destination colour" factor, so the inverting
+// blend is done by hand: the triangles are drawn alone onto a scratch target, and
+// the covered pixels of the frame are combined with them on the CPU.
+void SdlCanvas::drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                             std::span<const int> indices)
+{
+    float left = static_cast<float>(width_), top = static_cast<float>(height_), right = 0.0f, bottom = 0.0f;
+    for (const SDL_Vertex& v : vertices) {
+        left = std::min(left, v.position.x);
+        top = std::min(top, v.position.y);
+        right = std::max(right, v.position.x);
+        bottom = std::max(bottom, v.position.y);
+    }
+    const SDL_Rect reach{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                         static_cast<int>(std::ceil(right - std::floor(left))) + 1,
+                         static_cast<int>(std::ceil(bottom - std::floor(top))) + 1};
+    const SDL_Rect box = intersection(reach, clips_.back());
+    if (box.w <= 0 || box.h <= 0) {
+        return;
+    }
+    SDL_Texture* current = layers_.empty() ? nullptr : layers_.back();
+    const std::size_t count = static_cast<std::size_t>(box.w) * box.h;
+    std::vector<std::uint32_t> source(count);
+    std::vector<std::uint32_t> frame(count);
+    const int pitch = box.w * 4;
+
+    SDL_SetRenderTarget(renderer_, scratch(layers_.size()));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    applyClip();
+    render(texture, vertices, indices, SDL_BLENDMODE_BLEND);
+    SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, source.data(), pitch);
+
+    SDL_SetRenderTarget(renderer_, current);
+    applyClip();
+    SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, frame.data(), pitch);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t s = source[i];
+        const std::uint32_t d = frame[i];
+        const int alpha = static_cast<int>(s >> 24);
+        if (alpha == 0) {
+            continue;
+        }
+        std::uint32_t out = d & 0xFF000000u;
+        for (const int shift : {16, 8, 0}) {
+            out |= static_cast<std::uint32_t>(inverted(static_cast<int>((d >> shift) & 0xFF),
+                                                       static_cast<int>((s >> shift) & 0xFF), alpha))
+                   << shift;
+        }
+        frame[i] = out;
+    }
+    if (readBack_ == nullptr) {
+        readBack_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    }
+    SDL_UpdateTexture(readBack_, &box, frame.data(), pitch);
+    SDL_SetTextureBlendMode(readBack_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, readBack_, &box, &box);
+}
+
+void SdlCanvas::pushClip(const Rect& designRect)
+{
+    const SDL_FPoint upperLeft = toPixels({designRect.x, designRect.top()});
+    const SDL_FPoint lowerRight = toPixels({designRect.right(), designRect.y});
+    const SDL_Rect wanted{static_cast<int>(std::lround(upperLeft.x)), static_cast<int>(std::lround(upperLeft.y)),
+                          static_cast<int>(std::lround(lowerRight.x - upperLeft.x)),
+                          static_cast<int>(std::lround(lowerRight.y - upperLeft.y))};
+    clips_.push_back(intersection(wanted, clips_.back()));
+    applyClip();
+}
+
+void SdlCanvas::popClip()
+{
+    if (clips_.size() > 1) {
+        clips_.pop_back();
+    }
+    applyClip();
+}
+
+void SdlCanvas::applyClip()
+{
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+SDL_Texture* SdlCanvas::scratch(std::size_t index)
+{
+    while (scratches_.size() <= index) {
+        scratches_.push_back(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    }
+    return scratches_[index];
+}
+
+void SdlCanvas::pushLayer()
+{
+    SDL_Texture* layer = scratch(layers_.size());
+    layers_.push_back(layer);
+    SDL_SetRenderTarget(renderer_, layer);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+void SdlCanvas::popLayer(std::uint8_t opacity)
+{
+    if (layers_.empty()) {
+        return;
+    }
+    SDL_Texture* layer = layers_.back();
+    layers_.pop_back();
+    SDL_SetRenderTarget(renderer_, layers_.empty() ? nullptr : layers_.back());
+    applyClip();
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(layer, opacity);
+    SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+}
+
+}  // namespace engine::sdl

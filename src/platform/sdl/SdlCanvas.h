@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Canvas.h"
+#include "platform/Size.h"
+
+namespace engine::sdl {
+
+// The Canvas over one SDL renderer: design coordinates go through the show-all
+// viewport to pixels, every drawable becomes SDL_RenderGeometry triangles. The
+// renderer is SDL's software renderer in every view, so a headless frame is pixel
+// for pixel what a window of the same size shows.
+class SdlCanvas : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, unsigned generation, int width, int height);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Clears the frame to black and limits drawing to `viewport` (pixels, y down).
+    void begin(const SDL_Rect& viewport, const Size& designSize);
+    void finish();
+
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const BlendFunc& blend) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void pushLayer() override;
+    void popLayer(std::uint8_t opacity) override;
+
+private:
+    SDL_FPoint toPixels(const Vec2& design) const;
+    SDL_Texture* upload(const Texture* texture) const;
+    void applyClip();
+    SDL_Texture* scratch(std::size_t index);
+    void render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+                SDL_BlendMode mode);
+    void drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
+
+    SDL_Renderer* renderer_;
+    unsigned generation_;
+    int width_;
+    int height_;
+    SDL_Rect viewport_{};
+    float scale_ = 1.0f;
+    float designHeight_ = 0.0f;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Texture*> layers_;     // open layers, innermost last
+    std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
+    SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
+};
+
+}  // namespace engine::sdl

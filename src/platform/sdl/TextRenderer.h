@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/Image.h"
+#include "platform/TextStyle.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+// Turns text and a style into pixels with SDL_ttf: glyphs, outline, glow and shadow
+// composed into one straight-alpha RGBA image. Fonts stay open per file and size.
+class TextRenderer {
+public:
+    static TextRenderer& instance();
+
+    // Whether the style's font can be found; `error` says what is missing otherwise.
+    bool canRender(const TextStyle& style, std::string& error);
+    // An empty image for empty text or an unusable font.
+    Image render(const std::string& text, const TextStyle& style);
+    // Closes every font (before SDL_ttf shuts down).
+    void clear();
+
+private:
+    TTF_Font* font(const std::string& path, int size);
+    std::string fontPath(const TextStyle& style, std::string& error) const;
+
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::sdl

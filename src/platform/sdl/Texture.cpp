@@ -1,0 +1,97 @@
+#include "platform/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/AssetResolver.h"
+#include "platform/Device.h"
+#include "platform/Image.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SurfaceTarget.h"
+#include "platform/sdl/TextureBackend.h"
+
+namespace engine {
+
+Texture::Backend::Backend(SDL_Surface* pixels) : surface(pixels) {}
+
+Texture::Backend::~Backend()
+{
+    if (uploaded != nullptr && uploadedGeneration == sdl::SurfaceTarget::liveGeneration()) {
+        SDL_DestroyTexture(uploaded);
+    }
+    SDL_FreeSurface(surface);
+}
+
+SDL_Texture* Texture::Backend::on(SDL_Renderer* renderer, unsigned rendererGeneration)
+{
+    if (uploaded != nullptr && uploadedOn == renderer && uploadedGeneration == rendererGeneration) {
+        return uploaded;
+    }
+    uploaded = SDL_CreateTextureFromSurface(renderer, surface);
+    uploadedOn = renderer;
+    uploadedGeneration = rendererGeneration;
+    if (uploaded != nullptr) {
+        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    }
+    return uploaded;
+}
+
+Texture::Texture() = default;
+
+Texture::~Texture() = default;
+
+bool Texture::init(std::unique_ptr<Backend> backend, const std::string& file)
+{
+    backend_ = std::move(backend);
+    file_ = file;
+    return backend_ != nullptr && backend_->surface != nullptr;
+}
+
+Texture* Texture::load(const std::string& file)
+{
+    const std::string path = AssetResolver::asset(file);
+    if (path.empty()) {
+        Device::log("Image not found: %s", file.c_str());
+        return nullptr;
+    }
+    sdl::SdlRuntime::startImages();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        Device::log("Cannot read image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) {
+        return nullptr;
+    }
+    return engine::create<Texture>(std::make_unique<Backend>(argb), file);
+}
+
+Texture* Texture::fromImage(const Image& image)
+{
+    if (image.empty()) {
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.bytes().data()),
+                                                           image.width(), image.height(), 32, image.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (rgba == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rgba);
+    if (argb == nullptr) {
+        return nullptr;
+    }
+    return engine::create<Texture>(std::make_unique<Backend>(argb), std::string());
+}
+
+Size Texture::size() const
+{
+    return {static_cast<float>(backend_->surface->w), static_cast<float>(backend_->surface->h)};
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "platform/sdl/WindowInput.h"
+
+#include "platform/AppLifecycle.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/WindowView.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int mouseTouch = 0;
+
+// Fingers get ids after the mouse's.
+int fingerTouch(SDL_FingerID finger)
+{
+    return 1 + static_cast<int>(finger & 0x3FFFFFFF);
+}
+
+}  // namespace
+
+WindowInput::WindowInput(WindowView& view, AppLifecycle& app) : view_(view), app_(app) {}
+
+void WindowInput::handle(const SDL_Event& event)
+{
+    Director& director = Director::instance();
+    switch (event.type) {
+    case SDL_QUIT: director.end(); break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: handleMouse(event); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: handleFinger(event.tfinger); break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+            director.events().keyDown(keyFromSdl(event.key.keysym.sym));
+        }
+        break;
+    case SDL_KEYUP: director.events().keyUp(keyFromSdl(event.key.keysym.sym)); break;
+    default: break;
+    }
+}
+
+void WindowInput::handleWindow(const SDL_WindowEvent& event)
+{
+    if (event.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+        minimised_ = true;
+        app_.enterBackground();
+    } else if ((event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) && minimised_) {
+        minimised_ = false;
+        restored_ = true;
+        app_.enterForeground();
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Director::instance().events().cancelTouches();
+        mouseDown_ = false;
+    }
+}
+
+void WindowInput::handleMouse(const SDL_Event& event)
+{
+    // Touch screens also send emulated mouse events; the finger events cover those.
+    const Uint32 which = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    EventDispatcher& events = Director::instance().events();
+    Director& director = Director::instance();
+    if (event.type == SDL_MOUSEMOTION) {
+        if (mouseDown_) {
+            events.touchMove(mouseTouch, director.viewToDesign(view_.pointsToPixels(event.motion.x, event.motion.y)));
+        }
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const Vec2 at = director.viewToDesign(view_.pointsToPixels(event.button.x, event.button.y));
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        events.touchDown(mouseTouch, at);
+    } else {
+        mouseDown_ = false;
+        events.touchUp(mouseTouch, at);
+    }
+}
+
+void WindowInput::handleFinger(const SDL_TouchFingerEvent& event)
+{
+    Director& director = Director::instance();
+    const Size pixels = view_.frameSize();
+    const Vec2 at = director.viewToDesign({event.x * pixels.width, event.y * pixels.height});
+    EventDispatcher& events = director.events();
+    const int id = fingerTouch(event.fingerId);
+    if (event.type == SDL_FINGERDOWN) {
+        events.touchDown(id, at);
+    } else if (event.type == SDL_FINGERMOTION) {
+        events.touchMove(id, at);
+    } else {
+        events.touchUp(id, at);
+    }
+}
+
+bool WindowInput::takeRestored()
+{
+    const bool restored = restored_;
+    restored_ = false;
+    return restored;
+}
+
+}  // namespace engine::sdl

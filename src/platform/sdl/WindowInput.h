@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+class AppLifecycle;
+}
+
+namespace engine::sdl {
+
+class WindowView;
+
+// Turns the window's SDL events into the engine's: mouse and fingers into touches,
+// keys into key codes, minimise and restore into the application's background and
+// foreground calls, closing into the end of the director.
+class WindowInput {
+public:
+    WindowInput(WindowView& view, AppLifecycle& app);
+
+    void handle(const SDL_Event& event);
+    // True once after the window came back from being minimised.
+    bool takeRestored();
+
+private:
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+
+    WindowView& view_;
+    AppLifecycle& app_;
+    bool minimised_ = false;
+    bool restored_ = false;
+    bool mouseDown_ = false;
+};
+
+}  // namespace engine::sdl
