@@ -16,10 +16,10 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
-#include "screens/HomeScene.h"
 #include "play/PlayText.h"
 #include "records/PlayData.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 
 namespace {
 
