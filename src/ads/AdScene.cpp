@@ -1,0 +1,124 @@
+#include "ads/AdScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ads/AdvertiseManager.h"
+#include "platform/CallFunc.h"
+#include "platform/Delay.h"
+#include "platform/Director.h"
+#include "platform/Label.h"
+#include "platform/RadialProgress.h"
+#include "platform/Sequence.h"
+#include "platform/Sprite.h"
+#include "rules/Global.h"
+
+namespace {
+
+constexpr engine::Rect DiscCell{0.0f, 0.0f, 360.0f, 360.0f};
+constexpr float DiscScale = 0.5f;
+
+} // namespace
+
+AdScene* AdScene::create()
+{
+    return engine::create<AdScene>();
+}
+
+bool AdScene::init()
+{
+    if (!engine::Scene::init()) {
+        return false;
+    }
+    addBackground();
+    AdvertiseManager::getInstance()->updateEnable();
+    addProgressCircle();
+    progress = -1.0f;
+    startUpdates();
+    return true;
+}
+
+void AdScene::addBackground()
+{
+    engine::Sprite* const background = engine::Sprite::create("background.webp");
+    if (background == nullptr) {
+        return;
+    }
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.visibleSize();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const float height = background->contentSize().height;
+    if (height < visible.height) {
+        background->setScale(visible.height / height);
+    }
+    background->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    addChild(background);
+}
+
+void AdScene::addProgressCircle()
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.visibleSize();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Vec2 centre{origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f};
+
+    engine::Sprite* const disc = engine::Sprite::create("touch.webp", DiscCell);
+    if (disc != nullptr) {
+        disc->setColor(engine::Rgb::Black);
+        disc->setScale(DiscScale);
+        disc->setPosition(centre);
+        addChild(disc);
+    }
+    engine::Sprite* const fill = engine::Sprite::create("touch.webp", DiscCell);
+    engine::RadialProgress* const indicator = fill != nullptr ? engine::RadialProgress::create(fill) : nullptr;
+    if (indicator != nullptr) {
+        indicator->setScale(DiscScale);
+        indicator->setPercentage(0.0f);
+        indicator->setPosition(centre);
+        addChild(indicator, 0, "progress");
+    }
+    engine::Label* const text = engine::Label::create(" ", Global::enFont, 48.0f);
+    if (text != nullptr) {
+        text->setTextColor({255, 255, 255, 255});
+        text->setPosition(centre);
+        addChild(text, 0, "progress_text");
+    }
+}
+
+void AdScene::onEntryTransitionDone()
+{
+    engine::Scene::onEntryTransitionDone();
+    progress = 0.0f;
+}
+
+// The frame time is not used: the circle fills by frames.
+void AdScene::update(const float /*seconds*/)
+{
+    const float shown = std::clamp(progress, 0.0f, 100.0f);
+    if (auto* const indicator = findChild<engine::RadialProgress>("progress")) {
+        indicator->setPercentage(shown);
+    }
+    if (auto* const text = findChild<engine::Label>("progress_text")) {
+        char caption[8];
+        std::snprintf(caption, sizeof caption, "%.0f", shown);
+        text->setText(caption);
+    }
+    if (progress >= 0.0f && progress < 100.0f) {
+        progress = std::min(progress + ProgressStep, 100.0f);
+    }
+    if (progress >= 100.0f && !leaving) {
+        leave();
+    }
+}
+
+void AdScene::leave()
+{
+    leaving = true;
+    const float wait = static_cast<float>(2.0 * engine::Director::instance().frameInterval());
+    run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
+        engine::Director::instance().replaceSceneWithCrossFade(createHomeScene(), CrossFadeSeconds);
+    })));
+}
+
+// HOME SCREEN TARGET: becomes `return HomeScene::create();` once the home screen is in.
+engine::Scene* AdScene::createHomeScene() { return engine::Scene::create(); }

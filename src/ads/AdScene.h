@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/RefCounted.h"
+#include "platform/Scene.h"
+
+// The short screen between the title and the home screen: a progress circle that
+// fills in 90 frames, then a cross-fade home. Building it switches the ads on, so
+// no ad shows before the player has passed the title. It waits for nothing: the
+// progress is a fixed animation, not the state of any ad.
+class AdScene : public engine::Scene {
+public:
+    // Added each frame once the entry fade is over: 100 in 90 frames.
+    static constexpr float ProgressStep = 1.1111112f;
+    static constexpr float CrossFadeSeconds = 0.5f;
+
+    static AdScene* create();
+    bool init() override;
+
+    void onEntryTransitionDone() override;
+    void update(float seconds) override;
+
+    // -1 until the entry fade has finished, then 0 to 100.
+    float progressValue() const { return progress; }
+
+protected:
+    AdScene() = default;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void addBackground();
+    void addProgressCircle();
+    void leave();
+    static engine::Scene* createHomeScene();
+
+    float progress = -1.0f;
+    bool leaving = false;
+};

@@ -1,0 +1,70 @@
+#include "ads/AdView.h"
+
+#include "ads/AdvertiseManager.h"
+#include "ads/sdk/HouseAdsError.h"
+
+AdView::AdView(HouseAdsApp& app, HouseAdsScreen* const screen)
+    : sdk(app)
+    , parent(screen)
+{
+}
+
+void AdView::init(const std::string& id)
+{
+    {
+        const std::lock_guard lock(mutex);
+        adUnitId = id;
+        request = AdvertiseManager::getAdRequest();
+    }
+    initView();
+}
+
+void AdView::setEnable(const bool enable)
+{
+    const std::lock_guard lock(mutex);
+    enabled = enable;
+}
+
+bool AdView::isLoaded() const
+{
+    const std::lock_guard lock(mutex);
+    return loaded;
+}
+
+std::int32_t AdView::retryCountdown() const
+{
+    const std::lock_guard lock(mutex);
+    return countdown;
+}
+
+bool AdView::countDownRetry()
+{
+    if (countdown < 1) {
+        return false;
+    }
+    --countdown;
+    return countdown == 0;
+}
+
+std::uint64_t AdView::beginBuild()
+{
+    loaded = false;
+    return ++builds;
+}
+
+bool AdView::succeeded(const std::uint64_t build, const int result)
+{
+    if (build != builds) {
+        return false;
+    }
+    if (result != HouseAdsError::None) {
+        countdown = RetryTicks;
+        return false;
+    }
+    return true;
+}
+
+void AdView::disown()
+{
+    ++builds;
+}

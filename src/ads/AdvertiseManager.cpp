@@ -1,0 +1,121 @@
+#include "ads/AdvertiseManager.h"
+
+#include "ads/sdk/HouseAdsStage.h"
+
+namespace {
+
+// Made when the library loads, before anything the game builds later, so that it
+// is also the last to go at exit, after the engine's objects that draw the ads.
+[[maybe_unused]] AdvertiseManager* const loadedInstance = AdvertiseManager::getInstance();
+
+} // namespace
+
+AdvertiseManager* AdvertiseManager::getInstance()
+{
+    static AdvertiseManager instance;
+    return &instance;
+}
+
+HouseAdsScreen* AdvertiseManager::getAdParent()
+{
+    return &getInstance()->screen;
+}
+
+HouseAdsRequest AdvertiseManager::getAdRequest()
+{
+    return {};
+}
+
+AdvertiseManager::~AdvertiseManager()
+{
+    stopAds();
+}
+
+void AdvertiseManager::initialize()
+{
+    if (app) {
+        return;
+    }
+    stop.store(false);
+    app = std::make_unique<HouseAdsApp>();
+    app->initialize(ADMOB_APP_ID, nullptr);
+
+    banner = std::make_unique<BannerView>(*app, getAdParent());
+    interstitial = std::make_unique<InterstitialView>(*app, getAdParent());
+    banner->init(ADMOB_BANNER_ID);
+    interstitial->init(ADMOB_INTERSTITIAL_ID);
+    interstitial->setEvent(onShowCoveringAd);
+    HouseAdsStage::install(getAdParent());
+
+    worker = std::thread([this] { run(); });
+}
+
+void AdvertiseManager::updateEnable()
+{
+    enabled.store(true);
+}
+
+bool AdvertiseManager::isEnabled() const
+{
+    return enabled.load();
+}
+
+void AdvertiseManager::showInterstitialImage()
+{
+    if (interstitial) {
+        interstitial->show();
+    }
+}
+
+void AdvertiseManager::shutdown()
+{
+    HouseAdsStage::uninstall();
+    stopAds();
+}
+
+void AdvertiseManager::stopAds()
+{
+    {
+        const std::lock_guard lock(sleepMutex);
+        stop.store(true);
+    }
+    sleeper.notify_all();
+    if (worker.joinable()) {
+        worker.join();
+    }
+    banner.reset();
+    interstitial.reset();
+    app.reset();
+}
+
+HouseAdsApp* AdvertiseManager::sdk()
+{
+    return app.get();
+}
+
+void AdvertiseManager::onShowCoveringAd()
+{
+}
+
+void AdvertiseManager::run()
+{
+    std::unique_lock lock(sleepMutex);
+    while (!stop.load()) {
+        lock.unlock();
+        tick();
+        lock.lock();
+        // Waking on the stop flag rather than sleeping the whole second lets the
+        // game quit at once.
+        sleeper.wait_for(lock, TickInterval, [this] { return stop.load(); });
+    }
+}
+
+void AdvertiseManager::tick()
+{
+    if (enabled.load()) {
+        banner->setEnable(true);
+        interstitial->setEnable(true);
+    }
+    banner->update();
+    interstitial->update();
+}

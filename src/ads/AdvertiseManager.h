@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <chrono>
+#include <thread>
+
+#include "ads/AdBuildSettings.h"
+#include "ads/BannerView.h"
+#include "ads/InterstitialView.h"
+#include "ads/sdk/HouseAdsApp.h"
+#include "ads/sdk/HouseAdsRequest.h"
+#include "ads/sdk/HouseAdsScreen.h"
+
+// Starts the ads at application start and keeps them going from a worker thread
+// that ticks once a second. Nothing shows until the ad-loading screen has enabled
+// the ads, so the title screen stays clean.
+class AdvertiseManager {
+public:
+    // Build settings; house ads run with them empty.
+    static constexpr const char* ADMOB_APP_ID = AdBuildSettings::appId;
+    static constexpr const char* ADMOB_BANNER_ID = AdBuildSettings::bannerId;
+    static constexpr const char* ADMOB_INTERSTITIAL_ID = AdBuildSettings::interstitialId;
+    static constexpr const char* ADMOB_REWARDED_VIDEO_ID = AdBuildSettings::rewardedVideoId; // unused: no rewarded ads
+
+    static constexpr auto TickInterval = std::chrono::milliseconds(1000);
+
+    static AdvertiseManager* getInstance();
+
+    // The surface every ad object appears on; the game draws it (HouseAdsStage).
+    static HouseAdsScreen* getAdParent();
+    // What every ad load asks for: nothing in particular.
+    static HouseAdsRequest getAdRequest();
+
+    // Main thread, once at application start: starts the SDK, builds the banner and
+    // the interstitial, then the worker thread.
+    void initialize();
+
+    // Switches the ads on for good.
+    void updateEnable();
+    bool isEnabled() const;
+
+    // Main thread, on entering the home screen.
+    void showInterstitialImage();
+
+    // Main thread: takes the ads off the screen, stops the worker within one tick
+    // and deletes the views and the SDK; afterwards initialize() may start the ads
+    // again.
+    void shutdown();
+
+    // The SDK while the ads run, otherwise null.
+    HouseAdsApp* sdk();
+
+    ~AdvertiseManager();
+
+private:
+    AdvertiseManager() = default;
+
+    // Does nothing: house ads need no pause of the game.
+    static void onShowCoveringAd();
+
+    // What shutdown() does but the drawing, which the engine has taken down
+    // already when the process exits.
+    void stopAds();
+    void run();
+    void tick();
+
+    HouseAdsScreen screen;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> enabled{false};
+    std::mutex sleepMutex;
+    std::condition_variable sleeper;
+    std::unique_ptr<HouseAdsApp> app;
+    std::unique_ptr<BannerView> banner;
+    std::unique_ptr<InterstitialView> interstitial;
+    std::thread worker;
+};

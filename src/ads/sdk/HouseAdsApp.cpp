@@ -1,0 +1,65 @@
+#include "ads/sdk/HouseAdsApp.h"
+
+#include "ads/sdk/HouseAdsError.h"
+
+#ifndef QUILLAMO_ADS_FAULTS
+#define QUILLAMO_ADS_FAULTS ""
+#endif
+
+HouseAdsApp::HouseAdsApp()
+{
+    failures.parse(QUILLAMO_ADS_FAULTS);
+}
+
+void HouseAdsApp::initialize(const std::string& /*appId*/, HouseAdsCompletion done)
+{
+    const bool first = !initializing.exchange(true);
+    post([this, first, done = std::move(done)] {
+        int result = HouseAdsError::None;
+        if (!first) {
+            result = HouseAdsError::InvalidRequest;
+        } else if (failures.isFailing(HouseAdsFaults::Step::AppInit)) {
+            result = HouseAdsError::Internal;
+        } else {
+            initialized.store(true);
+        }
+        if (done) {
+            done(result);
+        }
+    });
+}
+
+bool HouseAdsApp::isInitialized() const
+{
+    return initialized.load();
+}
+
+HouseAdsFaults& HouseAdsApp::faults()
+{
+    return failures;
+}
+
+const HouseAdsFaults& HouseAdsApp::faults() const
+{
+    return failures;
+}
+
+void HouseAdsApp::setLatency(const std::chrono::milliseconds latency)
+{
+    latencyMs.store(latency.count());
+}
+
+void HouseAdsApp::post(HouseAdsDispatcher::Task task)
+{
+    dispatcher.post(std::chrono::milliseconds(latencyMs.load()), std::move(task));
+}
+
+void HouseAdsApp::waitIdle()
+{
+    dispatcher.waitIdle();
+}
+
+int HouseAdsApp::nextCreative()
+{
+    return creatives.fetch_add(1);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ads/sdk/HouseAdsScreen.h"
+#include "platform/Node.h"
+#include "platform/RefCounted.h"
+#include "platform/Vec2.h"
+
+// The house interstitial as drawn: a veil over the whole visible area and a card
+// the player closes with its × or its close button. While it is up it takes every
+// touch, so nothing under it reacts.
+class HouseAdsCard : public engine::Node {
+public:
+    static HouseAdsCard* create(HouseAdsScreen* screen, int creative);
+
+    bool init(HouseAdsScreen* screen, int creative);
+
+protected:
+    HouseAdsCard() = default;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void drawPanel(int creative);
+    void drawBlocks(const engine::Vec2& centre);
+    void listen();
+    bool closes(const engine::Vec2& at) const;
+
+    HouseAdsScreen* screen = nullptr;
+    engine::Node* face = nullptr;
+    engine::Node* closeCross = nullptr;
+    engine::Node* closeButton = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "ads/sdk/HouseAdsDispatcher.h"
+
+HouseAdsDispatcher::HouseAdsDispatcher()
+    : thread([this] { run(); })
+{
+}
+
+HouseAdsDispatcher::~HouseAdsDispatcher()
+{
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+        queue.clear();
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+void HouseAdsDispatcher::post(const Clock::duration delay, Task task)
+{
+    {
+        const std::lock_guard lock(mutex);
+        if (stopping) {
+            return;
+        }
+        queue.emplace(Key{Clock::now() + delay, posted++}, std::move(task));
+    }
+    wake.notify_all();
+}
+
+void HouseAdsDispatcher::waitIdle()
+{
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return stopping || (queue.empty() && !running); });
+}
+
+void HouseAdsDispatcher::run()
+{
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        if (queue.empty()) {
+            idle.notify_all();
+            wake.wait(lock);
+            continue;
+        }
+        const auto first = queue.begin();
+        if (first->first.first > Clock::now()) {
+            wake.wait_until(lock, first->first.first);
+            continue;
+        }
+        Task task = std::move(first->second);
+        queue.erase(first);
+        running = true;
+        lock.unlock();
+        task();
+        lock.lock();
+        running = false;
+    }
+    idle.notify_all();
+}

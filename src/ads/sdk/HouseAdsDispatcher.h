@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+// The SDK's own thread: every call's work and its completion run here, after the
+// delay a real ad network would take. Tasks due at the same time run in the order
+// they were posted.
+class HouseAdsDispatcher {
+public:
+    using Task = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+
+    HouseAdsDispatcher();
+    // Drops whatever is still waiting and joins the thread; a task that is running
+    // finishes first.
+    ~HouseAdsDispatcher();
+
+    HouseAdsDispatcher(const HouseAdsDispatcher&) = delete;
+    HouseAdsDispatcher& operator=(const HouseAdsDispatcher&) = delete;
+
+    void post(Clock::duration delay, Task task);
+
+    // Returns once nothing is waiting or running, including what the tasks posted.
+    void waitIdle();
+
+private:
+    using Key = std::pair<Clock::time_point, std::uint64_t>;
+
+    void run();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::map<Key, Task> queue;
+    std::uint64_t posted = 0;
+    bool running = false;
+    bool stopping = false;
+    std::thread thread;
+};

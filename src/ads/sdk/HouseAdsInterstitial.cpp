@@ -1,0 +1,41 @@
+#include "ads/sdk/HouseAdsInterstitial.h"
+
+#include "ads/sdk/HouseAdsError.h"
+
+using Step = HouseAdsFaults::Step;
+
+HouseAdsInterstitial::HouseAdsInterstitial(HouseAdsApp& app)
+    : HouseAdsAd(app)
+{
+}
+
+// An open card stays until the player closes it, even when its ad object is gone.
+HouseAdsInterstitial::~HouseAdsInterstitial()
+{
+    retire();
+}
+
+void HouseAdsInterstitial::initialize(HouseAdsScreen* const parent, const std::string& /*adUnitId*/,
+                                      HouseAdsCompletion done)
+{
+    complete(Step::InterstitialInit, HouseAdsError::Internal, [this, parent] { return attach(parent); },
+             std::move(done));
+}
+
+void HouseAdsInterstitial::loadAd(const HouseAdsRequest& /*request*/, HouseAdsCompletion done)
+{
+    completeInitialized(Step::InterstitialLoad, HouseAdsError::NoFill, [this] { return loadCreative(); },
+                        std::move(done));
+}
+
+void HouseAdsInterstitial::show(HouseAdsCompletion done)
+{
+    completeInitialized(Step::InterstitialShow, HouseAdsError::Internal, [this] {
+        if (!loaded) {
+            return HouseAdsError::NotLoaded;
+        }
+        loaded = false;
+        screen->openInterstitial(creative);
+        return HouseAdsError::None;
+    }, std::move(done));
+}

@@ -1,0 +1,15 @@
+#include "ads/sdk/HouseAdsLifeline.h"
+
+void HouseAdsLifeline::run(const std::function<void()>& work)
+{
+    const std::lock_guard lock(mutex);
+    if (alive) {
+        work();
+    }
+}
+
+void HouseAdsLifeline::cut()
+{
+    const std::lock_guard lock(mutex);
+    alive = false;
+}

@@ -1,0 +1,103 @@
+#include "ads/sdk/HouseAdsStage.h"
+
+#include "ads/sdk/HouseAdsBannerStrip.h"
+#include "ads/sdk/HouseAdsCard.h"
+#include "platform/Director.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+
+namespace {
+
+HouseAdsStage* installed = nullptr;
+
+// Different creatives, places and states give different keys; 0 is nothing shown.
+long long bannerKey(const HouseAdsScreen::Banner& banner)
+{
+    return banner.visible ? (static_cast<long long>(banner.creative) + 1) * 2 + (banner.atTop ? 1 : 0) : 0;
+}
+
+long long cardKey(const HouseAdsScreen::Interstitial& interstitial)
+{
+    return interstitial.open ? static_cast<long long>(interstitial.creative) + 1 : 0;
+}
+
+} // namespace
+
+void HouseAdsStage::install(HouseAdsScreen* const screen)
+{
+    if (installed == nullptr) {
+        installed = engine::create<HouseAdsStage>(screen);
+        installed->retain();
+        // Running without a parent: updated every frame, never drawn itself.
+        installed->onEnter();
+    }
+    if (!engine::Director::instance().scheduler().updates(installed)) {
+        installed->startUpdates();
+    }
+}
+
+void HouseAdsStage::uninstall()
+{
+    if (installed == nullptr) {
+        return;
+    }
+    installed->onExit();
+    installed->stopUpdates();
+    installed->release();
+    installed = nullptr;
+}
+
+bool HouseAdsStage::init(HouseAdsScreen* const adScreen)
+{
+    screen = adScreen;
+    return screen != nullptr;
+}
+
+HouseAdsStage::~HouseAdsStage()
+{
+    clear(banner);
+    clear(card);
+}
+
+void HouseAdsStage::update(const float /*seconds*/)
+{
+    engine::Scene* const scene = engine::Director::instance().runningScene();
+    if (scene == nullptr) {
+        return;
+    }
+    const HouseAdsScreen::State state = screen->state();
+    place(banner, scene, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
+    place(card, scene, cardKey(state.interstitial),
+          [&] { return HouseAdsCard::create(screen, state.interstitial.creative); });
+}
+
+template <typename Build>
+void HouseAdsStage::place(Slot& slot, engine::Scene* const scene, const long long key, const Build& build)
+{
+    // A dead scene clears its children's parent, so a stale slot shows as orphaned.
+    if (slot.key == key && (slot.node == nullptr || slot.node->parent() == scene)) {
+        return;
+    }
+    clear(slot);
+    slot.key = key;
+    if (key == 0) {
+        return;
+    }
+    slot.node = build();
+    if (slot.node != nullptr) {
+        slot.node->retain();
+        scene->addChild(slot.node, AdZOrder);
+    }
+}
+
+void HouseAdsStage::clear(Slot& slot)
+{
+    if (slot.node != nullptr) {
+        if (slot.node->parent() != nullptr) {
+            slot.node->removeFromParent();
+        }
+        slot.node->release();
+        slot.node = nullptr;
+    }
+    slot.key = 0;
+}
