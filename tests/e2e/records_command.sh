@@ -13,11 +13,14 @@ seed=$(sed -n 's/^QUILLAMO_CRYPT_SEED:STRING=//p' "$build/CMakeCache.txt")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # 1. An empty (even absent) data directory: every record missing, nothing created.
-"$sim" records --data-dir "$work/empty" >"$work/empty.json"
-[ ! -e "$work/empty" ] || fail "the command created the data directory"
-python3 - "$work/empty.json" <<'PY'
+#    Its name needs escaping in JSON.
+empty="$work/em\"pty\\"$'\t'"dir"
+"$sim" records --data-dir "$empty" >"$work/empty.json"
+[ ! -e "$empty" ] || fail "the command created the data directory"
+python3 - "$work/empty.json" "$empty" <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1]))
+assert doc["store"]["path"] == sys.argv[2] + "/quillamo.sqlite3", doc["store"]
 assert doc["store"]["exists"] is False, doc["store"]
 assert doc["totals"]["state"] == "missing" and doc["totals"]["record"]["score"] == 0
 assert doc["totals"]["level"] == 1, doc["totals"]
