@@ -1,8 +1,62 @@
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The desktop host lands with the engine layer; until then there is nothing to show.
-int main()
+#include "DemoApp.h"
+#include "HostArguments.h"
+#include "platform/Application.h"
+#include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
+#include "rules/SeedSource.h"
+
+// The desktop host: reads its options, points the store and the seed where they
+// say, and runs the game in a window or headless.
+int main(int argc, char** argv)
 {
-    std::puts("Quillamo: the game's screens are not built yet.");
-    return 0;
+    std::string error;
+    const std::optional<HostArguments> arguments =
+        HostArguments::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!arguments) {
+        std::fprintf(stderr, "quillamo: %s\n%s", error.c_str(), HostArguments::usage());
+        return 2;
+    }
+    if (arguments->help) {
+        std::fputs(HostArguments::usage(), stdout);
+        return 0;
+    }
+    if (arguments->headless && arguments->frames == 0 && arguments->script.empty()) {
+        std::fputs("quillamo: --headless runs a fixed number of frames: give --frames N or --script FILE\n", stderr);
+        return 2;
+    }
+    // A malformed script stops the run before any frame.
+    std::optional<engine::InputScript> script;
+    if (!arguments->script.empty()) {
+        script = engine::InputScript::load(arguments->script, error);
+        if (!script) {
+            std::fprintf(stderr, "quillamo: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!arguments->headless && !engine::Application::hasDisplay()) {
+        std::fputs("quillamo: no display to open a window on; use --headless to run without one\n", stderr);
+        return 1;
+    }
+    if (!arguments->dataDir.empty()) {
+        KeyValueStore::setDirectory(arguments->dataDir);
+    }
+    if (arguments->seed) {
+        SeedSource::fix(*arguments->seed);
+    }
+
+    engine::HostOptions options;
+    options.scale = arguments->scale;
+    options.fullscreen = arguments->fullscreen;
+    options.frames = arguments->frames;
+    options.script = script ? &*script : nullptr;
+    options.screenshot = arguments->screenshot;
+
+    DemoApp app;
+    return arguments->headless ? engine::Application::runHeadless(app, options)
+                               : engine::Application::runWindowed(app, options);
 }

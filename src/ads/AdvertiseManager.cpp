@@ -1,5 +1,7 @@
 #include "ads/AdvertiseManager.h"
 
+#include "ads/sdk/HouseAdsStage.h"
+
 namespace {
 
 // Made when the library loads, before anything the game builds later, so that it
@@ -26,7 +28,7 @@ HouseAdsRequest AdvertiseManager::getAdRequest()
 
 AdvertiseManager::~AdvertiseManager()
 {
-    shutdown();
+    stopAds();
 }
 
 void AdvertiseManager::initialize()
@@ -43,6 +45,7 @@ void AdvertiseManager::initialize()
     banner->init(ADMOB_BANNER_ID);
     interstitial->init(ADMOB_INTERSTITIAL_ID);
     interstitial->setEvent(onShowCoveringAd);
+    HouseAdsStage::install(getAdParent());
 
     worker = std::thread([this] { run(); });
 }
@@ -50,6 +53,11 @@ void AdvertiseManager::initialize()
 void AdvertiseManager::updateEnable()
 {
     enabled.store(true);
+}
+
+bool AdvertiseManager::isEnabled() const
+{
+    return enabled.load();
 }
 
 void AdvertiseManager::showInterstitialImage()
@@ -60,6 +68,12 @@ void AdvertiseManager::showInterstitialImage()
 }
 
 void AdvertiseManager::shutdown()
+{
+    HouseAdsStage::uninstall();
+    stopAds();
+}
+
+void AdvertiseManager::stopAds()
 {
     {
         const std::lock_guard lock(sleepMutex);

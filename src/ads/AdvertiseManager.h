@@ -40,13 +40,14 @@ public:
 
     // Switches the ads on for good.
     void updateEnable();
+    bool isEnabled() const;
 
     // Main thread, on entering the home screen.
     void showInterstitialImage();
 
-    // Stops the worker within one tick and deletes the views and the SDK. The
-    // instance does it itself at process exit; afterwards initialize() may start
-    // the ads again.
+    // Main thread: takes the ads off the screen, stops the worker within one tick
+    // and deletes the views and the SDK; afterwards initialize() may start the ads
+    // again.
     void shutdown();
 
     // The SDK while the ads run, otherwise null.
@@ -60,6 +61,9 @@ private:
     // Does nothing: house ads need no pause of the game.
     static void onShowCoveringAd();
 
+    // What shutdown() does but the drawing, which the engine has taken down
+    // already when the process exits.
+    void stopAds();
     void run();
     void tick();
 

@@ -16,10 +16,10 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
-#include "play/GameMainScene.h"
 #include "play/PlayText.h"
 #include "records/PlayData.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 
 namespace {
 
@@ -171,8 +171,7 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
 
 void leaveToHome()
 {
-    // The home screen is not built yet; until it is, a finished game starts the next one.
-    engine::Director::instance().replaceSceneWithFade(GameMainScene::create(), 0.5f); // HOME: wire HomeScene::create() here
+    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), 0.5f);
 }
 
 } // namespace GameBanners

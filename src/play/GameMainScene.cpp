@@ -168,7 +168,7 @@ void GameMainScene::takeInput(float dt)
 
 void GameMainScene::endGame(GameSession::Ending ending)
 {
-    playScreen.hideBoard();
+    playScreen.hideBoard(game);
     if (ending == GameSession::Ending::Cleared) {
         initGameClear();
     } else {

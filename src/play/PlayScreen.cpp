@@ -140,7 +140,6 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
     }
     playerArea = plainSprite(840, 120, Rgb::White, 48);
     playerArea->setName("player_area");
-    playerArea->setColor(playerAreaColor);
     playerArea->setBlend(engine::BlendFunc::Additive);
     playerArea->setPosition(540, 360);
     scene.addChild(playerArea, 0);
@@ -471,10 +470,9 @@ void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& 
     }
 
     const Rgb color = boxColor(session.box);
-    if (color != playerAreaColor && playerArea->findAction(cursorTagPlayerArea) == nullptr) {
-        playerAreaColor = color;
+    if (playerArea->color() != color && playerArea->findAction(playerAreaTintTag) == nullptr) {
         engine::Action* tint = engine::TintTo::create(1.5f, color);
-        tint->setTag(cursorTagPlayerArea);
+        tint->setTag(playerAreaTintTag);
         playerArea->run(tint);
     }
 }
@@ -532,6 +530,13 @@ void PlayScreen::updateBorderLine(const GameSession& session)
     for (int column = 0; column < PlayGeometry::columns; ++column) {
         warning = warning || session.field.get(column, warningRow).number >= 1;
     }
+    const bool busy = borderLine->findAction(borderLineTag) != nullptr;
+    // Once row 8 empties the blinking stops at once, so the line is dark red again
+    // within half a second instead of finishing a red pulse first.
+    if (!warning && borderWarning && busy) {
+        borderLine->stopActionsByTag(borderLineTag);
+    }
+    borderWarning = warning;
     if (borderLine->findAction(borderLineTag) != nullptr) {
         return;
     }
@@ -602,10 +607,16 @@ void PlayScreen::changeBackground(int level)
     }
 }
 
-void PlayScreen::hideBoard()
+void PlayScreen::hideBoard(const GameSession& session)
 {
     cursorLayer->setVisible(false);
     blockLayer->setVisible(false);
+    // Blocks caught from the field keep their field sprite in the box; they go too.
+    for (unsigned slot = 0; slot < GameSession::boxCapacity; ++slot) {
+        if (Block* block = blockOf(session.box.get(slot).handle)) {
+            block->setVisible(false);
+        }
+    }
 }
 
 void PlayScreen::addTouchEffect(engine::Node& scene, const engine::Vec2& at)

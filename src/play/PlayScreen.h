@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/Rgb.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -48,12 +47,12 @@ public:
 
     void changeBackground(int level);
     // The end of the game: the cursors and the held blocks go away.
-    void hideBoard();
+    void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);
     void keepScreenOn(bool on);
 
     static constexpr int fieldBlockZ = 1;
-    static constexpr int cursorTagPlayerArea = 2222;
+    static constexpr int playerAreaTintTag = 2222;
     static constexpr int borderLineTag = 3333;
 
 private:
@@ -84,7 +83,7 @@ private:
     SlideArrow* slideArrow = nullptr;
     SlideLimitArrow* slideLimitArrow = nullptr;
     engine::Node* blockLayer = nullptr;
-    engine::Rgb playerAreaColor{0, 0, 255};
+    bool borderWarning = false;
     int shownScore = -1;
     int operationMode = 0;
 };

@@ -50,11 +50,11 @@ cat > "$script" <<SCRIPT
 430 tap 744 736
 440 tap 540 480
 460 tap 540 1440
-# Touch control: tap the lowest block of a few columns, then landing cells.
-500 tap 420 1320
-520 tap 660 1440
-540 tap 300 1320
-560 tap 900 1440
+# Touch control: tap the lowest block of a column, then the landing cell of
+# another, then catch again and show the landing guides.
+500 tap 660 1200
+520 tap 540 1440
+560 tap 180 1200
 600 screenshot $out/4-touch-mode.png
 # Give up: pause, "リタイア", "はい".
 620 key escape

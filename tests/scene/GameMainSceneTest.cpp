@@ -67,10 +67,10 @@ TEST_F(GameMainSceneTest, PausingWritesASnapshotOnlyInTheMainPhase)
     for (const bool inMain : {false, true}) {
         startScene();
         SuspendData::Remove();
+        step();
         if (inMain) {
             scene->initGameMain();
         }
-        step();
         pressKey(engine::Key::Escape);
         EXPECT_TRUE(paused());
         EXPECT_NE(scene->findChild("Pause"), nullptr);
@@ -168,10 +168,12 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
 
     GlobalControlData::gameCondition = endlessEasy();
     GlobalControlData::resumeFromSuspendData = true;
-    GameMainScene* resumed = GameMainScene::create();
-    engine::Director::instance().runScene(resumed);
-    scene = resumed;
-    EXPECT_EQ(game().snapshot(), before);
+    scene = GameMainScene::create();
+    engine::Director::instance().replaceScene(scene);
+    // Every stored field, compared as it is stored (the play record's maps may hold
+    // zero counts after a round trip that the live record never had).
+    EXPECT_EQ(SuspendData::write(game().snapshot()), SuspendData::write(before));
+    EXPECT_EQ(game().playData.GetShaveBlock(3), 9u);
     EXPECT_EQ(game().score.pointsShown, 54'321);
     step();
     EXPECT_EQ(text("score_new"), "0054321") << "no count-up";

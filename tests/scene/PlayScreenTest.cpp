@@ -125,7 +125,7 @@ TEST_F(PlayScreenTest, TheBorderLineWarnsWhileRowEightHoldsABlock)
     step(60);
     EXPECT_NE(border->findAction(3333), nullptr) << "still blinking";
     game().field.delBlock(5);
-    step(40);
+    step(31);
     EXPECT_EQ(border->color(), (engine::Rgb{128, 0, 0})) << "back to dark red";
 }
 

@@ -50,11 +50,17 @@ protected:
         std::filesystem::remove_all(dataDir);
     }
 
-    // A scene as the game selection starts it: built, then entered.
+    // A scene as the game selection starts it: built, then entered (a later scene
+    // of the same test takes the place of the running one at the next frame).
     GameMainScene* startScene()
     {
         scene = GameMainScene::create();
-        engine::Director::instance().runScene(scene);
+        engine::Director& director = engine::Director::instance();
+        if (director.runningScene() == nullptr) {
+            director.runScene(scene);
+        } else {
+            director.replaceScene(scene);
+        }
         return scene;
     }
 
@@ -63,13 +69,29 @@ protected:
     // Skips the start banner: the game is in its main phase on an empty board.
     void playOnEmptyBoard()
     {
-        startScene();
-        game().field.reset(GameSession::columns, GameSession::rows);
-        game().field.newLine();
+        if (startScene() != engine::Director::instance().runningScene()) {
+            step();
+        }
+        clearBoard();
         game().pendingScroll = game().scrollOffset = 0;
         game().linesPushed = game().field.bottomLine();
         scene->initGameMain();
         runner->step();
+    }
+
+    // An empty field with a freshly dealt next line; the old blocks' sprites go too.
+    void clearBoard()
+    {
+        Field& field = game().field;
+        for (int column = 0; column < GameSession::columns; ++column) {
+            for (int row = -1; row < GameSession::rows; ++row) {
+                if (auto* sprite = static_cast<engine::Node*>(field.get(column, row).handle)) {
+                    sprite->removeFromParent();
+                }
+            }
+        }
+        field.reset(GameSession::columns, GameSession::rows);
+        field.newLine();
     }
 
     void step(int frames = 1) { runner->step(frames); }

@@ -88,10 +88,6 @@ def _back(c):
                               (88, 136)], 7)
 
 
-def _pause_ring(c):
-    paint.circle(c, 96, 96, 58)
-
-
 def _pause_bars(c):
     paint.rounded_rect(c, 72, 66, 16, 60, 5)
     paint.rounded_rect(c, 104, 66, 16, 60, 5)

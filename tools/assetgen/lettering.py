@@ -26,12 +26,11 @@ def _letter(ctx, ch, x, baseline, size, hue, angle=0.0, white_rim=0.14, ink_rim=
     top = extents.y_bearing
     paint.fill_path(ctx, path, paint.linear(0, top, 0, top + extents.height, [
         (0.0, palette.lighter(hue, 0.35)), (0.55, hue), (1.0, palette.darker(hue, 0.18))]))
-    paint.clipped(ctx, path)
-    ctx.rectangle(-size, top, extents.x_advance + 2 * size, extents.height * 0.42)
-    ctx.set_source(paint.linear(0, top, 0, top + extents.height * 0.42, [
-        (0.0, WHITE, 0.6), (1.0, WHITE, 0.05)]))
-    ctx.fill()
-    ctx.restore()
+    with paint.clipped(ctx, path):
+        ctx.rectangle(-size, top, extents.x_advance + 2 * size, extents.height * 0.42)
+        ctx.set_source(paint.linear(0, top, 0, top + extents.height * 0.42, [
+            (0.0, WHITE, 0.6), (1.0, WHITE, 0.05)]))
+        ctx.fill()
     ctx.restore()
     return extents.x_advance
 

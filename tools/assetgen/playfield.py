@@ -73,10 +73,9 @@ def well(ctx, x, y, w, h, r, alpha=0.8):
     paint.fill_path(ctx, inner, paint.linear(0, y, 0, y + h, [
         (0.0, WELL_TOP, alpha), (1.0, WELL_BOTTOM, alpha + 0.06)]))
     # Inner shadow under the lit upper-left rim.
-    paint.clipped(ctx, inner)
-    paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, x + 2, y + 3, w, h, r),
-                      palette.INK + (0.35,), 10.0)
-    ctx.restore()
+    with paint.clipped(ctx, inner):
+        paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, x + 2, y + 3, w, h, r),
+                          palette.INK + (0.35,), 10.0)
     paint.stroke_path(ctx, inner, palette.INK + (0.55,), 2.0)
 
 

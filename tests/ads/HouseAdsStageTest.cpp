@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ads/sdk/HouseAdsBannerStrip.h"
+#include "ads/sdk/HouseAdsCard.h"
+#include "ads/sdk/HouseAdsScreen.h"
+#include "ads/sdk/HouseAdsStage.h"
+#include "platform/Director.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Scene.h"
+#include "platform/TouchListener.h"
+
+namespace {
+
+// The stage drawing a screen that the test fills directly, as the SDK's thread would.
+struct StageBed {
+    StageBed()
+    {
+        HouseAdsStage::install(&screen);
+        director.runScene(engine::Scene::create());
+        runner.step();
+    }
+    ~StageBed() { HouseAdsStage::uninstall(); }
+
+    template <typename T>
+    T* drawn() const
+    {
+        for (engine::Node* child : director.runningScene()->children()) {
+            if (auto* const node = dynamic_cast<T*>(child)) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    void showBanner() { screen.showBanner(this, {true, true, HouseAdsSize::standardBanner(), 0}); }
+
+    engine::HeadlessRunner runner;
+    engine::Director& director = engine::Director::instance();
+    HouseAdsScreen screen;
+};
+
+TEST(HouseAdsStage, DrawsTheBannerAsTheTopStripOfTheVisibleArea)
+{
+    StageBed bed;
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+    bed.showBanner();
+    bed.runner.step();
+
+    const HouseAdsBannerStrip* const strip = bed.drawn<HouseAdsBannerStrip>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->contentSize().width, 1080.0f);
+    EXPECT_FLOAT_EQ(strip->contentSize().height, 168.75f);
+    EXPECT_FLOAT_EQ(strip->boundsInParent().top(), 1920.0f);
+    EXPECT_EQ(strip->zOrder(), HouseAdsStage::AdZOrder);
+
+    bed.screen.hideBanner(&bed);
+    bed.runner.step();
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+}
+
+TEST(HouseAdsStage, FollowsTheRunningSceneThroughEveryKindOfChange)
+{
+    StageBed bed;
+    bed.showBanner();
+    bed.runner.step();
+    bed.director.replaceScene(engine::Scene::create());
+    bed.runner.step(2);
+    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+
+    bed.director.replaceSceneWithFade(engine::Scene::create(), 0.5f);
+    bed.runner.step(31);
+    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+
+    bed.director.replaceSceneWithCrossFade(engine::Scene::create(), 0.5f);
+    bed.runner.step(2);
+    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+}
+
+TEST(HouseAdsStage, TheCardTakesEveryTouchUntilThePlayerClosesIt)
+{
+    StageBed bed;
+    int touchesBelow = 0;
+    engine::TouchListener* const below = engine::TouchListener::create();
+    below->onBegan = [&](const engine::Touch&) {
+        ++touchesBelow;
+        return true;
+    };
+    bed.director.runningScene()->addListener(below);
+
+    bed.screen.openInterstitial(0);
+    bed.runner.step();
+    ASSERT_NE(bed.drawn<HouseAdsCard>(), nullptr);
+    bed.runner.tap({540.0f, 960.0f}); // on the card, not on a close control
+    bed.runner.step();
+    EXPECT_TRUE(bed.screen.state().interstitial.open);
+    EXPECT_EQ(touchesBelow, 0);
+
+    bed.runner.tap({540.0f, 960.0f - 1320.0f / 2.0f + 1320.0f * 0.12f}); // the close button
+    bed.runner.step();
+    EXPECT_FALSE(bed.screen.state().interstitial.open);
+    EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
+
+    bed.runner.tap({540.0f, 960.0f});
+    EXPECT_EQ(touchesBelow, 1);
+}
+
+} // namespace
