@@ -12,6 +12,7 @@
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 
 namespace {
 
@@ -120,5 +121,4 @@ void AdScene::leave()
     })));
 }
 
-// HOME SCREEN TARGET: becomes `return HomeScene::create();` once the home screen is in.
-engine::Scene* AdScene::createHomeScene() { return engine::Scene::create(); }
+engine::Scene* AdScene::createHomeScene() { return HomeScene::create(); }

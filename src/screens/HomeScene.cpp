@@ -25,7 +25,9 @@
 #include "platform/TintTo.h"
 #include "platform/TouchListener.h"
 #include "play/DebugSetting.h"
+#include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
+#include "records/ScoreScene.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
@@ -33,6 +35,7 @@
 #include "screens/DialogButton.h"
 #include "screens/DialogLayer.h"
 #include "screens/GameSelectScene.h"
+#include "screens/HelpScene.h"
 #include "screens/InformationDialog.h"
 #include "screens/MessageDialog.h"
 #include "screens/OperationDialog.h"
@@ -111,9 +114,14 @@ engine::Label* createHintLabel(const std::string& text, const char* font, const 
     return label;
 }
 
+void replaceWith(engine::Scene* scene)
+{
+    engine::Director::instance().replaceSceneWithFade(scene, sceneFade);
+}
+
 void replaceWithHome()
 {
-    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
+    replaceWith(HomeScene::create());
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -284,9 +292,7 @@ void HomeScene::addButtons()
     DialogButton* play = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
     play->setTitleText(TextResource::home_gameplay);
     play->setPosition(origin.x + w / 2.0f, origin.y + h * 3.0f / 16.0f);
-    play->setCallback([](engine::Node*) {
-        engine::Director::instance().replaceSceneWithFade(GameSelectScene::create(), sceneFade);
-    });
+    play->setCallback([](engine::Node*) { replaceWith(GameSelectScene::create()); });
     addChild(play);
 
     struct Icon {
@@ -298,10 +304,12 @@ void HomeScene::addButtons()
     const Icon icons[] = {
         {DialogButton::ICON_OPERATION, TextResource::home_icon_operation, {w * 2.0f / 9.0f, h * 8.5f / 16.0f},
          [this](engine::Node*) { OperationDialog::createDialog(true, this); }},
-        {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f}, nullptr},
+        {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f},
+         [](engine::Node*) { replaceWith(ScoreScene::create()); }},
         {DialogButton::ICON_ACHIEVEMENT, TextResource::home_icon_achievement, {w * 7.0f / 9.0f, h * 8.5f / 16.0f},
-         nullptr},
-        {DialogButton::ICON_HELP, TextResource::home_icon_help, {w * 2.0f / 9.0f, h * 6.0f / 16.0f}, nullptr},
+         [](engine::Node*) { replaceWith(AchievementScene::create()); }},
+        {DialogButton::ICON_HELP, TextResource::home_icon_help, {w * 2.0f / 9.0f, h * 6.0f / 16.0f},
+         [](engine::Node*) { replaceWith(HelpScene::create()); }},
         {DialogButton::ICON_INFO, TextResource::home_icon_info, {w / 2.0f, h * 6.0f / 16.0f},
          [this](engine::Node*) { InformationDialog::createDialog(true, this); }},
         {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},

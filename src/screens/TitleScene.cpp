@@ -23,6 +23,8 @@ engine::Label* createStartLabel()
     if (label) {
         label->setTextColor({255, 255, 240, 255});
         label->setOutline({255, 255, 255, 96}, 8.0f);
+        // The light caption needs a dark edge to stand out on the pale background.
+        label->setShadow({0, 0, 0, 128}, {3.0f, -3.0f});
     }
     return label;
 }
@@ -106,6 +108,7 @@ void TitleScene::addFooter()
     // The version sits 32 units inside the upper right corner.
     engine::Label* version = engine::Label::createWithSystemFont("Ver." + engine::Device::appVersion(), "", 48.0f);
     if (version) {
+        version->setShadow({0, 0, 0, 255}, {2.0f, -2.0f});
         const engine::Size size = version->contentSize();
         version->setPosition(origin.x + visible.width - size.width / 2.0f - 32.0f,
                              origin.y + visible.height - size.height / 2.0f - 32.0f);

@@ -11,7 +11,17 @@ rm -rf "$out"
 mkdir -p "$out/data"
 
 script="$out/game.script"
+# The way in: "S T A R T", the ad-loading screen, the home screen's play button,
+# standard, easy, start. The game's own lines below count from its first frame.
+offset=440
 cat > "$script" <<SCRIPT
+40 tap 540 672
+280 tap 540 360
+350 tap 540 1200
+380 tap 540 1320
+410 tap 540 360
+SCRIPT
+awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIPT
 # The start banner: its first band is in.
 30 screenshot $out/1-start-banner.png
 # Swipe control from frame 200: catch from the middle column, move, shoot back.
