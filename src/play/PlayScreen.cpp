@@ -625,8 +625,3 @@ void PlayScreen::addTouchEffect(engine::Node& scene, const engine::Vec2& at)
         scene.addChild(ripple, touchEffectZ);
     }
 }
-
-void PlayScreen::keepScreenOn(bool on)
-{
-    engine::Device::keepScreenOn(on);
-}

@@ -7,6 +7,7 @@
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
 #include "platform/ScrollView.h"
+#include "platform/Sprite.h"
 #include "play/GameMode.h"
 #include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
@@ -40,6 +41,21 @@ protected:
         return *rows(scene).at(static_cast<std::size_t>(at));
     }
 
+    // The width of the orange part of a row's bar; 0 when the row has none.
+    static float fillWidth(const engine::Node& root)
+    {
+        if (const auto* const sprite = dynamic_cast<const engine::Sprite*>(&root);
+            sprite != nullptr && sprite->color() == engine::Rgb(255, 127, 0)) {
+            return sprite->contentSize().width;
+        }
+        for (const engine::Node* child : root.children()) {
+            if (const float width = fillWidth(*child); width > 0.0f) {
+                return width;
+            }
+        }
+        return 0.0f;
+    }
+
     static void saveTotals(const std::function<void(PlayData&)>& fill)
     {
         PlayData totals;
@@ -61,6 +77,7 @@ TEST_F(AchievementSceneTest, FreshInstallReachesNothing)
     ASSERT_EQ(rows(*scene).size(), 37u);
     EXPECT_EQ(countLabels(*scene, "CLEAR"), 0);
     EXPECT_EQ(countLabels(row(*scene, 0), "0 / 36"), 1);
+    EXPECT_EQ(fillWidth(row(*scene, 0)), 0.0f) << "an empty bar";
     EXPECT_EQ(countLabels(row(*scene, 0), "全てのアチーブメントを獲得"), 1);
     EXPECT_EQ(countLabels(row(*scene, 1101), "0 / 10"), 1);
     EXPECT_EQ(countLabels(row(*scene, 1102), "0 / 50"), 1);
@@ -122,6 +139,8 @@ TEST_F(AchievementSceneTest, ReachedEntriesShowTheMedalAndNoCount)
     EXPECT_EQ(countLabels(row(*scene, 2201), "9 / 7"), 0);
     EXPECT_EQ(countLabels(row(*scene, 0), "1 / 36"), 1);
     EXPECT_EQ(countLabels(row(*scene, 1101), "2 / 10"), 1);
+    EXPECT_FLOAT_EQ(fillWidth(row(*scene, 1101)), 676.0f * 0.2f);
+    EXPECT_FLOAT_EQ(fillWidth(row(*scene, 2201)), 0.0f) << "no bar once reached";
 }
 
 TEST_F(AchievementSceneTest, EverythingReachedCompletesTheSummary)

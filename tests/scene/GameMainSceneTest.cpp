@@ -183,16 +183,26 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     }
 }
 
-TEST_F(GameMainSceneTest, ADamagedSnapshotStartsANewGameSilently)
+TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
 {
     GlobalControlData::gameCondition = endlessEasy();
-    ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {0xF0, 0x01, 0x10, 0x07}));
-    GlobalControlData::resumeFromSuspendData = true;
-    startScene();
-    EXPECT_EQ(game().gameLevel, 1);
-    EXPECT_EQ(game().pendingScroll, 360);
-    EXPECT_EQ(game().playData.totalScore, 0u);
-    EXPECT_EQ(scene->findChild("__Message_Dialog__"), nullptr);
+    SuspendData::State impossible;
+    impossible.gameCondition = endlessEasy();
+    impossible.gameLevel = 99; // no game reaches it
+    for (const bool damaged : {true, false}) {
+        if (damaged) {
+            ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {0xF0, 0x01, 0x10, 0x07}));
+        } else {
+            ASSERT_TRUE(SuspendData::Save(impossible));
+        }
+        GlobalControlData::resumeFromSuspendData = true;
+        startScene();
+        EXPECT_EQ(game().gameLevel, 1);
+        EXPECT_EQ(game().pendingScroll, 360) << "a new game's opening lines";
+        EXPECT_EQ(game().playData.totalScore, 0u);
+        EXPECT_EQ(scene->findChild("__Message_Dialog__"), nullptr);
+        step();
+    }
 }
 
 TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)
