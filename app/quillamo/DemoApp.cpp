@@ -1,6 +1,6 @@
 #include "DemoApp.h"
 
-#include "DemoScene.h"
+#include "play/GameMainScene.h"
 #include "platform/Director.h"
 
 bool DemoApp::launch()
@@ -11,7 +11,7 @@ bool DemoApp::launch()
     }
     director.setFrameInterval(1.0 / 60.0);
     director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);
-    DemoScene* scene = DemoScene::create();
+    engine::Scene* scene = GameMainScene::create();
     if (scene == nullptr) {
         return false;
     }

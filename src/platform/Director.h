@@ -57,7 +57,7 @@ public:
     bool isPaused() const;
     void setFrameInterval(double seconds);
     double frameInterval() const;
-    // Frames run since start-up.
+    // Frames completed since start-up (during a frame: the ones before it).
     long frameCount() const;
     // The host's frame loop: stop while the application is in the background.
     void stopFrames();

@@ -127,13 +127,15 @@ bool KeyValueStore::open()
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // A rollback journal keeps the store in one file at rest; FULL syncs it on every
-    // commit, so a committed set survives a power cut as well as a crash.
-    if (!readOnly && !(execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA synchronous = FULL")
-                       && execute(createTable))) {
+    // commit, so a committed set survives a power cut as well as a crash. A read-only
+    // store only checks that the file is a database it can read.
+    const bool usable = readOnly ? execute("SELECT count(*) FROM sqlite_master")
+                                 : execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA synchronous = FULL")
+                                       && execute(createTable);
+    if (!usable) {
         close();
-        return false;
     }
-    return true;
+    return usable;
 }
 
 bool KeyValueStore::execute(const char* sql)

@@ -126,6 +126,12 @@ void Label::setAlignment(TextAlign align)
     restyle(style);
 }
 
+const Texture* Label::texture() const
+{
+    render();
+    return texture_;
+}
+
 Size Label::contentSize() const
 {
     render();

@@ -38,6 +38,9 @@ public:
     void setLineWidth(float width);
     void setAlignment(TextAlign align);
     const TextStyle& style() const { return style_; }
+    // The rendered text (null for empty text); the same texture until the text or
+    // the style changes.
+    const Texture* texture() const;
 
     Size contentSize() const override;
     void draw(Canvas& canvas, const Transform& world, const Rgba& tint) override;

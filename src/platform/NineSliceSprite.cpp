@@ -33,15 +33,21 @@ Spans spans(float start, float length, float capStart, float capEnd, float drawn
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& cell, const Rect& capInsets)
 {
-    return engine::create<NineSliceSprite>(file, cell, capInsets);
+    Texture* texture = TextureCache::instance().get(file);
+    return texture == nullptr ? nullptr : create(texture, cell, capInsets);
 }
 
-bool NineSliceSprite::init(const std::string& file, const Rect& cell, const Rect& capInsets)
+NineSliceSprite* NineSliceSprite::create(Texture* texture, const Rect& cell, const Rect& capInsets)
 {
-    texture_ = TextureCache::instance().get(file);
-    if (texture_ == nullptr) {
+    return engine::create<NineSliceSprite>(texture, cell, capInsets);
+}
+
+bool NineSliceSprite::init(Texture* texture, const Rect& cell, const Rect& capInsets)
+{
+    if (texture == nullptr) {
         return false;
     }
+    texture_ = texture;
     texture_->retain();
     cell_ = cell;
     insets_ = capInsets;

@@ -18,6 +18,7 @@ class Texture;
 class NineSliceSprite : public Node {
 public:
     static NineSliceSprite* create(const std::string& file, const Rect& cell, const Rect& capInsets);
+    static NineSliceSprite* create(Texture* texture, const Rect& cell, const Rect& capInsets);
 
     const Rect& cell() const { return cell_; }
     const Rect& capInsets() const { return insets_; }
@@ -27,7 +28,7 @@ public:
 protected:
     NineSliceSprite() = default;
     ~NineSliceSprite() override;
-    bool init(const std::string& file, const Rect& cell, const Rect& capInsets);
+    bool init(Texture* texture, const Rect& cell, const Rect& capInsets);
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:

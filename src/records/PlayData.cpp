@@ -239,8 +239,10 @@ bool PlayData::read(RecordReader& reader)
     return readEach(1, BlockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddShaveBlock(n, count); })
         && readEach(1, BlockNumbers, [this](std::uint32_t n, std::uint32_t count) { AddFallBlock(n, count); })
         && reader.readUint32(totalScore) && reader.readUint32(totalLine)
-        && readEach(ShaveSizeFirst, ShaveSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiShave(s, count); })
-        && readEach(FallSizeFirst, FallSizeMerged, [this](std::uint32_t s, std::uint32_t count) { AddMultiFall(s, count); })
+        && readEach(ShaveSizeFirst, ShaveSizeMerged,
+                    [this](std::uint32_t size, std::uint32_t count) { AddMultiShave(size, count); })
+        && readEach(FallSizeFirst, FallSizeMerged,
+                    [this](std::uint32_t size, std::uint32_t count) { AddMultiFall(size, count); })
         && readEach(1, TopRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiShaveTop(size); })
         && readEach(1, TopRanks, [this](std::uint32_t, std::uint32_t size) { AddMultiFallTop(size); })
         && reader.readUint32(playCount) && reader.readUint32(playPoint)

@@ -8,6 +8,8 @@
 #include "records/RecordKey.h"
 #include "records/RecordWriter.h"
 #include "records/SaveData.h"
+#include "rules/Chain.h"
+#include "rules/Score.h"
 
 namespace {
 
@@ -21,10 +23,7 @@ const std::size_t bodySize = 423;
 // it would send the scene's tables out of range, so it counts as damaged.
 const int highestNumber = 7;
 const int highestLevel = 21;
-const int pointsCap = 99999999;
-const int blocksCap = 999999;
-const int gaugeCap = 10000;
-const int chainCap = 999999;
+// The line wait of level 1, the longest.
 const int longestLineWait = 1000;
 const int highestGoalLine = 11;
 const int noGoalLine = 999;
@@ -40,6 +39,25 @@ void writeCondition(RecordWriter& writer, const GameCondition& condition)
     writer.int32(condition.successValue);
     writer.byte(static_cast<std::uint8_t>(condition.failureCondition));
     writer.int32(condition.failureValue);
+}
+
+// The field's cells (row -1 first, columns in order) and the box's slots, each block
+// number one byte, after the sizes they were taken with.
+void writeBlocks(RecordWriter& writer, const State& state)
+{
+    writer.tag(RecordBody::FieldCells);
+    writer.byte(State::Width);
+    writer.byte(State::Height);
+    for (const auto& row : state.cells) {
+        for (const int number : row) {
+            writer.byte(static_cast<std::uint8_t>(number));
+        }
+    }
+    writer.tag(RecordBody::HeldBox);
+    writer.byte(State::Capacity);
+    for (const int number : state.slots) {
+        writer.byte(static_cast<std::uint8_t>(number));
+    }
 }
 
 Section result(bool read)
@@ -173,14 +191,18 @@ bool numbersAreBlocks(const State& state)
     return true;
 }
 
+bool countersAreSound(const State& state)
+{
+    return within(state.points, 0, Score::PointsCap) && within(state.blocks, 0, Score::BlocksCap)
+        && within(state.gauge, 0, Score::GaugeCap) && within(state.chainCurrent, 0, Chain::Cap)
+        && within(state.chainBest, 0, Chain::Cap) && state.turnsLeft >= -1 && state.lineWait <= longestLineWait
+        && state.clearJudgePoint >= -1 && state.clearJudgeTarget >= -1;
+}
+
 bool isSound(const State& state)
 {
-    return numbersAreBlocks(state) && within(state.gameLevel, 1, highestLevel) && within(state.points, 0, pointsCap)
-        && within(state.blocks, 0, blocksCap) && within(state.gauge, 0, gaugeCap)
-        && within(state.chainCurrent, 0, chainCap) && within(state.chainBest, 0, chainCap) && state.turnsLeft >= -1
-        && state.lineWait <= longestLineWait
-        && (state.goalLine == noGoalLine || within(state.goalLine, farthestGoalLine, highestGoalLine))
-        && state.clearJudgePoint >= -1 && state.clearJudgeTarget >= -1;
+    return numbersAreBlocks(state) && within(state.gameLevel, 1, highestLevel) && countersAreSound(state)
+        && (state.goalLine == noGoalLine || within(state.goalLine, farthestGoalLine, highestGoalLine));
 }
 
 std::string currentKey()
@@ -201,19 +223,7 @@ Bytes SuspendData::write(const State& state)
     body.reserve(bodySize);
     RecordWriter writer(body);
     writer.header();
-    writer.tag(RecordBody::FieldCells);
-    writer.byte(State::Width);
-    writer.byte(State::Height);
-    for (const auto& row : state.cells) {
-        for (const int number : row) {
-            writer.byte(static_cast<std::uint8_t>(number));
-        }
-    }
-    writer.tag(RecordBody::HeldBox);
-    writer.byte(State::Capacity);
-    for (const int number : state.slots) {
-        writer.byte(static_cast<std::uint8_t>(number));
-    }
+    writeBlocks(writer, state);
     writer.tag(RecordBody::GameLevel);
     writer.byte(static_cast<std::uint8_t>(state.gameLevel));
     writer.tag(RecordBody::ScoreCounters);

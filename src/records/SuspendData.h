@@ -8,6 +8,8 @@
 #include "play/GameMode.h"
 #include "records/Bytes.h"
 #include "records/PlayData.h"
+#include "rules/BlockBox.h"
+#include "rules/Field.h"
 
 // The snapshot of a game in progress, one per mode, so that a game left from the
 // pause dialog can be continued later, also after the application was closed.
@@ -20,9 +22,9 @@ class SuspendData {
 public:
     struct State {
         // The sizes of the game's field and box; a snapshot of other sizes never loads.
-        static constexpr int Width = 7;
-        static constexpr int Height = 11;
-        static constexpr int Capacity = 3;
+        static constexpr int Width = Field::MaxWidth;
+        static constexpr int Height = Field::MaxHeight;
+        static constexpr int Capacity = BlockBox::MaxCapacity;
 
         // Block numbers, 0 empty or 1 to 7, as cells[row + 1][column]: row -1 is the
         // next line waiting above the field, rows 0 to Height - 1 the field itself.
@@ -72,7 +74,9 @@ public:
     static bool Init();
 
     // The 423-byte body of a state, and its all-or-nothing reading: the two halves of
-    // Save and Load without the store.
+    // Save and Load without the store. read() takes what SaveData::Load gives, the
+    // body followed by its checksum: the end marker, like every byte, needs a byte
+    // after it.
     static Bytes write(const State& state);
     static bool read(const Bytes& body, State& state);
 };

@@ -40,6 +40,11 @@ void ExpTable::Initialize()
     entries[EntryCount - 1] = {EntryCount - 1, 0, std::numeric_limits<std::uint32_t>::max()};
 }
 
+const ExpTable::Entry& ExpTable::getEntry(const int index) const
+{
+    return entries[std::clamp(index, 0, EntryCount - 1)];
+}
+
 ExpTable::Entry ExpTable::Find(const std::uint32_t experience) const
 {
     const auto above = std::upper_bound(entries.begin(), entries.end(), experience,

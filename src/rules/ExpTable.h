@@ -20,8 +20,8 @@ public:
     // threshold is above it; the end marker (level 100) from 503,649 on.
     Entry Find(std::uint32_t experience) const;
 
-    // Entry 0 to EntryCount - 1.
-    const Entry& getEntry(int index) const { return entries[index]; }
+    // Entry 0 to EntryCount - 1; an index outside reads the nearest end.
+    const Entry& getEntry(int index) const;
 
 private:
     ExpTable();

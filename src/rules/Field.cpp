@@ -49,8 +49,8 @@ void countRemoved(int& count, int& sum, int& sevens, const int number)
 // from every start.
 std::uint16_t markLine(const std::int8_t* line, const int length, const int stride)
 {
-    constexpr int LongestLine = 11;
-    std::array<std::int8_t, Seven * LongestLine + 1> startOfSum;
+    static_assert(Field::MaxWidth <= Field::MaxHeight, "rows are lines too");
+    std::array<std::int8_t, Seven * Field::MaxHeight + 1> startOfSum;
     startOfSum.fill(-1);
     std::uint16_t marks = 0;
     int sum = 0;
@@ -109,6 +109,7 @@ void Field::reset(const int newWidth, const int newHeight)
     height = std::clamp(newHeight, 1, MaxHeight);
     numbers = {};
     occupied = {};
+    placed = {};
     handles = {};
     nextLine = {};
     sevenCountdown = SevenInterval;
@@ -156,7 +157,12 @@ void Field::store(const int column, const int row, const int number, const Block
     numbers[column * MaxHeight + row] = static_cast<std::int8_t>(number);
     handles[column][row] = handle;
     const auto bit = static_cast<std::uint16_t>(1u << row);
-    occupied[column] = static_cast<std::uint16_t>(number >= 1 ? occupied[column] | bit : occupied[column] & ~bit);
+    if (number >= 1) {
+        occupied[column] = static_cast<std::uint16_t>(occupied[column] | bit);
+        placed[column] = static_cast<std::uint16_t>(placed[column] | bit);
+    } else {
+        occupied[column] = static_cast<std::uint16_t>(occupied[column] & ~bit);
+    }
 }
 
 int Field::numberAt(const int column, const int row) const
@@ -227,10 +233,17 @@ RemovedBlock Field::take(const int column, const int row)
 Field::ColumnMasks Field::markRuns() const
 {
     ColumnMasks marks{};
+    unsigned placedRows = 0;
     for (int column = 0; column < width; ++column) {
-        marks[column] = markLine(&numbers[column * MaxHeight], height, 1);
+        if (placed[column] != 0) {
+            marks[column] = markLine(&numbers[column * MaxHeight], height, 1);
+            placedRows |= placed[column];
+        }
     }
-    for (int row = 0; row < height; ++row) {
+    for (int row = 0; placedRows >> row != 0; ++row) {
+        if (!hasRow(static_cast<std::uint16_t>(placedRows), row)) {
+            continue;
+        }
         const std::uint16_t across = markLine(&numbers[row], width, MaxHeight);
         for (int column = 0; column < width; ++column) {
             if (hasRow(across, column)) {
@@ -245,6 +258,7 @@ RemovedBlockList Field::blkShave()
 {
     shaveCount = shaveSum = shaveSevenCount = 0;
     const ColumnMasks marks = markRuns();
+    placed = {};
 
     RemovedBlockList removed;
     for (int column = 0; column < width; ++column) {
@@ -340,6 +354,7 @@ void Field::shiftDown()
         std::copy_backward(handles[column].begin(), handles[column].begin() + height - 1,
                            handles[column].begin() + height);
         occupied[column] = static_cast<std::uint16_t>((occupied[column] << 1) & rowsInUse);
+        placed[column] = static_cast<std::uint16_t>((placed[column] << 1) & rowsInUse);
         store(column, 0, nextLine[column].number, nextLine[column].handle);
         nextLine[column] = {};
     }

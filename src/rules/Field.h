@@ -135,6 +135,11 @@ private:
     // trials cheap.
     std::array<std::int8_t, MaxWidth * MaxHeight> numbers{};
     ColumnMasks occupied{};
+
+    // Cells placed since the last erase pass. Right after one no run is left, and
+    // taking blocks away never makes one, so every run goes through a placed cell:
+    // the erase pass looks only along the rows and columns of these.
+    ColumnMasks placed{};
     std::array<std::array<BlockHandle, MaxHeight>, MaxWidth> handles{};
     std::array<BlockData, MaxWidth> nextLine{};
     int sevenCountdown = SevenInterval;

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Device.h"
+#include "platform/SpriteFrameCache.h"
+#include "platform/TextureCache.h"
+
 std::string Utils::formatNumber(const std::int32_t value)
 {
     // Widened first, so that the most negative value has a magnitude too.
@@ -19,4 +23,30 @@ std::string Utils::formatNumber(const std::int32_t value)
         text += digits;
     }
     return text;
+}
+
+void Utils::RegisterSpriteFrame2(const std::string& file, const std::int32_t count, const std::int32_t width,
+                                 const std::int32_t height, const std::int32_t columns, const std::int32_t first,
+                                 const std::int32_t originX, const std::int32_t originY)
+{
+    if (count <= 0 || columns <= 0) {
+        return;
+    }
+    engine::Texture* sheet = engine::TextureCache::instance().get(file);
+    if (!sheet) {
+        engine::Device::log("Sprite sheet %s cannot be loaded", file.c_str());
+        return;
+    }
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    for (std::int32_t i = 0; i < count; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "/%03d", first + i);
+        const std::string name = file + number;
+        if (frames.contains(name)) {
+            continue;
+        }
+        const float x = static_cast<float>(originX + (i % columns) * width);
+        const float y = static_cast<float>(originY + (i / columns) * height);
+        frames.add(name, sheet, {x, y, static_cast<float>(width), static_cast<float>(height)});
+    }
 }

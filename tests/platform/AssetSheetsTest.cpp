@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@ struct SheetCase {
     int width;
     int height;
     std::vector<Cell> cells;  // the rectangles the game cuts
+    bool spriteCells = false;  // cells are separate sprites side by side
 };
 
 // Names the case by its file in test output.
@@ -49,20 +51,20 @@ std::vector<SheetCase> sheetCases() {
         {"field.webp", 880, 1360, {kBoard}},
         {"blockbox.webp", 400, 160, row(3, 120, 120, 20, 20)},
         {"btn_menu.webp", 144, 144, {{0, 0, 144, 144}}},
-        {"logo.webp", 960, 1024, {{0, 0, 960, 256}, {0, 256, 960, 256}, {0, 512, 960, 256}, {0, 768, 960, 256}}},
-        {"block.webp", 840, 120, row(7, 120, 120)},
-        {"residual.webp", 240, 720, row(2, 120, 720)},
-        {"cursor.webp", 840, 504, join(join(row(5, 168, 168, 0), row(5, 168, 168, 168)), row(2, 168, 168, 336))},
-        {"arrow.webp", 864, 288, row(3, 288, 288)},
+        {"logo.webp", 960, 1024, {{0, 0, 960, 256}, {0, 256, 960, 256}, {0, 512, 960, 256}, {0, 768, 960, 256}}, true},
+        {"block.webp", 840, 120, row(7, 120, 120), true},
+        {"residual.webp", 240, 720, row(2, 120, 720), true},
+        {"cursor.webp", 840, 504, join(join(row(5, 168, 168, 0), row(5, 168, 168, 168)), row(2, 168, 168, 336)), true},
+        {"arrow.webp", 864, 288, row(3, 288, 288), true},
         {"slarrow.webp", 360, 480,
-         join(join(row(3, 120, 120, 0), row(3, 120, 120, 120)), join(row(3, 120, 120, 240), row(3, 120, 120, 360)))},
-        {"power.webp", 960, 240, row(4, 240, 240)},
-        {"chip.webp", 240, 120, row(2, 120, 120)},
+         join(join(row(3, 120, 120, 0), row(3, 120, 120, 120)), join(row(3, 120, 120, 240), row(3, 120, 120, 360))), true},
+        {"power.webp", 960, 240, row(4, 240, 240), true},
+        {"chip.webp", 240, 120, row(2, 120, 120), true},
         {"touch.webp", 360, 360, {{0, 0, 360, 360}}},
-        {"dialog.webp", 480, 720, join(join(row(2, 240, 240, 0), row(2, 240, 240, 240)), row(2, 240, 240, 480))},
+        {"dialog.webp", 480, 720, join(join(row(2, 240, 240, 0), row(2, 240, 240, 240)), row(2, 240, 240, 480)), true},
         {"icon.webp", 960, 576,
          join(join(row(4, 192, 192, 0, 192), {{0, 192, 192, 192}, {192, 192, 192, 192}, {576, 192, 192, 192}}),
-              {{768, 192, 192, 192}, {0, 384, 192, 192}, {192, 384, 192, 192}})},
+              {{768, 192, 192, 192}, {0, 384, 192, 192}, {192, 384, 192, 192}}), true},
     };
     for (const char* page : {"help_summary_1.webp", "help_summary_2.webp", "help_summary_3.webp", "help_summary_4.webp",
                              "help_summary_5.webp", "help_special.webp", "help_operation.webp", "help_swipe.webp",
@@ -134,6 +136,30 @@ TEST_P(AssetSheet, EveryCellTheGameCutsHasAPicture) {
     }
 }
 
+// Sprites are cut side by side from one sheet and drawn filtered, so the border
+// texels of a cell are sampled too: a shadow or glow that crossed into them would
+// show as a sliver on the neighbouring sprite.
+class SpriteSheet : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SpriteSheet, ArtStaysInsideItsCell) {
+    const SheetCase& sheet = GetParam();
+    const SurfacePtr surface = loadRgba(sheet.file);
+    ASSERT_TRUE(surface);
+    constexpr int kFaint = 8;
+    for (const Cell& cell : sheet.cells) {
+        int strongest = 0;
+        for (int u = 0; u < cell.w; ++u) {
+            strongest = std::max({strongest, int(pixel(*surface, cell.x + u, cell.y)[3]),
+                                  int(pixel(*surface, cell.x + u, cell.y + cell.h - 1)[3])});
+        }
+        for (int v = 0; v < cell.h; ++v) {
+            strongest = std::max({strongest, int(pixel(*surface, cell.x, cell.y + v)[3]),
+                                  int(pixel(*surface, cell.x + cell.w - 1, cell.y + v)[3])});
+        }
+        EXPECT_LE(strongest, kFaint) << sheet.file << " cell (" << cell.x << ", " << cell.y << ") touches its border";
+    }
+}
+
 std::string sheetName(const ::testing::TestParamInfo<SheetCase>& info) {
     std::string name = info.param.file;
     for (char& c : name) {
@@ -144,7 +170,18 @@ std::string sheetName(const ::testing::TestParamInfo<SheetCase>& info) {
     return name;
 }
 
+std::vector<SheetCase> spriteSheetCases() {
+    std::vector<SheetCase> sprites;
+    for (const SheetCase& sheet : sheetCases()) {
+        if (sheet.spriteCells) {
+            sprites.push_back(sheet);
+        }
+    }
+    return sprites;
+}
+
 INSTANTIATE_TEST_SUITE_P(Package, AssetSheet, ::testing::ValuesIn(sheetCases()), sheetName);
+INSTANTIATE_TEST_SUITE_P(Package, SpriteSheet, ::testing::ValuesIn(spriteSheetCases()), sheetName);
 
 // The menus stretch each 240 x 240 cell of dialog.webp with caps of 72 and a
 // middle of 96: along a stretched direction every pixel must equal its

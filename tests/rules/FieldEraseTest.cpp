@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <random>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "FieldText.h"
 #include "rules/Field.h"
+#include "rules/Pavune2nd.h"
 
 namespace {
 
@@ -99,6 +102,64 @@ TEST(FieldErase, StatisticsDescribeOnlyTheLatestShave)
     field.blkShave();
     EXPECT_EQ(field.shaveCount, 0);
     EXPECT_EQ(field.shaveSum, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The same board written cell by cell into a new field, which then looks at every
+// row and column.
+Field rebuilt(const Field& field)
+{
+    Field fresh;
+    fresh.initProc(field.getWidth(), field.getHeight());
+    for (int column = 0; column < field.getWidth(); ++column) {
+        for (int row = -1; row < field.getHeight(); ++row) {
+            fresh.set(column, row, field.get(column, row).number, nullptr);
+        }
+    }
+    return fresh;
+}
+
+std::vector<std::vector<int>> removalsOf(const RemovedBlockList& removed)
+{
+    std::vector<std::vector<int>> blocks;
+    for (const RemovedBlock& block : removed) {
+        blocks.push_back({block.column, block.row, block.number});
+    }
+    return blocks;
+}
+
+// The erase pass looks only along the rows and columns of blocks placed since the
+// previous one; over long random games it must find exactly what a full look finds.
+TEST(FieldErase, FindsTheSameRunsAsALookAtTheWholeBoard)
+{
+    for (const std::uint32_t seed : {3u, 1'234u, 99'999u}) {
+        SCOPED_TRACE(seed);
+        Zemlo::Pavune2nd::sharedEngine().seed(seed);
+        std::mt19937 random(seed);
+        auto pick = [&random](const int low, const int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        Field live;
+        live.initProc(7, 11);
+        for (int step = 0; step < 5'000; ++step) {
+            switch (pick(0, 6)) {
+            case 0: live.newLine(); break;
+            case 1: live.shot(pick(0, 6), pick(1, 7), nullptr); break;
+            case 2: live.delBlock(pick(0, 6)); break;
+            case 3: live.set(pick(0, 6), pick(-1, 10), pick(0, 7), nullptr); break;
+            case 4: live.blkFall(); break;
+            case 5: live.powerEffect(); break;
+            default: live.shot(pick(0, 6), pick(1, 7), nullptr); live.shot(pick(0, 6), pick(1, 7), nullptr); break;
+            }
+            if (pick(0, 1) == 0) {
+                Field whole = rebuilt(live);
+                ASSERT_EQ(removalsOf(live.blkShave()), removalsOf(whole.blkShave())) << "step " << step;
+            }
+        }
+    }
 }
 
 } // namespace

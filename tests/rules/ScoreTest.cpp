@@ -152,6 +152,8 @@ TEST(ExpTable, FirstAndLastRows)
         EXPECT_EQ(entry.threshold, row.threshold);
     }
     EXPECT_EQ(&ExpTable::getInstance(), &table);
+    EXPECT_EQ(table.getEntry(-1).level, 0u);
+    EXPECT_EQ(table.getEntry(101).level, 100u);
 }
 
 TEST(ExpTable, FindGivesTheLevelAnExperienceBelongsTo)

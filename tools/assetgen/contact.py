@@ -21,12 +21,23 @@ def _decode(path, folder):
     return cairo.ImageSurface.create_from_png(png)
 
 
+def _caption(sheet):
+    return '%s  %d x %d  (%d cells)' % (sheet.name, sheet.width, sheet.height, len(sheet.cells))
+
+
+def _caption_width(text):
+    _surface, ctx = paint.new_surface(1, 1)
+    paint.set_font(ctx, paint.FONT_BOLD, 26)
+    return ctx.text_extents(text).x_advance
+
+
 def _layout(sheets):
     """Shelf packing: (sheet, x, y, scale) per sheet, and the page height."""
     placed, x, y, shelf = [], GAP, GAP, 0
     for sheet in sheets:
         scale = min(1.0, MAX_THUMB_HEIGHT / sheet.height, MAX_THUMB_WIDTH / sheet.width)
-        w, h = sheet.width * scale, sheet.height * scale + CAPTION
+        w = max(sheet.width * scale, _caption_width(_caption(sheet)))
+        h = sheet.height * scale + CAPTION
         if x + w > PAGE_WIDTH - GAP:
             x, y, shelf = GAP, y + shelf + GAP, 0
         placed.append((sheet, x, y, scale))
@@ -68,7 +79,7 @@ def _thumb(ctx, sheet, image, x, y, scale):
     paint.set_font(ctx, paint.FONT_BOLD, 26)
     ctx.set_source_rgb(*palette.WHITE)
     ctx.move_to(x, y + h + 32)
-    ctx.show_text('%s  %d x %d  (%d cells)' % (sheet.name, sheet.width, sheet.height, len(sheet.cells)))
+    ctx.show_text(_caption(sheet))
 
 
 def write(sheets, asset_dir, png_path):

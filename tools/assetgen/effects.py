@@ -9,23 +9,24 @@ WHITE = palette.WHITE
 
 
 def _trail(ctx):
-    """A beam 120 x 720, brightest at the top where the block sits, fading away."""
-    def beam(c, top, bottom):
-        c.move_to(60 - top / 2, 6)
-        c.curve_to(60 - top / 2, 300, 60 - bottom / 2, 500, 60 - bottom / 2, 720)
-        c.line_to(60 + bottom / 2, 720)
-        c.curve_to(60 + bottom / 2, 500, 60 + top / 2, 300, 60 + top / 2, 6)
-        c.close_path()
-    fade = lambda alpha: paint.linear(0, 0, 0, 720, [
-        (0.0, WHITE, alpha), (0.35, WHITE, alpha * 0.6), (1.0, WHITE, 0.0)])
-    for top, bottom, alpha in ((116, 40, 0.18), (100, 30, 0.25), (84, 22, 0.35), (60, 12, 0.55),
-                               (32, 4, 0.8)):
-        paint.fill_path(ctx, lambda c, t=top, b=bottom: beam(c, t, b), fade(alpha))
-    for x, length in ((24, 420), (96, 360), (44, 560), (78, 500)):
-        ctx.move_to(x, 20)
-        ctx.line_to(x + (60 - x) * 0.35, length)
-        ctx.set_source(fade(0.5))
-        ctx.set_line_width(3)
+    """A beam 120 x 720, brightest at the top where the block sits, fading away.
+    Drawn row by row, so its width and its brightness both ease along its length."""
+    for y in range(720):
+        t = y / 719.0
+        width = 108 - 84 * t ** 0.7
+        alpha = (1.0 - t) ** 1.2 * min(1.0, y / 16.0)
+        core = paint.linear(60 - width / 2, 0, 60 + width / 2, 0, [
+            (0.0, WHITE, 0.0), (0.25, WHITE, alpha * 0.6), (0.5, WHITE, alpha),
+            (0.75, WHITE, alpha * 0.6), (1.0, WHITE, 0.0)])
+        ctx.rectangle(60 - width / 2, y, width, 1)
+        ctx.set_source(core)
+        ctx.fill()
+    fade = paint.linear(0, 0, 0, 720, [(0.0, WHITE, 0.4), (0.6, WHITE, 0.1), (1.0, WHITE, 0.0)])
+    for x, length in ((30, 420), (90, 360), (44, 560), (76, 500)):
+        ctx.move_to(x, 30)
+        ctx.line_to(x + (60 - x) * 0.55, length)
+        ctx.set_source(fade)
+        ctx.set_line_width(2.5)
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.stroke()
 

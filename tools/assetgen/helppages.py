@@ -134,9 +134,12 @@ def summary_1(ctx):
                      '6.5.1.',
                      '..6.4.',
                      '....5.'])
-    equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 780, 92)
-    equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 900, 92)
-    say(ctx, 'ななめは数えない', W / 2, 1020, 40)
+    equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 770, 92)
+    equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 885, 92)
+    say(ctx, 'ななめは数えない', 380, 995, 40)
+    tile.draw_tile(ctx, 640, 942, 56, 3)
+    tile.draw_tile(ctx, 696, 992, 56, 4)
+    verdict(ctx, 810, 995, False)
 
 
 def summary_2(ctx):
@@ -316,28 +319,58 @@ def operation(ctx):
     say(ctx, 'いつでも切り替えられる', W / 2, 985, 42)
 
 
-def _gesture_row(ctx, y, dx, dy, caption, hue, hold=False):
+def _gesture_row(ctx, y, dx, dy, caption, hue, result, hold=False):
+    """One gesture: the finger's stroke, what it is called, and what it does on the board."""
     row = lambda c: paint.rounded_rect(c, 40, y - 95, W - 80, 190, 36)
     paint.fill_path(ctx, row, palette.lighter(hue, 0.85))
     paint.stroke_path(ctx, row, palette.lighter(hue, 0.3), 4)
-    cx = 210
+    cx = 150
     if hold:
         finger(ctx, cx, y)
         paint.stroke_path(ctx, lambda c: c.arc(cx, y, 66, -math.pi / 2, math.pi * 0.9), hue, 10)
     else:
         sx, sy = cx - dx * 60, y - dy * 60
-        arrow(ctx, sx, sy, cx + dx * 90, y + dy * 70, hue, 24)
+        arrow(ctx, sx, sy, cx + dx * 80, y + dy * 70, hue, 24)
         finger(ctx, sx, sy, ripple=False)
-    say(ctx, caption, 620, y, 44)
+    say(ctx, caption, 475, y, 36)
+    result(820, y)
 
 
 def swipe(ctx):
     """Swipe gestures."""
     heading(ctx, 'スワイプ操作')
-    _gesture_row(ctx, 215, 1, 0, '左右になぞって移動', palette.GREEN)
-    _gesture_row(ctx, 430, 0, 1, '下へはらって吸い込み', palette.BLUE)
-    _gesture_row(ctx, 645, 0, -1, '上へはらって発射', palette.ORANGE)
-    _gesture_row(ctx, 860, 0, 0, '長押しでスライド', palette.PURPLE, hold=True)
+    cell = 48
+
+    def strip(x, y, columns, rows):
+        board = boards.Board(x - columns * cell / 2 - boards.PAD, y - rows * cell / 2 - boards.PAD,
+                             columns, rows, cell)
+        board.draw_well(ctx)
+        return board
+
+    def move(x, y):
+        board = strip(x, y, 3, 1)
+        board.draw_tile(ctx, 0, 0, 2, 0.35)
+        board.draw_tile(ctx, 1, 0, 2)
+        arrow(ctx, board.centre(2, 0)[0] - 16, y, board.centre(2, 0)[0] + 18, y, palette.GREEN, 12)
+
+    def catch(x, y):
+        board = strip(x, y - 20, 1, 2)
+        board.draw_tile(ctx, 0, 0, 4, 0.35)
+        arrow(ctx, x, y - 30, x, y + 62, palette.BLUE, 14)
+
+    def shoot(x, y):
+        board = strip(x, y - 20, 1, 2)
+        board.draw_tile(ctx, 0, 0, 6)
+        board.draw_tile(ctx, 0, 1, 4)
+        arrow(ctx, x, y + 78, x, y + 34, palette.ORANGE, 14)
+
+    def slide(x, y):
+        sheet_cell(ctx, markers.slide_arrow, (864, 288), (288, 0, 288, 288), x - 58, y - 58, 0.4)
+
+    _gesture_row(ctx, 215, 1, 0, '左右になぞって移動', palette.GREEN, move)
+    _gesture_row(ctx, 430, 0, 1, '下へはらって吸い込み', palette.BLUE, catch)
+    _gesture_row(ctx, 645, 0, -1, '上へはらって発射', palette.ORANGE, shoot)
+    _gesture_row(ctx, 860, 0, 0, '長押しでスライド', palette.PURPLE, slide, hold=True)
     say(ctx, '1回はらうごとに指をはなす', W / 2, 1030, 36)
 
 

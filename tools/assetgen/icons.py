@@ -56,15 +56,14 @@ def _trophy(c):
 
 
 def _trophy_handles(c):
-    c.new_sub_path()
-    c.arc_negative(58, 68, 16, -math.pi * 0.4, math.pi * 0.55)
-    c.new_sub_path()
-    c.arc(134, 68, 16, -math.pi * 0.6, math.pi * 0.45)
+    c.move_to(58, 56)
+    c.curve_to(30, 56, 32, 94, 68, 96)
+    c.move_to(134, 56)
+    c.curve_to(162, 56, 160, 94, 124, 96)
 
 
 def _medal(c):
-    paint.polygon(c, [(62, 38), (84, 38), (104, 82), (82, 82)])
-    paint.polygon(c, [(130, 38), (108, 38), (88, 82), (110, 82)])
+    paint.rounded_polygon(c, [(58, 38), (84, 38), (96, 62), (108, 38), (134, 38), (112, 86), (80, 86)], 4)
     paint.circle(c, 96, 112, 36)
 
 
@@ -87,10 +86,6 @@ def _power_arc(c):
 def _back(c):
     paint.rounded_polygon(c, [(40, 92), (88, 50), (88, 74), (150, 74), (150, 112), (88, 112),
                               (88, 136)], 7)
-
-
-def _pause_ring(c):
-    paint.circle(c, 96, 96, 58)
 
 
 def _pause_bars(c):

@@ -26,12 +26,11 @@ def _letter(ctx, ch, x, baseline, size, hue, angle=0.0, white_rim=0.14, ink_rim=
     top = extents.y_bearing
     paint.fill_path(ctx, path, paint.linear(0, top, 0, top + extents.height, [
         (0.0, palette.lighter(hue, 0.35)), (0.55, hue), (1.0, palette.darker(hue, 0.18))]))
-    paint.clipped(ctx, path)
-    ctx.rectangle(-size, top, extents.x_advance + 2 * size, extents.height * 0.42)
-    ctx.set_source(paint.linear(0, top, 0, top + extents.height * 0.42, [
-        (0.0, WHITE, 0.6), (1.0, WHITE, 0.05)]))
-    ctx.fill()
-    ctx.restore()
+    with paint.clipped(ctx, path):
+        ctx.rectangle(-size, top, extents.x_advance + 2 * size, extents.height * 0.42)
+        ctx.set_source(paint.linear(0, top, 0, top + extents.height * 0.42, [
+            (0.0, WHITE, 0.6), (1.0, WHITE, 0.05)]))
+        ctx.fill()
     ctx.restore()
     return extents.x_advance
 
@@ -51,7 +50,15 @@ def title(ctx, width, height):
     hues = [palette.BLOCK[n] for n in (1, 2, 6, 4, 5, 3, 2, 1)]
     angles = [-0.08, 0.06, -0.05, 0.07, -0.06, 0.05, -0.07, 0.06]
     lift = [0, -14, 6, -10, 8, -12, 4, -6]
-    word(ctx, 'Quillamo', width / 2, 360, 232, hues, 4, angles, lift)
+    # A few loose tiles tumbling behind the name.
+    for number, x, y, size, angle in ((1, 70, 40, 110, -0.35), (5, 900, 30, 100, 0.3), (2, 110, 440, 80, 0.25),
+                                      (6, 890, 430, 84, -0.2)):
+        ctx.save()
+        ctx.translate(x + size / 2, y + size / 2)
+        ctx.rotate(angle)
+        tile.draw_tile(ctx, -size / 2, -size / 2, size, number)
+        ctx.restore()
+    word(ctx, 'Quillamo', width / 2, 350, 196, hues, 2, angles, lift)
     # The rule of the game as a little tagline of tiles: 3 + 4 = 7.
     size, y = 96, 438
     x = width / 2 - (3 * size + 2 * 70) / 2 - 12

@@ -13,20 +13,23 @@ SLIDE_LIMIT_COLOURS = (palette.rgb('#4f8dff'), palette.rgb('#3fc05a'), palette.r
 
 def _brackets(ctx, cx, cy, colour):
     """Four corner brackets around a tile: the block the player would catch."""
-    square = lambda c: paint.rounded_rect(c, cx - 70, cy - 70, 140, 140, 28)
+    half, r, arm, k = 70.0, 28.0, 24.0, 0.5523
+
+    def corners(c):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                start = (cx + sx * (half - r), cy + sy * half)
+                end = (cx + sx * half, cy + sy * (half - r))
+                c.move_to(start[0] - sx * arm, start[1])
+                c.line_to(*start)
+                c.curve_to(start[0] + sx * r * k, start[1], end[0], end[1] + sy * r * k, *end)
+                c.line_to(end[0], end[1] - sy * arm)
+    paint.halo(ctx, corners, 12, colour, 0.6)
+    paint.stroke_path(ctx, corners, palette.INK + (0.55,), 13)
+    paint.stroke_path(ctx, corners, colour, 8)
     ctx.save()
-    ctx.new_path()
-    ctx.rectangle(cx - 26, cy - 90, 52, 180)
-    ctx.rectangle(cx - 90, cy - 26, 180, 52)
-    ctx.rectangle(0, 0, 10000, 10000)
-    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    ctx.clip()
-    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
-    paint.halo(ctx, square, 11, colour, 0.6)
-    paint.stroke_path(ctx, square, palette.INK + (0.55,), 12)
-    paint.stroke_path(ctx, square, colour, 8)
-    paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, cx - 71, cy - 71, 140, 140, 28),
-                      WHITE + (0.6,), 2)
+    ctx.translate(-1, -1)
+    paint.stroke_path(ctx, corners, WHITE + (0.55,), 2)
     ctx.restore()
 
 
@@ -51,8 +54,13 @@ def _chevron(ctx, cx, cy):
 
 
 def _glow(ctx, cx, cy):
-    square = lambda c: paint.rounded_rect(c, cx - 60, cy - 60, 120, 120, 24)
-    paint.halo(ctx, square, 22, WHITE, 0.75, 14)
+    """A halo just outside the tile's edge, so the pulsing light never veils its number."""
+    paint.halo(ctx, lambda c: paint.rounded_rect(c, cx - 62, cy - 62, 124, 124, 26), 18, WHITE, 0.75, 14)
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_DEST_OUT)
+    paint.fill_path(ctx, lambda c: paint.rounded_rect(c, cx - 56, cy - 56, 112, 112, 22), paint.radial(
+        cx, cy, 40, 60, [(0.0, WHITE, 1.0), (1.0, WHITE, 0.6)]))
+    ctx.restore()
 
 
 def cursors(ctx):
@@ -100,50 +108,63 @@ def slide_arrow(ctx):
 
 
 def slide_limit_arrows(ctx):
-    shape = lambda c: _down_arrow(c, 14, 8, 92, 106, 0.62, 0.5, 9)
+    shape = lambda c: _down_arrow(c, 18, 12, 84, 98, 0.62, 0.5, 9)
     for kind, colour in enumerate(SLIDE_LIMIT_COLOURS):
         _arrow_set(ctx, 120, shape, colour, kind * 120)
 
 
-def power(ctx):
-    cx, cy = 120, 120
-    well = lambda c: paint.circle(c, cx, cy, 84)
-    # base: a pearl rim around an empty dark well whose inside spans rows 36 to 204.
-    playfield.pearl_bezel(ctx, cx - 112, cy - 112, 224, 224, 112)
-    paint.fill_path(ctx, well, paint.linear(0, 36, 0, 204, [
+def _power_well(c):
+    paint.circle(c, 120, 120, 84)
+
+
+def _power_base(ctx):
+    """A pearl rim around an empty dark well whose inside spans rows 36 to 204."""
+    playfield.pearl_bezel(ctx, 8, 8, 224, 224, 112)
+    paint.fill_path(ctx, _power_well, paint.linear(0, 36, 0, 204, [
         (0.0, playfield.WELL_TOP), (1.0, playfield.WELL_BOTTOM)]))
-    paint.clipped(ctx, well)
-    paint.stroke_path(ctx, lambda c: paint.circle(c, cx + 2, cy + 4, 86), palette.INK + (0.6,), 12)
-    for level in range(1, 4):
-        y = 204 - level * 42
-        ctx.rectangle(cx - 84, y - 1, 168, 2)
-    ctx.set_source_rgba(1, 1, 1, 0.08)
-    ctx.fill()
-    ctx.restore()
-    paint.stroke_path(ctx, well, palette.INK + (0.7,), 2)
-    # fill: the charge, a glowing liquid in the same well.
-    ctx.save()
-    ctx.translate(240, 0)
-    paint.fill_path(ctx, well, paint.linear(0, 36, 0, 204, [
+    with paint.clipped(ctx, _power_well):
+        paint.stroke_path(ctx, lambda c: paint.circle(c, 122, 124, 86), palette.INK + (0.6,), 12)
+        for level in range(1, 4):
+            ctx.rectangle(36, 204 - level * 42 - 1, 168, 2)
+        ctx.set_source_rgba(1, 1, 1, 0.08)
+        ctx.fill()
+    paint.stroke_path(ctx, _power_well, palette.INK + (0.7,), 2)
+    bolt = lambda c: paint.rounded_polygon(c, [(132, 44), (92, 124), (118, 124), (104, 196), (150, 104),
+                                               (122, 104), (140, 44)], 4)
+    paint.fill_path(ctx, bolt, WHITE + (0.08,))
+
+
+def _power_fill(ctx):
+    """The charge: a glowing liquid in the same well, cut from the bottom up by the game."""
+    paint.fill_path(ctx, _power_well, paint.linear(0, 36, 0, 204, [
         (0.0, palette.rgb('#ffe46b')), (0.5, palette.AMBER), (1.0, palette.rgb('#f2520c'))]))
-    paint.clipped(ctx, well)
-    paint.fill_path(ctx, lambda c: paint.circle(c, cx - 28, cy - 30, 46),
-                    paint.radial(cx - 28, cy - 30, 0, 46, [(0.0, WHITE, 0.45), (1.0, WHITE, 0.0)]))
-    paint.stroke_path(ctx, lambda c: paint.circle(c, cx + 2, cy + 4, 86), palette.rgb('#a0300a') + (0.5,), 10)
-    ctx.restore()
-    paint.stroke_path(ctx, well, palette.rgb('#8a2a06') + (0.8,), 2)
-    ctx.restore()
-    # full: a golden ring of light and glints around the rim.
-    ctx.save()
-    ctx.translate(480, 0)
-    ring = lambda c: paint.circle(c, cx, cy, 104)
-    paint.halo(ctx, ring, 14, palette.GOLD, 0.8)
+    with paint.clipped(ctx, _power_well):
+        paint.fill_path(ctx, lambda c: paint.circle(c, 92, 90, 46),
+                        paint.radial(92, 90, 0, 46, [(0.0, WHITE, 0.45), (1.0, WHITE, 0.0)]))
+        paint.stroke_path(ctx, lambda c: paint.circle(c, 122, 124, 86), palette.rgb('#a0300a') + (0.5,), 10)
+    paint.stroke_path(ctx, _power_well, palette.rgb('#8a2a06') + (0.8,), 2)
+
+
+def _power_full(ctx):
+    """A golden ring of light and glints around the rim."""
+    ring = lambda c: paint.circle(c, 120, 120, 102)
+    paint.halo(ctx, ring, 10, palette.GOLD, 0.8)
     paint.stroke_path(ctx, ring, paint.linear(0, 16, 0, 224, [
         (0.0, palette.lighter(palette.GOLD, 0.6)), (1.0, palette.GOLD_DEEP)]), 8)
     for i in range(6):
         angle = -math.pi / 2 + i * math.pi / 3
-        paint.sparkle(ctx, cx + 104 * math.cos(angle), cy + 104 * math.sin(angle), 12 if i % 2 == 0 else 8)
-    ctx.restore()
-    # highlight: a soft white disc, drawn additively by the game for the press and the flash.
-    paint.fill_path(ctx, lambda c: paint.circle(c, 720 + cx, cy, 114), paint.radial(720 + cx, cy, 0, 114, [
+        paint.sparkle(ctx, 120 + 102 * math.cos(angle), 120 + 102 * math.sin(angle), 12 if i % 2 == 0 else 8)
+
+
+def _power_highlight(ctx):
+    """A soft white disc, drawn additively by the game for the press and the flash."""
+    paint.fill_path(ctx, lambda c: paint.circle(c, 120, 120, 114), paint.radial(120, 120, 0, 114, [
         (0.0, WHITE, 0.95), (0.75, WHITE, 0.7), (1.0, WHITE, 0.0)]))
+
+
+def power(ctx):
+    for column, draw in enumerate((_power_base, _power_fill, _power_full, _power_highlight)):
+        ctx.save()
+        ctx.translate(column * 240, 0)
+        draw(ctx)
+        ctx.restore()

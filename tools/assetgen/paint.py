@@ -1,5 +1,6 @@
 """Drawing primitives shared by every sheet: shapes, gradients, soft shadows and
 lettering. Cairo has no blur, so softness comes from stacked translucent strokes."""
+import contextlib
 import math
 
 import cairo
@@ -8,7 +9,6 @@ from . import palette
 
 FONT_HEAVY = 'M PLUS 1 Black'
 FONT_BOLD = 'M PLUS 1 ExtraBold'
-FONT_TEXT = 'M PLUS 1 Bold'
 
 
 def new_surface(width, height):
@@ -106,11 +106,6 @@ def soft(ctx, path, spread, colour, alpha, offset=(0.0, 0.0), steps=12):
     ctx.restore()
 
 
-def drop_shadow(ctx, path, spread, alpha=0.35, scale=1.0):
-    dx, dy = palette.SHADOW_OFFSET
-    soft(ctx, path, spread, palette.INK, alpha, (dx * scale, dy * scale))
-
-
 def set_font(ctx, face, size):
     ctx.select_font_face(face, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(size)
@@ -194,12 +189,17 @@ def stroke_path(ctx, path, paint, width, cap=cairo.LINE_CAP_ROUND):
     ctx.stroke()
 
 
+@contextlib.contextmanager
 def clipped(ctx, path):
-    """Context manager body helper: clip to a path (caller restores)."""
+    """with clipped(ctx, path): draws only inside the path."""
     ctx.save()
     ctx.new_path()
     path(ctx)
     ctx.clip()
+    try:
+        yield
+    finally:
+        ctx.restore()
 
 
 def gloss(ctx, x, y, w, h, r, strength=0.55):

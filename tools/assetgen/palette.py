@@ -30,13 +30,12 @@ BLOCK = {
     5: rgb('#1fb5c8'),
     6: rgb('#f4b421'),
 }
-SEVEN_BODY = rgb('#2a2148')
+SEVEN_BODY = rgb('#33245e')
 GOLD = rgb('#ffd34d')
 GOLD_DEEP = rgb('#c98a10')
 
 # The warm menu colours: the game writes brown text with an orange glow on cream.
 CREAM = rgb('#fff7e8')
-CREAM_SHADE = rgb('#f3dfbf')
 BROWN = rgb('#663300')
 ORANGE = rgb('#ff7f00')
 AMBER = rgb('#ffa526')
@@ -45,7 +44,6 @@ BLUE = rgb('#3a78c9')
 RED = rgb('#e4484f')
 PURPLE = rgb('#8e5bd6')
 TEAL = rgb('#20a7a4')
-SLATE = rgb('#7c879b')
 INK = rgb('#1d2233')
 WHITE = (1.0, 1.0, 1.0)
 

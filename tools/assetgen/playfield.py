@@ -8,8 +8,8 @@ from . import paint, palette
 
 PEARL_LIGHT = (1.0, 1.0, 1.0)
 PEARL_DARK = palette.rgb('#cdd3e0')
-WELL_TOP = palette.rgb('#1b2034')
-WELL_BOTTOM = palette.rgb('#262d48')
+WELL_TOP = palette.rgb('#131830')
+WELL_BOTTOM = palette.rgb('#1f2646')
 
 
 def background(ctx, width, height):
@@ -62,7 +62,7 @@ def pearl_bezel(ctx, x, y, w, h, r):
                           (0.0, palette.WHITE, 0.9), (1.0, palette.WHITE, 0.0)]), 2.0)
 
 
-def well(ctx, x, y, w, h, r, alpha=0.68):
+def well(ctx, x, y, w, h, r, alpha=0.8):
     """A translucent dark well: blocks read well on it and the tint still shows through."""
     def inner(c):
         paint.rounded_rect(c, x, y, w, h, r)
@@ -73,10 +73,9 @@ def well(ctx, x, y, w, h, r, alpha=0.68):
     paint.fill_path(ctx, inner, paint.linear(0, y, 0, y + h, [
         (0.0, WELL_TOP, alpha), (1.0, WELL_BOTTOM, alpha + 0.06)]))
     # Inner shadow under the lit upper-left rim.
-    paint.clipped(ctx, inner)
-    paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, x + 2, y + 3, w, h, r),
-                      palette.INK + (0.35,), 10.0)
-    ctx.restore()
+    with paint.clipped(ctx, inner):
+        paint.stroke_path(ctx, lambda c: paint.rounded_rect(c, x + 2, y + 3, w, h, r),
+                          palette.INK + (0.35,), 10.0)
     paint.stroke_path(ctx, inner, palette.INK + (0.55,), 2.0)
 
 

@@ -2,12 +2,21 @@
 pages and the logo all draw it through `draw_tile`, at any size."""
 from . import paint, palette
 
+# Big and heavy, so a number reads at a glance even while it falls.
+NUMERAL_AT = (60, 57)
+NUMERAL_SIZE = 88
+
 
 def draw_tile(ctx, x, y, size, number):
     """A raised rounded tile filling the square (x, y, size, size)."""
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(size / 120.0, size / 120.0)
+    # Drawn a touch smaller than the cell, so the shadow stays inside it: a sprite
+    # cut from the sheet never carries a sliver of its neighbour.
+    ctx.translate(60, 60)
+    ctx.scale(0.97, 0.97)
+    ctx.translate(-60, -60.5)
     if number == 7:
         _seven(ctx)
     else:
@@ -24,7 +33,7 @@ def _face(ctx):
 
 
 def _raised(ctx, rim, face_light, face_dark, edge):
-    paint.soft(ctx, _body, 3.5, palette.INK, 0.5, (1.5, 2.5))
+    paint.soft(ctx, _body, 2.0, palette.INK, 0.5, (1.0, 1.5))
     paint.fill_path(ctx, _body, paint.linear(0, 4, 0, 116, [
         (0.0, palette.lighter(rim, 0.15)), (1.0, palette.darker(rim, 0.25))]))
     paint.fill_path(ctx, _face, paint.linear(8, 7, 112, 107, [
@@ -40,7 +49,7 @@ def _plain(ctx, hue, numeral):
     _raised(ctx, palette.darker(hue, 0.3), palette.lighter(hue, 0.28), palette.darker(hue, 0.08),
             palette.darker(hue, 0.55) + (0.6,))
     dark = palette.darker(hue, 0.55)
-    paint.text(ctx, numeral, 60, 58, paint.FONT_HEAVY, 80,
+    paint.text(ctx, numeral, *NUMERAL_AT, paint.FONT_HEAVY, NUMERAL_SIZE,
                paint.linear(0, 26, 0, 92, [(0.0, palette.WHITE), (1.0, palette.lighter(hue, 0.78))]),
                outline=dark, outline_width=8.0, shadow=dark + (0.55,))
 
@@ -51,8 +60,8 @@ def _seven(ctx):
             palette.darker(palette.GOLD_DEEP, 0.4) + (0.8,))
     # The 7 glows: it is the block that only vanishes in runs of its own.
     glow = palette.lighter(palette.GOLD, 0.2)
-    paint.soft(ctx, lambda c: paint.text_path(c, '7', 60, 58, paint.FONT_HEAVY, 80), 14.0, glow, 0.55)
-    paint.text(ctx, '7', 60, 58, paint.FONT_HEAVY, 80,
+    paint.soft(ctx, lambda c: paint.text_path(c, '7', *NUMERAL_AT, paint.FONT_HEAVY, NUMERAL_SIZE), 14.0, glow, 0.55)
+    paint.text(ctx, '7', *NUMERAL_AT, paint.FONT_HEAVY, NUMERAL_SIZE,
                paint.linear(0, 24, 0, 94, [(0.0, palette.lighter(palette.GOLD, 0.55)),
                                            (0.5, palette.GOLD), (1.0, palette.GOLD_DEEP)]),
                outline=palette.darker(palette.GOLD_DEEP, 0.55), outline_width=7.0,

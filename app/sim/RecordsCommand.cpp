@@ -1,0 +1,205 @@
+#include "RecordsCommand.h"
+
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "JsonWriter.h"
+#include "platform/KeyValueStore.h"
+#include "play/GlobalControlData.h"
+#include "records/CumulativeData.h"
+#include "records/GameSetting.h"
+#include "records/PlayData.h"
+#include "records/SaveData.h"
+#include "records/ScoreData.h"
+#include "records/SuspendData.h"
+#include "records/UserData.h"
+#include "rules/ExpTable.h"
+
+namespace {
+
+const GameMode recordedModes[] = {GameMode::STANDARD, GameMode::ENDLESS};
+
+// A record that did not load is damaged when something is stored under its key.
+const char* stateOf(bool loaded, bool exists)
+{
+    return loaded ? "valid" : exists ? "damaged" : "missing";
+}
+
+void writeRecord(JsonWriter& json, const PlayData& record)
+{
+    const std::pair<const char*, std::uint32_t> counts[] = {
+        {"score", record.totalScore},
+        {"lines", record.totalLine},
+        {"games", record.playCount},
+        {"playPoints", record.playPoint},
+        {"erasedBlocks", record.GetShaveBlockAll()},
+        {"droppedBlocks", record.GetFallBlockAll()},
+        {"bestChain", record.GetChainTop(1)},
+        {"allClears", record.allClear},
+        {"experience", record.exp},
+    };
+    json.beginObject();
+    for (const auto& [name, count] : counts) {
+        json.key(name);
+        json.integer(count);
+    }
+    json.key("evaluation");
+    json.decimal(record.GetEvaluation());
+    json.key("rank");
+    json.string(record.GetEvaluationText());
+    json.endObject();
+}
+
+// A record that did not load is shown as the game reads it then: empty.
+void writeLoaded(JsonWriter& json, bool loaded, const PlayData& record, bool exists)
+{
+    json.key("state");
+    json.string(stateOf(loaded, exists));
+    json.key("record");
+    writeRecord(json, loaded ? record : PlayData());
+}
+
+void writeStoreFile(JsonWriter& json)
+{
+    KeyValueStore& store = KeyValueStore::getInstance();
+    json.key("store");
+    json.beginObject();
+    json.key("path");
+    json.string(store.getFilePath());
+    json.key("exists");
+    json.boolean(store.fileExists());
+    json.key("readable");
+    json.boolean(store.flush());
+    json.endObject();
+}
+
+void writeTotals(JsonWriter& json)
+{
+    PlayData totals;
+    const bool loaded = CumulativeData::Load(totals);
+    json.key("totals");
+    json.beginObject();
+    writeLoaded(json, loaded, totals, CumulativeData::Exists());
+    // The totals are the authority for the player's level.
+    json.key("level");
+    json.integer(ExpTable::getInstance().Find(loaded ? totals.exp : 0).level);
+    json.endObject();
+}
+
+// A profile that did not load reads as level 1, experience 0 on the home screen.
+void writeProfile(JsonWriter& json)
+{
+    std::uint32_t level = 1;
+    std::uint32_t experience = 0;
+    const bool loaded = UserData::Load(level, experience);
+    json.key("profile");
+    json.beginObject();
+    json.key("state");
+    json.string(stateOf(loaded, UserData::Exists()));
+    json.key("level");
+    json.integer(level);
+    json.key("experience");
+    json.integer(experience);
+    json.endObject();
+}
+
+void writeOperationMode(JsonWriter& json)
+{
+    GameSetting::Load();
+    json.key("operationMode");
+    json.beginObject();
+    json.key("value");
+    json.integer(GameSetting::operationMode);
+    json.key("name");
+    json.string(GameSetting::operationMode == GameSetting::TOUCH ? "touch" : "swipe");
+    json.endObject();
+}
+
+void writeEntries(JsonWriter& json, GameMode mode, ScoreData::ScoreKind kind)
+{
+    json.key(kind == ScoreData::RANKING ? "ranking" : "history");
+    json.beginArray();
+    for (std::uint32_t index = 0; index < ScoreData::Entries; ++index) {
+        PlayData record;
+        const bool loaded = kind == ScoreData::RANKING ? ScoreData::getRankingData(mode, index, record)
+                                                       : ScoreData::getHistoryData(mode, index, record);
+        json.beginObject();
+        json.key(kind == ScoreData::RANKING ? "place" : "slot");
+        json.integer(index);
+        const std::string key = ScoreData::GetSaveKey(mode, kind, static_cast<int>(index));
+        writeLoaded(json, loaded, record, SaveData::Exists(key));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void writeSnapshot(JsonWriter& json, GameMode mode)
+{
+    // Load reads the snapshot of the current game's mode, and restores the condition
+    // into the (process-local) global when it succeeds.
+    GlobalControlData::gameCondition.gameMode = mode;
+    SuspendData::State state;
+    const bool valid = SuspendData::Load(state);
+    json.key("suspend");
+    json.beginObject();
+    json.key("exists");
+    json.boolean(SuspendData::Exists(mode));
+    json.key("valid");
+    json.boolean(valid);
+    json.endObject();
+}
+
+void writeModes(JsonWriter& json)
+{
+    json.key("modes");
+    json.beginObject();
+    for (const GameMode mode : recordedModes) {
+        json.key(gameModeName(mode));
+        json.beginObject();
+        writeEntries(json, mode, ScoreData::RANKING);
+        writeEntries(json, mode, ScoreData::HISTORY);
+        writeSnapshot(json, mode);
+        json.endObject();
+    }
+    json.endObject();
+}
+
+// No arguments: the default data directory; else exactly "--data-dir DIR".
+std::optional<std::string> dataDirectory(const std::vector<std::string>& args)
+{
+    if (args.empty()) {
+        return std::string();
+    }
+    if (args.size() == 2 && args[0] == "--data-dir" && !args[1].empty()) {
+        return args[1];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const char* RecordsCommand::usage()
+{
+    return "records [--data-dir DIR]   the stored records as JSON (the store is only read)";
+}
+
+int RecordsCommand::run(const std::vector<std::string>& args)
+{
+    const std::optional<std::string> dir = dataDirectory(args);
+    if (!dir) {
+        std::cerr << "usage: quillamo-sim " << usage() << '\n';
+        return 2;
+    }
+    KeyValueStore::setReadOnly(true);
+    KeyValueStore::setDirectory(*dir);
+    JsonWriter json(std::cout);
+    json.beginObject();
+    writeStoreFile(json);
+    writeTotals(json);
+    writeProfile(json);
+    writeOperationMode(json);
+    writeModes(json);
+    json.endObject();
+    return 0;
+}

@@ -1,0 +1,140 @@
+// One frame of a running game with a crowded board: the game's logic alone, the
+// scene's frame on the headless engine without drawing, and with drawing.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "CrowdedField.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/KeyValueStore.h"
+#include "play/GameMainScene.h"
+#include "play/GameSession.h"
+#include "play/GlobalControlData.h"
+#include "play/PlayerControls.h"
+#include "records/GameSetting.h"
+#include "rules/SeedSource.h"
+
+namespace {
+
+void startEndlessGame(GameSession& session)
+{
+    SeedSource::fix(31);
+    GlobalControlData::gameCondition =
+        GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
+    GlobalControlData::resumeFromSuspendData = false;
+    session.initProc();
+    session.startNewGame(GlobalControlData::gameCondition);
+    session.finishStart();
+}
+
+// The player catches the lowest block of the middle column and shoots it back,
+// one action a frame, so that every frame erases, drops and scores something to test.
+void playerAction(GameSession& session, bool& catching)
+{
+    if (catching) {
+        session.catchBlock();
+    } else {
+        session.shoot();
+    }
+    catching = !catching;
+}
+
+void GameFrameLogic(benchmark::State& state)
+{
+    GameSession session;
+    startEndlessGame(session);
+    const Field board = crowdedField(7);
+    session.field = board;
+    session.pendingScroll = 0;
+    session.phase = GamePhase::Main;
+    PlayerControls controls;
+    controls.init();
+    bool catching = true;
+    int frames = 0;
+    for (auto _ : state) {
+        session.beginFrame();
+        if (session.judgeEnd() != GameSession::Ending::None || ++frames % 600 == 0) {
+            session.field = board; // a fresh crowded board when this one is used up
+        }
+        controls.keyProcMain(session, PlayerControls::swipeMode);
+        controls.keyProcKeyboard(session);
+        playerAction(session, catching);
+        session.resolve();
+        benchmark::DoNotOptimize(session.score.points);
+    }
+}
+BENCHMARK(GameFrameLogic);
+
+// The whole scene: frame update, refreshers, sprites, actions. The player works
+// the keyboard: Z and X in turn.
+class SceneBench {
+public:
+    SceneBench()
+    {
+        const auto dir = std::filesystem::temp_directory_path() / "quillamo-bench";
+        std::filesystem::create_directories(dir);
+        KeyValueStore::setDirectory(dir.string());
+        GameSetting::operationMode = GameSetting::SWIPE;
+        board = crowdedField(7);
+        newScene(true);
+    }
+
+    void frame(bool draw)
+    {
+        engine::EventDispatcher& events = engine::Director::instance().events();
+        const engine::Key key = catching ? engine::Key::Z : engine::Key::X;
+        catching = !catching;
+        events.keyDown(key);
+        engine::Director::instance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
+        events.keyUp(key);
+        if (scene->session().phase != GamePhase::Main) {
+            newScene(false);
+        }
+    }
+
+private:
+    // A game that ended comes back with a crowded board; its sprites go with the old scene.
+    void newScene(bool first)
+    {
+        GameSession probe;
+        startEndlessGame(probe);
+        scene = GameMainScene::create();
+        if (first) {
+            engine::Director::instance().runScene(scene);
+        } else {
+            engine::Director::instance().replaceScene(scene);
+        }
+        GameSession& game = scene->session();
+        game.field = board;
+        game.pendingScroll = game.scrollOffset = 0;
+        scene->initGameMain();
+        runner.step(2);
+    }
+
+    engine::HeadlessRunner runner;
+    GameMainScene* scene = nullptr;
+    Field board;
+    bool catching = true;
+};
+
+void GameSceneFrame(benchmark::State& state)
+{
+    SceneBench bench;
+    for (auto _ : state) {
+        bench.frame(false);
+    }
+}
+BENCHMARK(GameSceneFrame);
+
+void GameSceneFrameDrawn(benchmark::State& state)
+{
+    SceneBench bench;
+    for (auto _ : state) {
+        bench.frame(true);
+    }
+}
+BENCHMARK(GameSceneFrameDrawn);
+
+} // namespace

@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/KeyValueStore.h"
+#include "records/CumulativeData.h"
+#include "records/PlayData.h"
+#include "records/SaveData.h"
+#include "records/ScoreData.h"
+#include "records/SuspendData.h"
+
+namespace {
+
+// A private store on the real file system for the length of one benchmark: every
+// save here is a real, synced SQLite commit.
+class ScratchStore {
+public:
+    ScratchStore()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillamo-bench-XXXXXX").string();
+        dir = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        KeyValueStore::setDirectory(dir);
+    }
+    ~ScratchStore()
+    {
+        KeyValueStore::getInstance().close();
+        std::filesystem::remove_all(dir);
+    }
+
+private:
+    std::string dir;
+};
+
+PlayData finishedGame(std::uint32_t points)
+{
+    PlayData game;
+    game.totalScore = points;
+    game.totalLine = 80;
+    game.AddShaveBlock(3, 120);
+    game.AddMultiShave(4, 9);
+    game.AddMultiShaveTop(4);
+    game.AddChainTop(5);
+    game.playCount = 1;
+    return game;
+}
+
+// One protected record written and flushed: the unit of every store's cost.
+void SaveDataSave(benchmark::State& state)
+{
+    const ScratchStore store;
+    Bytes body = {0xF0, 0x01, 0xB0};
+    finishedGame(1000).SaveToMemory(body);
+    body.push_back(0xFF);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SaveData::Save("STANDARD_RANKING_0", body));
+    }
+}
+BENCHMARK(SaveDataSave)->Unit(benchmark::kMicrosecond);
+
+// What the end of a standard game costs the frame that records it: the totals, ten
+// history slots and ten ranking places, each read and rewritten.
+void GameEndRecords(benchmark::State& state)
+{
+    const ScratchStore store;
+    std::uint32_t points = 0;
+    for (auto _ : state) {
+        const PlayData game = finishedGame(points += 100);
+        CumulativeData::Add(game);
+        ScoreData::addHistoryData(GameMode::STANDARD, game);
+        ScoreData::addRankingData(GameMode::STANDARD, game);
+    }
+}
+BENCHMARK(GameEndRecords)->Unit(benchmark::kMillisecond);
+
+// Pausing writes a snapshot; resuming reads it back into a scene.
+void SuspendSaveLoad(benchmark::State& state)
+{
+    const ScratchStore store;
+    SuspendData::State scene;
+    scene.playData = finishedGame(5000);
+    for (auto _ : state) {
+        SuspendData::Save(scene);
+        benchmark::DoNotOptimize(SuspendData::Load(scene));
+    }
+}
+BENCHMARK(SuspendSaveLoad)->Unit(benchmark::kMicrosecond);
+
+} // namespace

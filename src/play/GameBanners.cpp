@@ -1,0 +1,177 @@
+#include "play/GameBanners.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/Delay.h"
+#include "platform/Device.h"
+#include "platform/Director.h"
+#include "platform/FadeOut.h"
+#include "platform/FadeTo.h"
+#include "platform/Label.h"
+#include "platform/RemoveSelf.h"
+#include "platform/ScaleTo.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+#include "platform/TouchListener.h"
+#include "play/PlayText.h"
+#include "records/PlayData.h"
+#include "rules/Global.h"
+#include "screens/HomeScene.h"
+
+namespace {
+
+constexpr const char* logoImage = "logo.webp";
+constexpr float bandWidth = 960.0f;
+constexpr float bandHeight = 256.0f;
+
+struct Screen {
+    engine::Size size;
+    engine::Vec2 origin;
+};
+
+Screen visibleScreen()
+{
+    const engine::Director& director = engine::Director::instance();
+    return {director.visibleSize(), director.visibleOrigin()};
+}
+
+engine::Node* makeLayer(const char* name)
+{
+    engine::Node* layer = engine::Node::create();
+    layer->setName(name);
+    return layer;
+}
+
+// A band of the logo sheet zooms in from twice its size, stays, and fades away.
+void addBand(engine::Node& layer, int band, float wait, float stay)
+{
+    engine::Sprite* sprite = engine::Sprite::create(logoImage, {0.0f, bandHeight * band, bandWidth, bandHeight});
+    if (sprite == nullptr) {
+        return;
+    }
+    const Screen screen = visibleScreen();
+    sprite->setPosition(screen.size.width / 2, screen.size.height / 2);
+    sprite->setScale(2.0f);
+    sprite->setOpacity(0);
+    sprite->run(engine::Sequence::create(
+        engine::Delay::create(wait),
+        engine::Spawn::create(engine::ScaleTo::create(0.2f, 1.0f), engine::FadeTo::create(0.2f, 255)),
+        engine::Delay::create(stay), engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+    layer.addChild(sprite);
+}
+
+engine::Label* panelText(const std::string& text, float size)
+{
+    return PlayText::create(text, Global::enFont, size, engine::Rgba{0, 0, 0, 96}, 8);
+}
+
+void addRow(engine::Node& panel, const char* caption, const std::string& value, float y)
+{
+    const Screen screen = visibleScreen();
+    if (engine::Label* label = panelText(caption, 64)) {
+        label->setAnchor({0.0f, 0.5f});
+        label->setPosition(screen.origin.x + screen.size.width / 8, y);
+        panel.addChild(label);
+    }
+    if (engine::Label* label = panelText(value, 96)) {
+        label->setAnchor({1.0f, 0.5f});
+        label->setPosition(screen.origin.x + screen.size.width * 7 / 8, y);
+        panel.addChild(label);
+    }
+}
+
+} // namespace
+
+namespace GameBanners {
+
+void addStartBanner(engine::Scene& scene)
+{
+    engine::Node* layer = makeLayer(readyName);
+    addBand(*layer, 0, 0.0f, 0.5f);
+    addBand(*layer, 1, 1.2f, 0.5f);
+    scene.addChild(layer, bannerZ);
+}
+
+void addEndBanner(engine::Scene& scene, const char* name)
+{
+    engine::Node* layer = makeLayer(name);
+    addBand(*layer, std::string(name) == clearName ? 2 : 3, 0.0f, 2.0f);
+    scene.addChild(layer, bannerZ);
+}
+
+void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared)
+{
+    const Screen screen = visibleScreen();
+    engine::Node* layer = makeLayer(cleared ? resultName : overName);
+
+    engine::Sprite* greyout = engine::Sprite::create();
+    greyout->setTextureRect({0, 0, screen.size.width, screen.size.height});
+    greyout->setColor(engine::Rgb::Black);
+    greyout->setOpacity(0);
+    greyout->setName(cleared ? "gameresult_greyout" : "gameover_greyout");
+    greyout->setPosition(screen.size.width / 2, screen.size.height / 2);
+    greyout->run(engine::FadeTo::create(0.25f, 128));
+    layer->addChild(greyout);
+
+    if (engine::Label* heading = PlayText::create(cleared ? "GAME CLEAR" : "GAME OVER", Global::lgFont, 88,
+                                                  engine::Rgba{255, 255, 255, 48}, 8)) {
+        heading->setName("result_heading");
+        heading->setPosition(screen.size.width / 2, screen.size.height * 3 / 4);
+        layer->addChild(heading);
+    }
+    if (engine::Node* panel = CreatePlayDataLayer(playData)) {
+        layer->addChild(panel);
+    }
+
+    auto* touch = engine::TouchListener::create();
+    touch->setSwallows(true);
+    touch->onBegan = [](const engine::Touch&) {
+        leaveToHome();
+        return true;
+    };
+    layer->addListener(touch);
+    scene.addChild(layer, bannerZ);
+    engine::Device::keepScreenOn(false);
+}
+
+engine::Node* CreatePlayDataLayer(const PlayData& playData)
+{
+    const Screen screen = visibleScreen();
+    engine::Node* panel = engine::Node::create();
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    panel->setName("play_data_layer");
+    const float h = screen.size.height;
+    const float y0 = screen.origin.y;
+    char evaluation[32];
+    std::snprintf(evaluation, sizeof evaluation, "%3.2f", playData.GetEvaluation());
+    addRow(*panel, "SCORE", std::to_string(playData.totalScore), y0 + h * 10 / 16);
+    addRow(*panel, "LINE", std::to_string(playData.totalLine), y0 + h * 9 / 16);
+    addRow(*panel, "RANK", evaluation, y0 + h * 8 / 16);
+
+    const PlayData::Color color = playData.GetEvaluationTextColor();
+    engine::Label* rank = PlayText::create(playData.GetEvaluationText(), Global::enFont, 384,
+                                           engine::Rgba{0, 0, 0, 96}, 32, engine::Rgba{color.r, color.g, color.b, color.a});
+    if (rank != nullptr) {
+        rank->setName("rank_letter");
+        rank->setPosition(screen.origin.x + screen.size.width / 2, y0 + h * 6 / 16);
+        rank->setOpacity(0);
+        rank->setScale(8.0f);
+        rank->run(engine::Sequence::create(
+            engine::Delay::create(0.25f),
+            engine::Spawn::create(engine::ScaleTo::create(0.25f, 1.0f), engine::FadeTo::create(0.25f, 255))));
+        panel->addChild(rank);
+    }
+    return panel;
+}
+
+void leaveToHome()
+{
+    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), 0.5f);
+}
+
+} // namespace GameBanners

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+class Node;
+class Scene;
+}
+class PlayData;
+
+// The banners that mark the start and the end of a game, and the result screens
+// that follow the end banner and wait for a touch to go home. All are layers of
+// the game scene above the play screen and below the pause dialog.
+namespace GameBanners {
+
+constexpr const char* readyName = "Ready";
+constexpr const char* clearName = "Clear";
+constexpr const char* failedName = "Failed";
+constexpr const char* overName = "GameOver";
+constexpr const char* resultName = "GameResult";
+constexpr int bannerZ = 8;
+
+void addStartBanner(engine::Scene& scene);
+// clearName or failedName.
+void addEndBanner(engine::Scene& scene, const char* name);
+void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared);
+
+// The record panel of the result screens; null when it cannot be made.
+engine::Node* CreatePlayDataLayer(const PlayData& playData);
+
+// Where a finished or abandoned game leads.
+void leaveToHome();
+
+} // namespace GameBanners

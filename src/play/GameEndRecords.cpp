@@ -1,0 +1,36 @@
+#include "play/GameEndRecords.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "play/GameSession.h"
+#include "play/GlobalControlData.h"
+#include "records/CumulativeData.h"
+#include "records/ScoreData.h"
+#include "records/SuspendData.h"
+
+unsigned GameEndRecords::calculateExp(unsigned score, float evaluation)
+{
+    static const std::array<float, 6> factors = {0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
+    const int band = std::clamp(static_cast<int>(std::floor(evaluation / 20.0f)), 0, 5);
+    return static_cast<unsigned>(static_cast<float>(score) * 0.01f * factors[band]);
+}
+
+void GameEndRecords::record(GameSession& session)
+{
+    PlayData& playData = session.playData;
+    const auto playPoint = static_cast<unsigned>(session.score.points * 0.01);
+    ++playData.playCount;
+    playData.playPoint += playPoint;
+    playData.AddChainTop(static_cast<unsigned>(session.chain.best));
+    playData.exp += calculateExp(playData.totalScore, playData.GetEvaluation());
+    CumulativeData::Add(playData);
+
+    const GameMode mode = GlobalControlData::gameCondition.gameMode;
+    if (mode == GameMode::STANDARD || mode == GameMode::ENDLESS) {
+        ScoreData::addHistoryData(mode, playData);
+        ScoreData::addRankingData(mode, playData);
+        SuspendData::Remove();
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class GameSession;
+
+// What a finished game leaves in the records, once, as the game ends: the play
+// record's last counters and experience, the lifetime totals, and for the standard
+// and endless modes the history, the ranking and the removal of the snapshot.
+class GameEndRecords {
+public:
+    static void record(GameSession& session);
+
+    // Experience of a game: a hundredth of its points, weighed by its rank band.
+    static unsigned calculateExp(unsigned score, float evaluation);
+};

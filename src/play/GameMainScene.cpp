@@ -1,0 +1,253 @@
+#include "play/GameMainScene.h"
+
+#include "platform/AllTouchesListener.h"
+#include "platform/CallFunc.h"
+#include "platform/CustomEventListener.h"
+#include "platform/Delay.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/KeyListener.h"
+#include "platform/Sequence.h"
+#include "play/DebugSetting.h"
+#include "play/GameBanners.h"
+#include "play/GameEndRecords.h"
+#include "play/GlobalControlData.h"
+#include "records/GameSetting.h"
+#include "records/SuspendData.h"
+#include "screens/PauseDialog.h"
+
+namespace {
+// Banners and the start of play are timed in seconds, on the scene's own actions,
+// so they stop while the pause dialog holds the engine.
+constexpr float phaseDelay = 3.0f;
+constexpr int pauseDialogZ = 999;
+}
+
+GameMainScene* GameMainScene::create()
+{
+    return engine::create<GameMainScene>();
+}
+
+bool GameMainScene::init()
+{
+    if (!Scene::init()) {
+        return false;
+    }
+    game.initProc();
+    if (!playScreen.build(*this, game)) {
+        return false;
+    }
+    GlobalControlData::retire = false;
+    if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
+        game.startNewGame(GlobalControlData::gameCondition);
+    }
+    game.finishStart();
+    playScreen.changeBackground(game.gameLevel);
+    registerListeners();
+    input.init();
+    startUpdates();
+    return true;
+}
+
+// A missing or damaged snapshot starts a new game instead, without a word.
+bool GameMainScene::resumeGame()
+{
+    SuspendData::State state;
+    if (!SuspendData::Load(state)) {
+        return false;
+    }
+    game.restore(state);
+    playScreen.play(*this, game);
+    return true;
+}
+
+void GameMainScene::registerListeners()
+{
+    addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
+
+    auto* touches = engine::AllTouchesListener::create();
+    touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
+    touches->onMoved = [this](const std::vector<engine::Touch>& t) { onTouchesMoved(t); };
+    touches->onEnded = [this](const std::vector<engine::Touch>& t) { onTouchesEnded(t); };
+    touches->onCancelled = touches->onEnded;
+    addListener(touches);
+
+    auto* keys = engine::KeyListener::create();
+    keys->onPressed = [this](engine::Key key) { input.onKeyPressed(key); };
+    keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
+    addListener(keys);
+}
+
+void GameMainScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    initGameReady();
+}
+
+void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
+{
+    for (const engine::Touch& touch : touches) {
+        const int x = static_cast<int>(touch.location.x);
+        const int y = static_cast<int>(touch.location.y);
+        input.onTouchBegan(x, y, touch.id, game.playerBlock.x, game.playerBlock.y);
+        playScreen.addTouchEffect(*this, touch.location);
+    }
+}
+
+void GameMainScene::onTouchesMoved(const std::vector<engine::Touch>& touches)
+{
+    for (const engine::Touch& touch : touches) {
+        input.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
+    }
+}
+
+void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
+{
+    for (const engine::Touch& touch : touches) {
+        input.onTouchEnded(touch.id);
+    }
+}
+
+void GameMainScene::onKeyReleased(engine::Key key)
+{
+    input.onKeyReleased(key);
+    if (key == engine::Key::Escape) {
+        engine::Director::instance().events().dispatch(pauseEventName);
+    }
+}
+
+// The snapshot is written first, so a game left from the pause dialog (or killed
+// meanwhile) can be resumed later.
+void GameMainScene::onComeToBackground()
+{
+    if (game.phase == GamePhase::Main) {
+        SuspendData::Save(game.snapshot());
+    }
+    onPause();
+}
+
+void GameMainScene::onPause()
+{
+    if (engine::Director::instance().isPaused()) {
+        return;
+    }
+    GlobalControlData::retire = false;
+    engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
+    if (dialog != nullptr) {
+        addChild(dialog, pauseDialogZ);
+    }
+}
+
+void GameMainScene::update(float dt)
+{
+    game.beginFrame();
+    if (game.phase == GamePhase::Main) {
+        const GameSession::Ending ending = game.judgeEnd();
+        if (ending != GameSession::Ending::None) {
+            endGame(ending);
+        }
+        if (game.phase == GamePhase::Main) {
+            takeInput(dt);
+        }
+    }
+    game.resolve();
+    playScreen.play(*this, game);
+    playScreen.refresh(game, input);
+}
+
+void GameMainScene::takeInput(float dt)
+{
+    input.pad.update(dt);
+    input.holdKeys(dt);
+    input.keyProcMain(game, GameSetting::operationMode);
+    input.keyProcKeyboard(game);
+    if (DebugSetting::isAutoPlay) {
+        input.keyProcKorvax(game);
+    }
+}
+
+void GameMainScene::endGame(GameSession::Ending ending)
+{
+    playScreen.hideBoard(game);
+    if (ending == GameSession::Ending::Cleared) {
+        initGameClear();
+    } else {
+        initGameFailed();
+    }
+}
+
+void GameMainScene::showBannerThen(const char* name, void (GameMainScene::*next)())
+{
+    run(engine::Sequence::create(engine::Delay::create(phaseDelay), engine::CallFunc::create([this, name, next] {
+        if (engine::Node* banner = findChild(name)) {
+            banner->removeFromParent();
+        }
+        (this->*next)();
+    })));
+}
+
+void GameMainScene::initGameReady()
+{
+    if (game.phase == GamePhase::Ready) {
+        return;
+    }
+    game.phase = GamePhase::Ready;
+    GameBanners::addStartBanner(*this);
+    showBannerThen(GameBanners::readyName, &GameMainScene::initGameMain);
+}
+
+void GameMainScene::initGameMain()
+{
+    if (game.phase == GamePhase::Main) {
+        return;
+    }
+    game.phase = GamePhase::Main;
+    GlobalControlData::retire = false;
+    playScreen.keepScreenOn(DebugSetting::isAutoPlay);
+}
+
+void GameMainScene::finishGame(GamePhase phase)
+{
+    game.phase = phase;
+    GameEndRecords::record(game);
+}
+
+void GameMainScene::initGameClear()
+{
+    if (game.phase == GamePhase::Clear) {
+        return;
+    }
+    finishGame(GamePhase::Clear);
+    GameBanners::addEndBanner(*this, GameBanners::clearName);
+    showBannerThen(GameBanners::clearName, &GameMainScene::initGameResult);
+}
+
+void GameMainScene::initGameFailed()
+{
+    if (game.phase == GamePhase::Failed) {
+        return;
+    }
+    finishGame(GamePhase::Failed);
+    GameBanners::addEndBanner(*this, GameBanners::failedName);
+    showBannerThen(GameBanners::failedName, &GameMainScene::initGameOver);
+}
+
+void GameMainScene::initGameOver()
+{
+    if (game.phase == GamePhase::Over) {
+        return;
+    }
+    game.phase = GamePhase::Over;
+    GameBanners::addResultScreen(*this, game.playData, false);
+    playScreen.keepScreenOn(false);
+}
+
+void GameMainScene::initGameResult()
+{
+    if (game.phase == GamePhase::Result) {
+        return;
+    }
+    game.phase = GamePhase::Result;
+    GameBanners::addResultScreen(*this, game.playData, true);
+    playScreen.keepScreenOn(false);
+}

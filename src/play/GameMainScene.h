@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/Touch.h"
+#include "play/GameSession.h"
+#include "play/PlayScreen.h"
+#include "play/PlayerControls.h"
+
+// The scene in which one game is played. It owns the game (a GameSession value),
+// takes the player's input, moves the game through its phases frame by frame, and
+// shows it through the play screen, the banners and the result screens.
+class GameMainScene : public engine::Scene {
+public:
+    static GameMainScene* create();
+
+    bool init() override;
+    void onEntryTransitionDone() override;
+    void update(float dt) override;
+
+    void initGameReady();
+    void initGameMain();
+    void initGameClear();
+    void initGameFailed();
+    void initGameOver();
+    void initGameResult();
+    void onPause();
+
+    GameSession& session() { return game; }
+    const GameSession& session() const { return game; }
+    PlayerControls& controls() { return input; }
+    const PlayScreen& screen() const { return playScreen; }
+
+    static constexpr const char* pauseEventName = "event_come_to_background";
+
+protected:
+    GameMainScene() = default;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void startGame();
+    bool resumeGame();
+    void registerListeners();
+    void onTouchesBegan(const std::vector<engine::Touch>& touches);
+    void onTouchesMoved(const std::vector<engine::Touch>& touches);
+    void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    void onKeyReleased(engine::Key key);
+    void onComeToBackground();
+    void takeInput(float dt);
+    void keyProcKorvax();
+    void endGame(GameSession::Ending ending);
+    void finishGame(GamePhase phase);
+    void showBannerThen(const char* name, void (GameMainScene::*next)());
+
+    GameSession game;
+    PlayerControls input;
+    PlayScreen playScreen;
+};

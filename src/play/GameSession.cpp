@@ -1,0 +1,572 @@
+#include "play/GameSession.h"
+
+#include <algorithm>
+#include <random>
+
+#include "play/GlobalControlData.h"
+#include "play/PlayGeometry.h"
+#include "rules/Global.h"
+#include "rules/ResolutionPoints.h"
+#include "rules/SeedSource.h"
+
+namespace {
+
+constexpr std::array<int, 21> startLineWaits = {
+    1000, 900, 800, 700, 600, 500, 500, 500, 400, 400,
+    300, 300, 300, 300, 300, 200, 200, 200, 200, 200, 100,
+};
+
+constexpr int openingScroll = 3 * PlayGeometry::rowHeight;
+constexpr int eraseFreezeFrames = 60;
+constexpr int highestPlayedLevel = 20;
+constexpr int linesPerLevel = 5;
+// A held slide fills the gauge in 60 frames. Sixty float steps of 100/60 fall a
+// hair short of 100, so the last step snaps to full instead of taking a 61st frame.
+constexpr float slideGaugePerFrame = 1.6666666f;
+constexpr float slideGaugeMax = 100.0f;
+constexpr float slideGaugeSnap = 99.999f;
+constexpr unsigned lineCounterFrames = 120;
+
+// The end-of-game animation scatters the blocks' start times with its own engine.
+std::mt19937& farewellEngine()
+{
+    static std::mt19937 engine(SeedSource::draw());
+    return engine;
+}
+
+bool countsClearJudge(ConditionType type)
+{
+    return type == ConditionType::FALLING_BLOCKS || type == ConditionType::SEVEN_BLOCKS ||
+           type == ConditionType::REACH_SCORE;
+}
+
+} // namespace
+
+const GameCondition& GameSession::condition() const
+{
+    return GlobalControlData::gameCondition;
+}
+
+int GameSession::lineWaitFor(int level) const
+{
+    // A level outside 1..21 can only come from a damaged snapshot; it reads as the nearest one.
+    const int index = std::clamp(level, 1, static_cast<int>(lineWaitTable.size())) - 1;
+    return lineWaitTable[index];
+}
+
+void GameSession::initAutoPlayer()
+{
+    // The autoplayer lands with the rules; until then there is nothing to set up.
+}
+
+void GameSession::initProc()
+{
+    phase = GamePhase::Init;
+    field.initProc(columns, rows);
+    box.initProc(boxCapacity);
+    playerBlock.initProc(columns, rows, 3, 10);
+    helpBlock.initProc(columns, rows, 3, 9);
+    for (HelpBlock& guide : columnHelpBlocks) {
+        guide.initProc(columns, rows, 3, 9);
+    }
+    score.initProc();
+    initAutoPlayer();
+    scrollOffset = pendingScroll = lineWait = 0;
+    lineWaitTable = startLineWaits;
+    scrollFreeze = 0;
+    slideGauge = 0.0f;
+    clearFrameFlags();
+    powerRequest = false;
+    events.clear();
+}
+
+void GameSession::startNewGame(const GameCondition& condition)
+{
+    switch (condition.difficulty) {
+    case GameDifficulty::EASY: gameLevel = 1; break;
+    case GameDifficulty::NORMAL: gameLevel = 11; break;
+    case GameDifficulty::HARD: gameLevel = 16; break;
+    case GameDifficulty::NIGHTMARE: gameLevel = 21; break;
+    default: gameLevel = gameLevel == 0 ? 1 : gameLevel; break;
+    }
+    field.newLine();
+    pendingScroll = openingScroll;
+
+    if (condition.successCondition == ConditionType::TURN_ZERO) {
+        turnsLeft = condition.successValue;
+    } else if (condition.failureCondition == ConditionType::TURN_ZERO) {
+        turnsLeft = condition.failureValue;
+    } else {
+        turnsLeft = -1;
+    }
+    lineWait = lineWaitFor(gameLevel);
+    goalLine = condition.successCondition == ConditionType::REACH_LINES ? -condition.successValue : 999;
+    const bool counting = countsClearJudge(condition.successCondition);
+    clearJudgePoint = counting ? 0 : -1;
+    clearJudgeTarget = counting ? condition.successValue : -1;
+    playData.Clear();
+}
+
+void GameSession::finishStart()
+{
+    lineCounter.target = static_cast<int>(playData.totalLine) * 100;
+    lineCounter.shown = -1;
+    lineCounter.calcPlus(0);
+    linesPushed = static_cast<int>(playData.totalLine) + field.bottomLine();
+    if (lineWait < 1 && pendingScroll == 0) {
+        pendingScroll = PlayGeometry::rowHeight;
+    }
+}
+
+void GameSession::clearFrameFlags()
+{
+    shaveRequest = fallRequest = slideHeld = slideGaugeFull = false;
+    turnTaken = scoreRequest = chainRequest = lineCountRequest = caughtThisFrame = false;
+}
+
+void GameSession::beginFrame()
+{
+    clearFrameFlags();
+    events.clear();
+    shaved = RemovedBlockList{};
+    fallen = RemovedBlockList{};
+}
+
+bool GameSession::isGameClear() const
+{
+    switch (condition().successCondition) {
+    case ConditionType::REACH_LINES:
+        if (goalLine < 0) {
+            return false;
+        }
+        for (int row = goalLine; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (field.get(column, row).number >= 1) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    case ConditionType::TURN_ZERO:
+        return turnsLeft <= 0;
+    case ConditionType::FALLING_BLOCKS:
+    case ConditionType::SEVEN_BLOCKS:
+    case ConditionType::REACH_SCORE:
+        return clearJudgePoint >= clearJudgeTarget;
+    default:
+        return false;
+    }
+}
+
+bool GameSession::isGameOver()
+{
+    if (GlobalControlData::retire) {
+        GlobalControlData::retire = false;
+        return true;
+    }
+    return condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0;
+}
+
+GameSession::Ending GameSession::judgeEnd()
+{
+    // All three are asked every time: the game-over test consumes the give-up flag.
+    const bool cleared = isGameClear();
+    const bool over = isGameOver();
+    const bool bottomReached = field.loseChk();
+    if (!cleared && !over && !bottomReached) {
+        return Ending::None;
+    }
+    bidFarewell(field.lose());
+    pendingScroll = 0;
+    return cleared ? Ending::Cleared : Ending::Failed;
+}
+
+void GameSession::bidFarewell(const RemovedBlockList& removed)
+{
+    std::uniform_int_distribution<int> scatter(-300, 300);
+    int i = 0;
+    for (const RemovedBlock& block : removed) {
+        if (block.handle == nullptr) {
+            continue;
+        }
+        ++i;
+        const int r = scatter(farewellEngine());
+        const float delay = static_cast<float>(0.016 * i + 0.016 * r * 0.01);
+        events.farewells.push_back({block.handle, delay, block.row < 0});
+    }
+}
+
+void GameSession::resolve()
+{
+    enterNewLine();
+    firePower();
+    field.clearStatistics();
+    erase();
+    countChain();
+    drop();
+    chargeSlideGauge();
+    takeTurn();
+    scroll();
+    if (phase != GamePhase::Main) {
+        slideGauge = 0.0f;
+    }
+    scorePoints();
+    countLinesAndLevel();
+    followBox();
+}
+
+void GameSession::enterNewLine()
+{
+    if (scrollOffset < PlayGeometry::rowHeight) {
+        return;
+    }
+    scrollOffset = 0;
+    lineWait = lineWaitFor(gameLevel);
+    shaveRequest = true;
+    // The shift overwrites the bottom row; its sprites go first.
+    for (int column = 0; column < columns; ++column) {
+        const Field::BlockData cell = field.get(column, rows - 1);
+        if (cell.number >= 1 && cell.handle != nullptr) {
+            events.discarded.push_back(cell.handle);
+        }
+    }
+    field.newLine();
+    if (goalLine < rows) {
+        ++goalLine;
+    }
+    ++linesPushed;
+    ++landingRow;
+}
+
+void GameSession::hitAt(const RemovedBlock& block)
+{
+    if (block.handle != nullptr) {
+        events.hits.push_back({block.handle, PlayGeometry::cellX(block.column),
+                               PlayGeometry::cellY(block.row, scrollOffset)});
+    }
+}
+
+void GameSession::firePower()
+{
+    if (!powerRequest) {
+        return;
+    }
+    const RemovedBlockList removed = field.powerEffect();
+    if (!removed.empty()) {
+        fallRequest = lineCountRequest = true;
+    }
+    for (const RemovedBlock& block : removed) {
+        hitAt(block);
+    }
+    score.gauge = score.gaugeShown = score.gaugeStep = 0;
+    events.powerFlash = true;
+    powerRequest = false;
+}
+
+void GameSession::erase()
+{
+    if (!shaveRequest) {
+        return;
+    }
+    shaved = field.blkShave();
+    if (shaved.empty()) {
+        return;
+    }
+    scrollFreeze = std::max(scrollFreeze, eraseFreezeFrames);
+    scoreRequest = fallRequest = lineCountRequest = true;
+    shavedHitsBegin = events.hits.size();
+    for (const RemovedBlock& block : shaved) {
+        hitAt(block);
+        playData.AddShaveBlock(block.number, 1);
+    }
+    const auto n = static_cast<unsigned>(shaved.size());
+    playData.AddMultiShave(n, 1);
+    playData.AddMultiShaveTop(n);
+}
+
+void GameSession::countChain()
+{
+    if (!chainRequest) {
+        return;
+    }
+    if (field.shaveCount == 0) {
+        chain.current = 0;
+        return;
+    }
+    chain.add();
+    events.chainLabel = FrameEvents::ChainLabel{chain.current, PlayGeometry::cellX(landingColumn),
+                                                PlayGeometry::cellY(landingRow, scrollOffset)};
+}
+
+void GameSession::drop()
+{
+    if (!fallRequest) {
+        return;
+    }
+    fallen = field.blkFall();
+    if (fallen.empty()) {
+        return;
+    }
+    lineCountRequest = scoreRequest = true;
+    for (const RemovedBlock& block : fallen) {
+        if (block.handle != nullptr) {
+            events.falls.push_back(block.handle);
+        }
+        playData.AddFallBlock(block.number, 1);
+    }
+    const auto n = static_cast<unsigned>(fallen.size());
+    playData.AddMultiFall(n, 1);
+    playData.AddMultiFallTop(n);
+}
+
+void GameSession::chargeSlideGauge()
+{
+    if (slideHeld) {
+        slideGauge = std::min(slideGauge + slideGaugePerFrame, slideGaugeMax);
+        if (slideGauge >= slideGaugeSnap) {
+            slideGauge = slideGaugeMax;
+        }
+        slideGaugeFull = slideGauge >= slideGaugeMax;
+    } else {
+        slideGauge = 0.0f;
+    }
+    if (slideGaugeFull) {
+        if (pendingScroll == 0) {
+            pendingScroll = PlayGeometry::rowHeight;
+        }
+        slideGaugeFull = false;
+    }
+}
+
+void GameSession::takeTurn()
+{
+    if (!turnTaken) {
+        return;
+    }
+    if (lineWait >= 1) {
+        lineWait = std::max(lineWait - 100, 0);
+        if (lineWait == 0 && pendingScroll == 0) {
+            pendingScroll = PlayGeometry::rowHeight;
+        }
+    }
+    turnTaken = false;
+    if (turnsLeft >= 1) {
+        --turnsLeft;
+    }
+}
+
+void GameSession::scroll()
+{
+    if (scrollFreeze > 0) {
+        --scrollFreeze;
+        return;
+    }
+    if (pendingScroll >= 1) {
+        const int step = PlayGeometry::rowHeight / (Global::FPS / 2);
+        scrollOffset += step;
+        pendingScroll -= step;
+    }
+}
+
+bool GameSession::fieldEmpty() const
+{
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            if (field.get(column, row).number >= 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void GameSession::scorePoints()
+{
+    if (!scoreRequest) {
+        return;
+    }
+    const int base = ResolutionPoints::base(gameLevel, chain.current);
+    int sum = 0;
+
+    // Erased blocks: a label over each, and the box they span for the bonus.
+    float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
+    std::size_t hitIndex = shavedHitsBegin;
+    for (const RemovedBlock& block : shaved) {
+        const int points = ResolutionPoints::erased(base, block.number);
+        sum += points;
+        if (block.handle == nullptr) {
+            continue;
+        }
+        const FrameEvents::Hit& hit = events.hits[hitIndex++];
+        events.pointLabels.push_back({points, hit.x, hit.y - 30.0f, 0.45f});
+        minX = std::min(minX, hit.x);
+        maxX = std::max(maxX, hit.x);
+        minY = std::min(minY, hit.y);
+        maxY = std::max(maxY, hit.y);
+    }
+
+    // Dropped blocks: labels stacked low on the screen, one step up per row.
+    float minDropX = 960.0f, maxDropX = 0.0f;
+    int k = 0;
+    int previousRow = 0;
+    for (const RemovedBlock& block : fallen) {
+        const int points = ResolutionPoints::dropped(base, block.number);
+        sum += points;
+        if (block.handle == nullptr) {
+            continue;
+        }
+        if (block.row != previousRow) {
+            ++k;
+        }
+        previousRow = block.row;
+        const float x = PlayGeometry::cellX(block.column);
+        events.pointLabels.push_back({points, x, 270.0f + 48.0f * k, 0.65f + 0.032f * k});
+        minDropX = std::min(minDropX, x);
+        maxDropX = std::max(maxDropX, x);
+    }
+
+    const int eraseBonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
+    if (eraseBonus > 0) {
+        sum += eraseBonus;
+        events.bonusLabels.push_back({FrameEvents::BonusKind::Erase, eraseBonus,
+                                      (minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
+    }
+    const int dropBonus = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
+    if (dropBonus > 0) {
+        sum += dropBonus;
+        events.bonusLabels.push_back({FrameEvents::BonusKind::Drop, dropBonus,
+                                      (minDropX + maxDropX) / 2.0f, 384.0f});
+    }
+    const bool allClear = scrollOffset == 0 && box.isEmpty(boxCapacity) && fieldEmpty();
+    const int allClearBonus = allClear ? ResolutionPoints::allClearBonus(base, chain.current) : 0;
+    if (allClearBonus > 0) {
+        sum += allClearBonus;
+        ++playData.allClear;
+        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, allClearBonus, 540.0f, 1500.0f});
+    }
+
+    score.addPoint(sum);
+    score.add(field.shaveCount, field.shaveSum, field.shaveSevenCount, field.fallCount, field.fallSum,
+              field.fallSevenCount, gameLevel, chain.current);
+
+    if (clearJudgePoint >= 0) {
+        switch (condition().successCondition) {
+        case ConditionType::FALLING_BLOCKS: clearJudgePoint += field.fallCount; break;
+        case ConditionType::SEVEN_BLOCKS: clearJudgePoint += field.shaveSevenCount + field.fallSevenCount; break;
+        case ConditionType::REACH_SCORE: clearJudgePoint = score.points; break;
+        default: break;
+        }
+        clearJudgePoint = std::min(clearJudgePoint, clearJudgeTarget);
+    }
+    playData.totalScore = static_cast<unsigned>(score.points);
+}
+
+void GameSession::countLinesAndLevel()
+{
+    if (lineCountRequest) {
+        const int lines = linesPushed - field.bottomLine();
+        if (lines > lineCounter.target / 100) {
+            lineCounter.target = lines * 100;
+            lineCounter.calcPlus(lineCounterFrames);
+            playData.totalLine = static_cast<unsigned>(lines);
+        }
+    }
+    if (gameLevel < highestPlayedLevel && lineCounter.target / 100 >= linesPerLevel * gameLevel) {
+        ++gameLevel;
+        events.levelChanged = true;
+    }
+}
+
+void GameSession::follow(HelpBlock& guide, int number)
+{
+    if (guide.number != number) {
+        if (guide.handle != nullptr) {
+            events.discarded.push_back(guide.handle);
+        }
+        guide.handle = nullptr;
+        guide.number = number;
+    }
+}
+
+void GameSession::followBox()
+{
+    const int number = box.get(0).number;
+    if (playerBlock.number != number) {
+        if (playerBlock.handle != nullptr) {
+            events.discarded.push_back(playerBlock.handle);
+        }
+        playerBlock.handle = nullptr;
+        playerBlock.number = number;
+    }
+    follow(helpBlock, number);
+    helpBlock.x = playerBlock.x;
+    helpBlock.y = field.getShotPosY(playerBlock.x);
+    for (int column = 0; column < columns; ++column) {
+        HelpBlock& guide = columnHelpBlocks[column];
+        follow(guide, number);
+        guide.x = column;
+        guide.y = field.getShotPosY(column);
+    }
+}
+
+void GameSession::releasePlayerBlock()
+{
+    if (playerBlock.number >= 1 && playerBlock.handle != nullptr) {
+        events.discarded.push_back(playerBlock.handle);
+    }
+    playerBlock.number = 0;
+    playerBlock.handle = nullptr;
+}
+
+void GameSession::move(int d)
+{
+    playerBlock.move(d, 0);
+}
+
+bool GameSession::catchBlock()
+{
+    if (!box.isEmpty(1)) {
+        return false;
+    }
+    const int x = playerBlock.x;
+    const Field::BlockData block = field.getBlock(x);
+    if (block.number < 1 || !box.add(block.number, block.handle)) {
+        return false;
+    }
+    field.delBlock(x);
+    releasePlayerBlock();
+    fallRequest = lineCountRequest = caughtThisFrame = true;
+    return true;
+}
+
+bool GameSession::shoot()
+{
+    if (playerBlock.number < 1) {
+        return false;
+    }
+    const BlockBox::BlockData block = box.get(0);
+    const int x = playerBlock.x;
+    const int row = field.getShotPosY(x);
+    if (block.number < 1 || !field.shot(x, block.number, block.handle)) {
+        return false;
+    }
+    box.del();
+    releasePlayerBlock();
+    shaveRequest = turnTaken = chainRequest = true;
+    if (block.handle != nullptr) {
+        events.shotBlocks.push_back(block.handle);
+    }
+    landingColumn = x;
+    landingRow = row;
+    return true;
+}
+
+void GameSession::slide()
+{
+    slideHeld = true;
+}
+
+void GameSession::power()
+{
+    powerRequest = true;
+}

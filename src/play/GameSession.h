@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "play/FrameEvents.h"
+#include "play/GameCondition.h"
+#include "play/GamePhase.h"
+#include "records/PlayData.h"
+#include "records/SuspendData.h"
+#include "rules/BlockBox.h"
+#include "rules/Chain.h"
+#include "rules/DisplayScore.h"
+#include "rules/Field.h"
+#include "rules/HelpBlock.h"
+#include "rules/PlayerBlock.h"
+#include "rules/Score.h"
+
+// The whole state of one game and its frame update, without any drawing: the
+// board, the box, the player, the counters and the timers. The scene owns one,
+// runs its frame in the fixed order of the game and plays `events` on screen.
+class GameSession {
+public:
+    static constexpr int columns = 7;
+    static constexpr int rows = 11;
+    static constexpr int boxCapacity = 3;
+
+    // How a game ended, as the end test of a main-phase frame judged it.
+    enum class Ending { None, Cleared, Failed };
+
+    // Every member to its value before a game is chosen (sizes, zeros, no flags).
+    void initProc();
+    // A new game of the given condition: level, first next line, three lines to scroll in.
+    void startNewGame(const GameCondition& condition);
+    // Shared by a new and a resumed game: the line counter and the first scroll.
+    void finishStart();
+
+    // The frame in the order of the game: beginFrame, then in the main phase
+    // judgeEnd and the input, then resolve.
+    void beginFrame();
+    bool isGameClear() const;
+    bool isGameOver();
+    Ending judgeEnd();
+    void resolve();
+
+    // The player's actions; a refused one changes nothing and sets no flag.
+    void move(int d);
+    bool catchBlock();
+    bool shoot();
+    void slide();
+    void power();
+
+    // The stored part of a game in progress, and its return: cells and slots come
+    // back without sprites, and the sprites they had are listed for removal.
+    SuspendData::State snapshot() const;
+    void restore(const SuspendData::State& state);
+
+    // The autoplayer takes its search mode from DebugSetting::autoPlayMode.
+    void initAutoPlayer();
+
+    int lineWaitFor(int level) const;
+    const GameCondition& condition() const;
+
+    GamePhase phase = GamePhase::Init;
+    Field field;
+    BlockBox box;
+    PlayerBlock playerBlock;
+    HelpBlock helpBlock;
+    std::array<HelpBlock, columns> columnHelpBlocks;
+    int gameLevel = 0;
+    DisplayScore lineCounter;
+    int linesPushed = 0;
+    Score score;
+    Chain chain;
+    int turnsLeft = -1;
+    int goalLine = 999;
+    int clearJudgePoint = -1;
+    int clearJudgeTarget = -1;
+    PlayData playData;
+    int scrollOffset = 0;
+    int pendingScroll = 0;
+    int lineWait = 0;
+    std::array<int, 21> lineWaitTable{};
+    int scrollFreeze = 0;
+    float slideGauge = 0.0f;
+
+    bool shaveRequest = false;
+    bool powerRequest = false;
+    bool fallRequest = false;
+    bool slideHeld = false;
+    bool slideGaugeFull = false;
+    bool turnTaken = false;
+    bool scoreRequest = false;
+    bool chainRequest = false;
+    bool lineCountRequest = false;
+    bool caughtThisFrame = false;
+
+    FrameEvents events;
+
+private:
+    void clearFrameFlags();
+    void releasePlayerBlock();
+    void enterNewLine();
+    void firePower();
+    void erase();
+    void countChain();
+    void drop();
+    void chargeSlideGauge();
+    void takeTurn();
+    void scroll();
+    void scorePoints();
+    void countLinesAndLevel();
+    void followBox();
+    void follow(HelpBlock& guide, int number);
+    void hitAt(const RemovedBlock& block);
+    void bidFarewell(const RemovedBlockList& removed);
+    bool fieldEmpty() const;
+
+    // The erase and drop results of the frame, kept for the scoring step.
+    RemovedBlockList shaved;
+    RemovedBlockList fallen;
+    std::size_t shavedHitsBegin = 0;  // the erased blocks' entries in events.hits start here
+    // Where the latest shot landed: the chain label appears there.
+    int landingColumn = 0;
+    int landingRow = 0;
+};

@@ -1,0 +1,632 @@
+#include "play/PlayScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Device.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FadeTo.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
+#include "platform/RepeatForever.h"
+#include "platform/ScaleTo.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+#include "platform/TintTo.h"
+#include "platform/Delay.h"
+#include "play/DebugOverlay.h"
+#include "play/FloatingLabels.h"
+#include "play/GameMainScene.h"
+#include "play/GameSession.h"
+#include "play/PlayGeometry.h"
+#include "play/PlayText.h"
+#include "play/PlayerControls.h"
+#include "records/GameSetting.h"
+#include "rules/Global.h"
+#include "visuals/Block.h"
+#include "visuals/Cursor.h"
+#include "visuals/Cursor_TouchMode.h"
+#include "visuals/Power.h"
+#include "visuals/SlideArrow.h"
+#include "visuals/SlideLimitArrow.h"
+#include "visuals/TouchEffect.h"
+
+using engine::Rgb;
+using engine::Rgba;
+using PlayGeometry::cellX;
+using PlayGeometry::cellY;
+
+namespace {
+
+const Rgba counterOutline{0, 0, 0, 96};
+const Rgb borderDark{128, 0, 0};
+constexpr int touchEffectZ = 99;
+constexpr int buttonZ = 5;
+constexpr int arrowZ = 2;
+constexpr int cursorLayerZ = 2;
+constexpr int blockLayerZ = 1;
+constexpr int warningRow = 8;
+constexpr int scoreShownMax = 9'999'999;
+constexpr int linesShownMax = 999;
+
+engine::Sprite* plainSprite(float width, float height, const Rgb& color, std::uint8_t opacity)
+{
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setTextureRect({0.0f, 0.0f, width, height});
+    sprite->setColor(color);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
+engine::Action* forever(engine::Action* action)
+{
+    return engine::RepeatForever::create(action);
+}
+
+Block* blockOf(BlockHandle handle)
+{
+    return static_cast<Block*>(handle);
+}
+
+// Held and guide blocks are drawn at the size of a cell whatever their picture.
+Block* makeHeldBlock(engine::Node& layer, int number, Block::BlockKind kind)
+{
+    Block* block = Block::create();
+    block->setKind(kind);
+    block->setNumber(number);
+    block->setScale(120.0f / block->contentSize().width);
+    layer.addChild(block);
+    return block;
+}
+
+Rgb boxColor(const BlockBox& box)
+{
+    if (box.isEmpty(3)) return Rgb{0, 0, 255};
+    if (box.isEmpty(2)) return Rgb{0, 255, 0};
+    if (box.isEmpty(1)) return Rgb{255, 0, 0};
+    return Rgb{166, 166, 166};
+}
+
+int cursorKind(const BlockBox& box)
+{
+    if (box.isEmpty(3)) return 1;
+    if (box.isEmpty(2)) return 2;
+    if (box.isEmpty(1)) return 3;
+    return 4;
+}
+
+} // namespace
+
+bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+{
+    scene_ = &scene;
+    buildFrames(scene, session);
+    buildCursors(scene);
+    buildCounters(scene);
+    buildButtons(scene, session);
+    blockLayer = engine::Node::create();
+    blockLayer->setName("block_layer");
+    scene.addChild(blockLayer, blockLayerZ);
+    DebugOverlay::buildOverlay(scene);
+    return background != nullptr;
+}
+
+void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.visibleSize();
+    const engine::Vec2 origin = director.visibleOrigin();
+
+    background = engine::Sprite::create("background.webp");
+    if (background == nullptr) {
+        return;
+    }
+    background->setName("background");
+    background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    if (background->contentSize().height < visible.height) {
+        background->setScale(visible.height / background->contentSize().height);
+    }
+    scene.addChild(background, 0);
+    DebugOverlay::buildToolbar(scene, session);
+
+    if (engine::Sprite* frame = engine::Sprite::create("field.webp")) {
+        frame->setName("field_frame");
+        frame->setPosition(540, 960);
+        scene.addChild(frame, 0);
+    }
+    playerArea = plainSprite(840, 120, Rgb::White, 48);
+    playerArea->setName("player_area");
+    playerArea->setBlend(engine::BlendFunc::Additive);
+    playerArea->setPosition(540, 360);
+    scene.addChild(playerArea, 0);
+
+    playerCursor = plainSprite(96, 96, Rgb{166, 166, 166}, 48);
+    playerCursor->setName("player_cursor");
+    playerCursor->setBlend(engine::BlendFunc::Additive);
+    playerCursor->run(forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
+    scene.addChild(playerCursor, 0);
+
+    borderLine = plainSprite(840, 12, borderDark, 255);
+    borderLine->setName("border_line");
+    borderLine->setPosition(540, 420);
+    scene.addChild(borderLine, 0);
+
+    if (engine::Sprite* boxFrame = engine::Sprite::create("blockbox.webp")) {
+        boxFrame->setName("blockbox_frame");
+        boxFrame->setPosition(540, 120);
+        scene.addChild(boxFrame, 0);
+    }
+}
+
+void PlayScreen::buildCursors(engine::Scene& scene)
+{
+    cursorLayer = engine::Node::create();
+    cursorLayer->setName("cursor_layer");
+    scene.addChild(cursorLayer, cursorLayerZ);
+
+    const Rgb goalBright{221, 238, 255};
+    goalLineSprite = plainSprite(840, 12, goalBright, 255);
+    goalLineSprite->setName("goal_line_sprite");
+    goalLineSprite->setVisible(false);
+    goalLineSprite->run(forever(engine::Sequence::create(
+        engine::TintTo::create(0.32f, Rgb{160, 160, 160}), engine::Delay::create(0.16f),
+        engine::TintTo::create(0.32f, goalBright), engine::Delay::create(0.16f))));
+    cursorLayer->addChild(goalLineSprite);
+    if (engine::Label* clear = PlayText::create("C L E A R", Global::enFont, 32, Rgba{119, 136, 153, 128}, 4)) {
+        clear->setPosition(420, 6);
+        clear->run(forever(engine::Sequence::create(
+            engine::Spawn::create(engine::FadeTo::create(0.32f, 128), engine::ScaleTo::create(0.32f, 0.95f)),
+            engine::Delay::create(0.16f),
+            engine::Spawn::create(engine::FadeTo::create(0.32f, 224), engine::ScaleTo::create(0.32f, 1.05f)),
+            engine::Delay::create(0.16f))));
+        goalLineSprite->addChild(clear);
+    }
+
+    cursor = Cursor::create();
+    cursor->setName("cursor");
+    cursorLayer->addChild(cursor);
+    for (int i = 0; i < PlayGeometry::columns; ++i) {
+        catchCursors[i] = Cursor_TouchMode::create();
+        catchCursors[i]->setDirection(Cursor_TouchMode::Down);
+        catchCursors[i]->setName("catch_cursor_" + std::to_string(i));
+        cursorLayer->addChild(catchCursors[i]);
+        shotCursors[i] = Cursor_TouchMode::create();
+        shotCursors[i]->setDirection(Cursor_TouchMode::Up);
+        shotCursors[i]->setKind(static_cast<Cursor_TouchMode::CursorKind>(0));
+        shotCursors[i]->setName("shot_cursor_" + std::to_string(i));
+        cursorLayer->addChild(shotCursors[i]);
+    }
+}
+
+void PlayScreen::buildCounters(engine::Scene& scene)
+{
+    if (engine::Label* caption = PlayText::create("SCORE", Global::ttFont, 60, counterOutline, 8)) {
+        caption->setName("score_label_new");
+        caption->setAnchor({0.0f, 0.5f});
+        caption->setPosition(570, 1680);
+        scene.addChild(caption, 0);
+    }
+    scoreLabel = PlayText::create("0000000", Global::ttFont, 60, counterOutline, 8);
+    if (scoreLabel != nullptr) {
+        scoreLabel->setName("score_new");
+        scoreLabel->setAnchor({1.0f, 0.5f});
+        scoreLabel->setPosition(960, 1680);
+        scene.addChild(scoreLabel, 0);
+    }
+
+    engine::Sprite* barFrame = plainSprite(32, 1080, Rgb{102, 51, 0}, 192);
+    barFrame->setName("line_bar_frame");
+    barFrame->setPosition(48, 960);
+    scene.addChild(barFrame, 0);
+    lineBarBack = plainSprite(16, 1064, Rgb::Black, 64);
+    lineBarBack->setTextureRect({8, 8, 16, 1064});
+    lineBarBack->setName("line_bar_back");
+    lineBarBack->setPosition(16, 540);
+    barFrame->addChild(lineBarBack);
+    lineBarFront = plainSprite(16, 0, Rgb{255, 127, 0}, 192);
+    lineBarFront->setName("line_bar_front");
+    lineBarBack->addChild(lineBarFront);
+
+    if (engine::Label* caption = PlayText::create("LINE", Global::enFont, 32, counterOutline, 8)) {
+        caption->setName("line_label_new");
+        caption->setPosition(48, 1608);
+        scene.addChild(caption, 0);
+    }
+    lineLabel = PlayText::create("   ", Global::enFont, 48, counterOutline, 8);
+    if (lineLabel != nullptr) {
+        lineLabel->setAlignment(engine::TextAlign::Center);
+        lineLabel->setName("line_new");
+        lineLabel->setPosition(48, 1560);
+        scene.addChild(lineLabel, 0);
+    }
+}
+
+void PlayScreen::buildButtons(engine::Scene& scene, GameSession& session)
+{
+    if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
+        auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
+            engine::Director::instance().events().dispatch(GameMainScene::pauseEventName);
+        });
+        engine::Menu* menu = engine::Menu::create(item);
+        menu->setName("menu_button");
+        menu->setPosition(120, 120);
+        scene.addChild(menu, buttonZ);
+    }
+
+    powerButton = Power::create();
+    powerButton->setNumber(0);
+    powerButton->setName("power_button");
+    powerButton->setCallback([&session](engine::Node*) { session.power(); });
+    scene.addChild(powerButton, buttonZ);
+
+    slideArrow = SlideArrow::create();
+    slideArrow->setName("slide_arrow");
+    slideArrow->setVisible(false);
+    slideArrow->setPosition(540, 1620);
+    scene.addChild(slideArrow, arrowZ);
+
+    slideLimitArrow = SlideLimitArrow::create();
+    slideLimitArrow->setName("slide_limit_arrow");
+    slideLimitArrow->setPosition(1032, 1560);
+    scene.addChild(slideLimitArrow, arrowZ);
+}
+
+void PlayScreen::play(engine::Node& scene, GameSession& session)
+{
+    const FrameEvents& events = session.events;
+    for (BlockHandle handle : events.discarded) {
+        Block* block = blockOf(handle);
+        block->setVisible(false);
+        block->removeFromParent();
+    }
+    for (BlockHandle handle : events.shotBlocks) {
+        blockOf(handle)->Flash();
+        blockOf(handle)->Residual(-1.0f);
+    }
+    for (const FrameEvents::Hit& hit : events.hits) {
+        Block* block = blockOf(hit.handle);
+        block->setPosition(hit.x, hit.y);
+        block->setSlide(-1);
+        block->Hit();
+    }
+    for (BlockHandle handle : events.falls) {
+        blockOf(handle)->Fall(0.0f);
+    }
+    for (const FrameEvents::Farewell& farewell : events.farewells) {
+        if (farewell.vanish) {
+            blockOf(farewell.handle)->Vanish(farewell.delay);
+        } else {
+            blockOf(farewell.handle)->Fall(farewell.delay);
+        }
+    }
+    if (events.powerFlash) {
+        FloatingLabels::powerFlash(scene);
+    }
+    if (events.chainLabel) {
+        FloatingLabels::chain(scene, *events.chainLabel);
+    }
+    for (const FrameEvents::PointLabel& label : events.pointLabels) {
+        FloatingLabels::points(scene, label);
+    }
+    for (const FrameEvents::BonusLabel& bonus : events.bonusLabels) {
+        FloatingLabels::bonus(scene, bonus);
+    }
+    if (events.levelChanged) {
+        changeBackground(session.gameLevel);
+    }
+}
+
+void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
+{
+    operationMode = GameSetting::operationMode;
+    placeCursors(session);
+    updateField(session);
+    updateBlockBox(session);
+    updatePlayerBlock(session);
+    updateHelpBlock(session, controls);
+    updateCursor(session, controls);
+    updateScore(session);
+    updateBorderLine(session);
+    updateSlideArrow(session);
+    updateSlideLimitArrow(session);
+    updateGoalLine(session);
+    updateDebugInfo(session);
+}
+
+bool PlayScreen::touchMode() const
+{
+    return operationMode == PlayerControls::touchMode;
+}
+
+void PlayScreen::placeCursors(const GameSession& session)
+{
+    const Field& field = session.field;
+    cursor->setColumn(session.playerBlock.x);
+    cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
+    for (int i = 0; i < PlayGeometry::columns; ++i) {
+        catchCursors[i]->setColumn(i);
+        catchCursors[i]->setRow(field.getShotPosY(i) - 1);
+        shotCursors[i]->setColumn(i);
+        shotCursors[i]->setRow(field.getShotPosY(i));
+    }
+}
+
+void PlayScreen::updateField(GameSession& session)
+{
+    Field& field = session.field;
+    const int scroll = session.scrollOffset;
+    for (int column = 0; column < PlayGeometry::columns; ++column) {
+        for (int row = Field::NextLineRow; row < PlayGeometry::rows; ++row) {
+            const Field::BlockData cell = field.get(column, row);
+            if (cell.number < 1) {
+                continue;
+            }
+            Block* block = blockOf(cell.handle);
+            if (block == nullptr) {
+                block = Block::create();
+                block->setKind(Block::Normal);
+                block->setNumber(cell.number);
+                scene_->addChild(block, fieldBlockZ);
+                field.set(column, row, cell.number, block);
+            }
+            if (row < 0) {
+                block->setPosition(cellX(column), PlayGeometry::nextLineY(scroll));
+                block->setSlide(scroll);
+            } else {
+                block->setPosition(cellX(column), cellY(row, scroll));
+                block->setSlide(-1);
+            }
+        }
+    }
+    DebugOverlay::updateNextBlocks(*scene_, field);
+}
+
+void PlayScreen::updateBlockBox(GameSession& session)
+{
+    BlockBox& box = session.box;
+    for (unsigned slot = 0; slot < static_cast<unsigned>(box.getCapacity()); ++slot) {
+        const BlockBox::BlockData data = box.get(slot);
+        if (data.number < 1) {
+            continue;
+        }
+        Block* block = blockOf(data.handle);
+        if (block == nullptr) {
+            engine::Device::log("!!ASSERT!! BlockBox tag is null.");
+            block = makeHeldBlock(*blockLayer, data.number, Block::Normal);
+            box.set(slot, data.number, block);
+        }
+        block->setPosition(PlayGeometry::slotX(static_cast<int>(slot)), PlayGeometry::slotY);
+    }
+}
+
+void PlayScreen::updatePlayerBlock(GameSession& session)
+{
+    PlayerBlock& player = session.playerBlock;
+    const engine::Vec2 at{cellX(player.x), PlayGeometry::playerY(player.y)};
+    if (player.number >= 1) {
+        Block* block = blockOf(player.handle);
+        if (block == nullptr) {
+            block = makeHeldBlock(*blockLayer, player.number, Block::Normal);
+            player.handle = block;
+            block->Flash();
+            if (session.caughtThisFrame) {
+                block->Residual(1.0f);
+            }
+        }
+        block->setPosition(at);
+    }
+    playerCursor->setPosition(at);
+}
+
+void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& controls)
+{
+    const int scroll = session.scrollOffset;
+    auto show = [this, scroll](HelpBlock& guide, bool visible) {
+        if (guide.number < 1) {
+            return;
+        }
+        Block* block = blockOf(guide.handle);
+        if (block == nullptr) {
+            block = makeHeldBlock(*blockLayer, guide.number, Block::Guide);
+            guide.handle = block;
+        }
+        block->setPosition(cellX(guide.x), cellY(guide.y, scroll));
+        block->setVisible(visible);
+    };
+    show(session.helpBlock, !touchMode());
+    const bool shooting = touchMode() && controls.tapAction == PlayerControls::TapAction::TapShoot;
+    for (HelpBlock& guide : session.columnHelpBlocks) {
+        show(guide, shooting);
+    }
+}
+
+void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& controls)
+{
+    const int kind = cursorKind(session.box);
+    const int scroll = session.scrollOffset;
+    if (cursor->getKind() != kind) {
+        cursor->setKind(static_cast<Cursor::CursorKind>(kind));
+    }
+    cursor->setPosition(cellX(cursor->getColumn()), cellY(cursor->getRow(), scroll));
+    cursor->setVisible(!touchMode() && cursor->getRow() >= 0);
+
+    const bool catching = touchMode() && controls.tapAction == PlayerControls::TapAction::TapCatch;
+    const bool shooting = touchMode() && controls.tapAction == PlayerControls::TapAction::TapShoot;
+    for (int i = 0; i < PlayGeometry::columns; ++i) {
+        Cursor_TouchMode* catchCursor = catchCursors[i];
+        if (catchCursor->getKind() != kind) {
+            catchCursor->setKind(static_cast<Cursor_TouchMode::CursorKind>(kind));
+        }
+        catchCursor->setPosition(cellX(i), cellY(catchCursor->getRow(), scroll));
+        catchCursor->setVisible(catching && catchCursor->getRow() >= 0);
+
+        Cursor_TouchMode* shotCursor = shotCursors[i];
+        shotCursor->setPosition(cellX(i), cellY(shotCursor->getRow(), scroll));
+        shotCursor->setVisible(shooting && session.columnHelpBlocks[i].number >= 1);
+    }
+
+    const Rgb color = boxColor(session.box);
+    if (playerArea->color() != color && playerArea->findAction(playerAreaTintTag) == nullptr) {
+        engine::Action* tint = engine::TintTo::create(1.5f, color);
+        tint->setTag(playerAreaTintTag);
+        playerArea->run(tint);
+    }
+}
+
+void PlayScreen::updateScore(GameSession& session)
+{
+    Score& score = session.score;
+    score.drawCtl();
+    const int shown = std::min(score.pointsShown, scoreShownMax);
+    if (shown != shownScore && scoreLabel != nullptr) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%07d", shown);
+        scoreLabel->setText(text);
+        shownScore = shown;
+    }
+    updateLineCounter(session);
+    updatePowerButton(session);
+}
+
+void PlayScreen::updateLineCounter(GameSession& session)
+{
+    DisplayScore& counter = session.lineCounter;
+    if (counter.shown == counter.target) {
+        return;
+    }
+    counter.update();
+    if (lineLabel != nullptr) {
+        const int lines = std::clamp((counter.shown + 99) / 100, 0, linesShownMax);
+        lineLabel->setText(std::to_string(lines));
+    }
+    const GameCondition& condition = session.condition();
+    const int full = condition.successCondition == ConditionType::REACH_LINES ? condition.successValue * 100 : 10'000;
+    const int percent = counter.shown > full || full <= 0 ? 100 : counter.shown * 100 / full;
+    const engine::Size back = lineBarBack->contentSize();
+    const float height = static_cast<float>(percent) * back.height / 100.0f;
+    lineBarFront->setTextureRect({0.0f, 0.0f, back.width, height});
+    lineBarFront->setPosition(back.width / 2, height / 2);
+}
+
+void PlayScreen::updatePowerButton(const GameSession& session)
+{
+    const int gauge = std::min(session.score.gaugeShown, Score::GaugeCap);
+    const int before = powerButton->getNumber();
+    if (before != gauge) {
+        powerButton->setNumber(gauge);
+        if (before <= Score::GaugeCap - 1 && session.score.gaugeShown >= Score::GaugeCap) {
+            powerButton->flash();
+        }
+    }
+}
+
+void PlayScreen::updateBorderLine(const GameSession& session)
+{
+    bool warning = false;
+    for (int column = 0; column < PlayGeometry::columns; ++column) {
+        warning = warning || session.field.get(column, warningRow).number >= 1;
+    }
+    const bool busy = borderLine->findAction(borderLineTag) != nullptr;
+    // Once row 8 empties the blinking stops at once, so the line is dark red again
+    // within half a second instead of finishing a red pulse first.
+    if (!warning && borderWarning && busy) {
+        borderLine->stopActionsByTag(borderLineTag);
+    }
+    borderWarning = warning;
+    if (borderLine->findAction(borderLineTag) != nullptr) {
+        return;
+    }
+    engine::Action* action = nullptr;
+    if (warning) {
+        action = engine::Sequence::create(engine::TintTo::create(0.5f, Rgb{255, 0, 0}), engine::Delay::create(0.5f),
+                                          engine::TintTo::create(0.5f, borderDark));
+    } else if (borderLine->color() != borderDark) {
+        action = engine::TintTo::create(0.5f, borderDark);
+    }
+    if (action != nullptr) {
+        action->setTag(borderLineTag);
+        borderLine->run(action);
+    }
+}
+
+void PlayScreen::updateSlideArrow(const GameSession& session)
+{
+    slideArrow->setPercentage(session.slideGauge);
+}
+
+void PlayScreen::updateSlideLimitArrow(const GameSession& session)
+{
+    const int total = session.lineWaitFor(session.gameLevel) / 100;
+    const int left = session.lineWait / 100;
+    slideLimitArrow->setPercentage(static_cast<float>((total - left) * 100 / total));
+    slideLimitArrow->setWaitCount(left);
+}
+
+void PlayScreen::updateGoalLine(const GameSession& session)
+{
+    const int goal = session.goalLine;
+    if (goal > 998) {
+        goalLineSprite->setVisible(false);
+        return;
+    }
+    const float y = PlayGeometry::goalLineY(goal, session.scrollOffset);
+    goalLineSprite->setPosition(540, y);
+    const float top = y + goalLineSprite->contentSize().height / 2;
+    goalLineSprite->setVisible(goal >= 0 && goal <= 10 && top < 1620.0f);
+}
+
+void PlayScreen::updateDebugInfo(const GameSession& session)
+{
+    DebugOverlay::updateDebugInfo(*scene_, session);
+}
+
+void PlayScreen::changeBackground(int level)
+{
+    Rgb color = Rgb::White;
+    int kind = 0;
+    if (level >= 21) {
+        color = Rgb{127, 255, 255};
+        kind = 3;
+    } else if (level >= 16) {
+        color = Rgb{255, 127, 127};
+        kind = 2;
+    } else if (level >= 11) {
+        color = Rgb{204, 255, 0};
+        kind = 1;
+    }
+    if (background->color() != color) {
+        background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
+                                                 engine::TintTo::create(1.5f, color)));
+    }
+    if (slideLimitArrow->getKind() != kind) {
+        slideLimitArrow->setKind(kind);
+    }
+}
+
+void PlayScreen::hideBoard(const GameSession& session)
+{
+    cursorLayer->setVisible(false);
+    blockLayer->setVisible(false);
+    // Blocks caught from the field keep their field sprite in the box; they go too.
+    for (unsigned slot = 0; slot < GameSession::boxCapacity; ++slot) {
+        if (Block* block = blockOf(session.box.get(slot).handle)) {
+            block->setVisible(false);
+        }
+    }
+}
+
+void PlayScreen::addTouchEffect(engine::Node& scene, const engine::Vec2& at)
+{
+    if (engine::Node* ripple = TouchEffect::Create(at)) {
+        scene.addChild(ripple, touchEffectZ);
+    }
+}
+
+void PlayScreen::keepScreenOn(bool on)
+{
+    engine::Device::keepScreenOn(on);
+}

@@ -1,0 +1,46 @@
+#include "screens/AppDelegate.h"
+
+#include "ads/AdvertiseManager.h"
+#include "platform/Director.h"
+#include "records/GameSetting.h"
+#include "rules/Global.h"
+#include "screens/TitleScene.h"
+
+engine::ViewSettings AppDelegate::viewSettings() const
+{
+    engine::ViewSettings settings;
+    settings.redBits = 8;
+    settings.greenBits = 8;
+    settings.blueBits = 8;
+    settings.alphaBits = 8;
+    settings.depthBits = 24;
+    settings.stencilBits = 8;
+    settings.samples = 0;
+    return settings;
+}
+
+bool AppDelegate::launch()
+{
+    engine::Director& director = engine::Director::instance();
+    if (!director.hasView()) {
+        director.createView("quillamo", viewSettings());
+    }
+    director.setFrameInterval(1.0 / Global::FPS);
+    director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);
+    // The control scheme must be known before any screen is built.
+    GameSetting::Load();
+    AdvertiseManager::getInstance()->initialize();
+    director.runScene(TitleScene::create());
+    return true;
+}
+
+// Nothing is saved or paused here: the same screen simply carries on afterwards.
+void AppDelegate::enterBackground()
+{
+    engine::Director::instance().stopFrames();
+}
+
+void AppDelegate::enterForeground()
+{
+    engine::Director::instance().startFrames();
+}

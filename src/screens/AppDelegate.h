@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/AppLifecycle.h"
+
+// The game's start-up: configures the engine, loads the settings, starts the ads
+// and shows the title screen. In the background the frame loop simply stops.
+class AppDelegate : public engine::AppLifecycle {
+public:
+    engine::ViewSettings viewSettings() const override;
+    bool launch() override;
+    void enterBackground() override;
+    void enterForeground() override;
+};

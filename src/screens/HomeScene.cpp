@@ -1,0 +1,560 @@
+#include "screens/HomeScene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "ads/AdvertiseManager.h"
+#include "platform/CallFunc.h"
+#include "platform/Delay.h"
+#include "platform/Director.h"
+#include "platform/FadeIn.h"
+#include "platform/FadeOut.h"
+#include "platform/GradientLayer.h"
+#include "platform/KeyListener.h"
+#include "platform/Label.h"
+#include "platform/MoveBy.h"
+#include "platform/NineSliceSprite.h"
+#include "platform/RemoveSelf.h"
+#include "platform/Repeat.h"
+#include "platform/RepeatForever.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+#include "platform/TextButton.h"
+#include "platform/TintTo.h"
+#include "platform/TouchListener.h"
+#include "play/DebugSetting.h"
+#include "records/CumulativeData.h"
+#include "records/SuspendData.h"
+#include "records/UserData.h"
+#include "rules/ExpTable.h"
+#include "rules/Global.h"
+#include "screens/DialogButton.h"
+#include "screens/DialogLayer.h"
+#include "screens/GameSelectScene.h"
+#include "screens/InformationDialog.h"
+#include "screens/MessageDialog.h"
+#include "screens/OperationDialog.h"
+#include "screens/ScreenBackground.h"
+#include "screens/TextResource.h"
+#include "screens/TipsResource.h"
+
+namespace {
+
+// Kept free at the top for the banner ad: a 320 × 50 banner at the full design width.
+constexpr float bannerHeight = 168.75f;
+constexpr float profileHeight = 176.0f;
+constexpr float hintHeight = 480.0f;
+constexpr float margin = 72.0f;
+constexpr float barWidth = 480.0f;
+constexpr float barHeight = 48.0f;
+constexpr float barInset = 8.0f;
+constexpr std::uint32_t maxShownLevel = 100;
+// The count-up takes about this many frames.
+constexpr std::uint32_t countUpFrames = 120;
+// The hint change runs under this tag on the scene, so it cannot overlap itself.
+constexpr int hintChangeTag = 4444;
+constexpr float sceneFade = 0.5f;
+
+const engine::Rgba brown{102, 51, 0, 255};
+const engine::Rgba warmGlow{204, 102, 0, 255};
+
+struct Profile {
+    std::uint32_t level = 1;
+    std::uint32_t experience = 0;
+};
+
+// A missing or damaged profile is a new player's.
+Profile loadProfile()
+{
+    Profile profile;
+    if (!UserData::Load(profile.level, profile.experience)) {
+        profile = Profile{};
+    }
+    return profile;
+}
+
+PlayData loadTotals()
+{
+    PlayData totals;
+    CumulativeData::Load(totals);
+    return totals;
+}
+
+void setLifetimeExperience(const std::uint32_t experience)
+{
+    PlayData totals = loadTotals();
+    totals.exp = experience;
+    CumulativeData::Save(totals);
+}
+
+std::uint32_t spanOf(const ExpTable::Entry& entry)
+{
+    return static_cast<std::uint32_t>(entry.span);
+}
+
+engine::Label* createBrownLabel(const std::string& text, const char* font, const float size)
+{
+    engine::Label* label = engine::Label::create(text, font, size);
+    label->setTextColor(brown);
+    label->setGlow(warmGlow);
+    return label;
+}
+
+engine::Label* createHintLabel(const std::string& text, const char* font, const float size,
+                               const float lineWidth = 0.0f)
+{
+    engine::Label* label = engine::Label::create(text, font, size, lineWidth);
+    label->setTextColor(brown);
+    label->setOutline({204, 102, 0, 96}, 2.0f);
+    return label;
+}
+
+void replaceWithHome()
+{
+    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
+}
+
+// Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
+engine::Action* createRosePulse()
+{
+    return engine::RepeatForever::create(engine::Sequence::create(
+        engine::Delay::create(1.0f), engine::TintTo::create(0.5f, {255, 204, 204}), engine::Delay::create(0.25f),
+        engine::TintTo::create(0.5f, engine::Rgb::White)));
+}
+
+} // namespace
+
+HomeScene* HomeScene::create()
+{
+    return engine::create<HomeScene>();
+}
+
+bool HomeScene::init()
+{
+    if (!Scene::init()) {
+        return false;
+    }
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+
+    if (engine::Node* background = ScreenBackground::create({204, 204, 204})) {
+        addChild(background);
+    }
+    if (DebugSetting::isDebugMode) {
+        addDebugToolbar();
+    }
+    reconcileProfile();
+    addHintPanel();
+    addButtons();
+    if (SuspendData::ExistsAnyMode()) {
+        engine::Node* notice = createSuspendNotifySprite();
+        notice->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 4.0f / 16.0f);
+        addChild(notice);
+    }
+    drawHint(0.25f);
+
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
+    addListener(keys);
+    AdvertiseManager::getInstance()->showInterstitialImage();
+    startUpdates();
+    return true;
+}
+
+// Developer buttons that move the lifetime experience by a level at a time.
+void HomeScene::addDebugToolbar()
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float height = visible.width * 50.0f / 320.0f;
+    engine::GradientLayer* bar =
+        engine::GradientLayer::create({119, 136, 153, 255}, {166, 166, 166, 255}, {visible.width, height});
+    bar->setPosition(origin.x, origin.y + visible.height - height);
+    addChild(bar);
+
+    const auto currentEntry = [] { return ExpTable::getInstance().Find(loadTotals().exp); };
+    const std::pair<const char*, engine::TextButton::Callback> buttons[] = {
+        {"[Exp Reset]",
+         [](engine::TextButton*) {
+             UserData::Init();
+             setLifetimeExperience(0);
+             replaceWithHome();
+         }},
+        {"[Exp +]",
+         [currentEntry](engine::TextButton*) {
+             setLifetimeExperience(loadTotals().exp + spanOf(currentEntry()));
+             replaceWithHome();
+         }},
+        {"[Exp -]",
+         [currentEntry](engine::TextButton*) {
+             const ExpTable::Entry entry = currentEntry();
+             const std::uint32_t experience = loadTotals().exp;
+             if (entry.level >= maxShownLevel) {
+                 setLifetimeExperience(experience - std::min<std::uint32_t>(experience, 9999));
+             } else {
+                 setLifetimeExperience(std::max(experience, spanOf(entry)) - spanOf(entry));
+             }
+             replaceWithHome();
+         }},
+    };
+    float left = 16.0f;
+    for (const auto& [title, action] : buttons) {
+        engine::TextButton* button = engine::TextButton::create(title, 64.0f, action);
+        button->setTitleColor(engine::Rgb::White);
+        const engine::Size size = button->contentSize();
+        button->setPosition(left + size.width / 2.0f, height - 16.0f - size.height / 2.0f);
+        bar->addChild(button);
+        left += size.width + 48.0f;
+    }
+}
+
+// The totals are the authority: a profile ahead of them (the totals were reset) is
+// lowered at once, and a stored level that does not fit its experience is corrected.
+void HomeScene::reconcileProfile()
+{
+    Profile profile = loadProfile();
+    const std::uint32_t lifetime = loadTotals().exp;
+    if (lifetime < profile.experience) {
+        profile.experience = lifetime;
+        UserData::Save(profile.level, profile.experience);
+    }
+    const ExpTable::Entry entry = ExpTable::getInstance().Find(profile.experience);
+    if (entry.level != profile.level) {
+        profile.level = entry.level;
+        UserData::Save(profile.level, profile.experience);
+    }
+    drawUserProfile(profile.level, profile.experience - (entry.threshold - spanOf(entry)), spanOf(entry));
+}
+
+void HomeScene::addHintPanel()
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    engine::NineSliceSprite* panel = DialogLayer::createFrame({visible.width - 64.0f, hintHeight});
+    panel->setName("hint_frame");
+    panel->setPosition(origin.x + visible.width / 2.0f,
+                       origin.y + visible.height - bannerHeight - profileHeight - hintHeight / 2.0f);
+    addChild(panel);
+    const engine::Size size = panel->contentSize();
+
+    engine::Label* title = createHintLabel("HINT", Global::jpFont, 48.0f);
+    title->setName("hint_title");
+    title->setPosition(size.width / 2.0f, size.height - 48.0f - title->contentSize().height / 2.0f);
+    panel->addChild(title);
+    engine::Label* text = createHintLabel("Show game tips here.\nIt assumes a maximum of two lines.\n\nend.",
+                                          Global::jpFont, 48.0f, size.width - 144.0f);
+    text->setName("hint_text");
+    text->setPosition(size.width / 2.0f, size.height - 128.0f - text->contentSize().height / 2.0f);
+    panel->addChild(text);
+    engine::Label* tap = createHintLabel(TextResource::hint_next_hint, Global::enFont, 28.0f);
+    tap->setName("hint_tap");
+    tap->setPosition(size.width - tap->contentSize().width / 2.0f - 64.0f, 64.0f);
+    panel->addChild(tap);
+
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onBegan = [this, panel](const engine::Touch& touch) {
+        if (!panel->hitTest(touch.location)) {
+            return false;
+        }
+        if (!findAction(hintChangeTag)) {
+            engine::Action* change = engine::Sequence::create(
+                engine::CallFunc::create([this] { hideHint(0.25f); }), engine::Delay::create(0.25f),
+                engine::CallFunc::create([this] { drawHint(0.25f); }), engine::Delay::create(0.25f));
+            change->setTag(hintChangeTag);
+            run(change);
+        }
+        return true;
+    };
+    panel->addListener(listener);
+}
+
+void HomeScene::addButtons()
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float w = visible.width;
+    const float h = visible.height;
+
+    DialogButton* play = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
+    play->setTitleText(TextResource::home_gameplay);
+    play->setPosition(origin.x + w / 2.0f, origin.y + h * 3.0f / 16.0f);
+    play->setCallback([](engine::Node*) {
+        engine::Director::instance().replaceSceneWithFade(GameSelectScene::create(), sceneFade);
+    });
+    addChild(play);
+
+    struct Icon {
+        DialogButton::ICON icon;
+        const char* caption;
+        engine::Vec2 at;
+        DialogButton::Callback action;
+    };
+    const Icon icons[] = {
+        {DialogButton::ICON_OPERATION, TextResource::home_icon_operation, {w * 2.0f / 9.0f, h * 8.5f / 16.0f},
+         [this](engine::Node*) { OperationDialog::createDialog(true, this); }},
+        {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f}, nullptr},
+        {DialogButton::ICON_ACHIEVEMENT, TextResource::home_icon_achievement, {w * 7.0f / 9.0f, h * 8.5f / 16.0f},
+         nullptr},
+        {DialogButton::ICON_HELP, TextResource::home_icon_help, {w * 2.0f / 9.0f, h * 6.0f / 16.0f}, nullptr},
+        {DialogButton::ICON_INFO, TextResource::home_icon_info, {w / 2.0f, h * 6.0f / 16.0f},
+         [this](engine::Node*) { InformationDialog::createDialog(true, this); }},
+        {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},
+         [this](engine::Node*) { askShutdown(); }},
+    };
+    for (const Icon& icon : icons) {
+        DialogButton* button = DialogButton::createButton(icon.icon, DialogButton::ENABLED);
+        button->setTitleText(icon.caption);
+        button->setPosition(origin + icon.at);
+        button->setCallback(icon.action);
+        addChild(button);
+    }
+}
+
+void HomeScene::askShutdown()
+{
+    MessageDialog::createDialog(
+        [](engine::Node*) {
+            engine::Director& director = engine::Director::instance();
+            director.resume();
+            director.end();
+        },
+        TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+}
+
+void HomeScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    const ExpTable& table = ExpTable::getInstance();
+    Profile shown = loadProfile();
+    shown.level = table.Find(shown.experience).level;
+    const std::uint32_t lifetime = loadTotals().exp;
+    cacheEntry(lifetime);
+    const std::uint32_t level = entryLevel_;
+    if (lifetime != shown.experience || level != shown.level) {
+        UserData::Save(level, lifetime);
+    }
+    const std::uint32_t gain = lifetime - shown.experience;
+    if (shown.experience < lifetime) {
+        notifyGetExp(gain);
+    }
+    if (shown.level < level) {
+        showLevelUp(shown.level, level);
+    }
+    if (shown.experience < lifetime) {
+        targetExp_ = lifetime;
+        shownExp_ = shown.experience;
+        step_ = gain < countUpFrames ? 1 : gain / countUpFrames;
+    }
+}
+
+void HomeScene::update(float)
+{
+    if (shownExp_ >= targetExp_) {
+        return;
+    }
+    shownExp_ = std::min(shownExp_ + step_, targetExp_);
+    std::uint32_t within = shownExp_ - (entryThreshold_ - entrySpan_);
+    // Also true when the bar is still on an earlier level than the cached entry:
+    // the difference then wraps around.
+    if (within >= entrySpan_) {
+        cacheEntry(shownExp_);
+        within = shownExp_ - (entryThreshold_ - entrySpan_);
+    }
+    drawUserProfile(entryLevel_, within, entrySpan_);
+}
+
+void HomeScene::cacheEntry(const std::uint32_t experience)
+{
+    const ExpTable::Entry entry = ExpTable::getInstance().Find(experience);
+    entryLevel_ = entry.level;
+    entrySpan_ = spanOf(entry);
+    entryThreshold_ = entry.threshold;
+}
+
+void HomeScene::drawUserProfile(const std::uint32_t level, const std::uint32_t within, const std::uint32_t span)
+{
+    engine::Node* frame = findChild("profile_frame");
+    if (!frame) {
+        const engine::Director& director = engine::Director::instance();
+        const engine::Vec2 origin = director.visibleOrigin();
+        const engine::Size visible = director.visibleSize();
+        frame = DialogLayer::createFrame({visible.width, profileHeight});
+        frame->setName("profile_frame");
+        frame->setPosition(origin.x + visible.width / 2.0f,
+                           origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+        addChild(frame);
+        const engine::Size size = frame->contentSize();
+
+        engine::Label* levelLabel = createBrownLabel("Lv.", Global::enFont, 32.0f);
+        levelLabel->setName("profile_level_label");
+        levelLabel->setPosition(margin + levelLabel->contentSize().width / 2.0f, size.height / 2.0f - 8.0f);
+        frame->addChild(levelLabel);
+        engine::Label* levelText = createBrownLabel(" ", Global::enFont, 64.0f);
+        levelText->setName("profile_level");
+        levelText->setPosition(184.0f, size.height / 2.0f);
+        frame->addChild(levelText);
+
+        engine::Sprite* barFrame = engine::Sprite::create();
+        barFrame->setName("profile_bar_frame");
+        barFrame->setTextureRect({0.0f, 0.0f, barWidth, barHeight});
+        barFrame->setColor({102, 51, 0});
+        barFrame->setOpacity(192);
+        barFrame->setPosition(size.width / 2.0f, size.height / 2.0f);
+        frame->addChild(barFrame);
+        engine::Sprite* back = engine::Sprite::create();
+        back->setName("profile_bar_back");
+        back->setTextureRect({0.0f, 0.0f, barWidth - 2.0f * barInset, barHeight - 2.0f * barInset});
+        back->setColor(engine::Rgb::Black);
+        back->setOpacity(64);
+        back->setPosition(barWidth / 2.0f, barHeight / 2.0f);
+        barFrame->addChild(back);
+        engine::Sprite* front = engine::Sprite::create();
+        front->setName("profile_bar_front");
+        front->setColor({255, 127, 0});
+        front->setAnchor({0.0f, 0.5f});
+        front->setPosition(0.0f, back->contentSize().height / 2.0f);
+        back->addChild(front);
+
+        engine::Label* progress = createBrownLabel(" ", Global::ttFont, 36.0f);
+        progress->setName("profile_progress_label");
+        frame->addChild(progress);
+    }
+
+    char text[32];
+    std::snprintf(text, sizeof text, "%u", std::min(level, maxShownLevel));
+    frame->findChild<engine::Label>("profile_level")->setText(text);
+
+    engine::Node* back = frame->findChild("profile_bar_frame")->findChild("profile_bar_back");
+    const engine::Size backSize = back->contentSize();
+    // The end of the table has no span: the bar stays full.
+    const std::uint32_t percent =
+        (span == 0 || span < within) ? 100 : static_cast<std::uint32_t>(std::uint64_t{within} * 100 / span);
+    back->findChild<engine::Sprite>("profile_bar_front")
+        ->setTextureRect({0.0f, 0.0f, backSize.width * static_cast<float>(percent) / 100.0f, backSize.height});
+
+    if (span == 0) {
+        std::snprintf(text, sizeof text, "%u", within);
+    } else {
+        std::snprintf(text, sizeof text, "%u / %u", within, span);
+    }
+    engine::Label* progress = frame->findChild<engine::Label>("profile_progress_label");
+    progress->setText(text);
+    // Right-aligned to the frame, so it is placed again whenever its text changes.
+    const engine::Size size = frame->contentSize();
+    progress->setPosition(size.width - margin - progress->contentSize().width / 2.0f, size.height / 2.0f);
+}
+
+void HomeScene::drawHint(const float fadeTime)
+{
+    engine::Node* panel = findChild("hint_frame");
+    const TipsResource::Tip tip = TipsResource::get();
+    engine::Label* title = panel->findChild<engine::Label>("hint_title");
+    engine::Label* text = panel->findChild<engine::Label>("hint_text");
+    title->setText(std::string(TextResource::hint_openBrackets) + tip.first + TextResource::hint_closeBrackets);
+    text->setText(tip.second);
+    for (engine::Node* label : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text)}) {
+        label->setOpacity(0);
+        label->run(engine::FadeIn::create(fadeTime));
+    }
+
+    engine::Node* tap = panel->findChild("hint_tap");
+    tap->stopAllActions();
+    tap->setOpacity(0);
+    tap->run(engine::Sequence::create(
+        engine::Delay::create(fadeTime), engine::Delay::create(2.0f),
+        engine::Repeat::create(engine::Sequence::create(engine::FadeIn::create(0.75f), engine::FadeOut::create(0.75f)),
+                               28)));
+}
+
+void HomeScene::hideHint(const float fadeTime)
+{
+    engine::Node* panel = findChild("hint_frame");
+    panel->findChild("hint_title")->run(engine::FadeOut::create(fadeTime));
+    panel->findChild("hint_text")->run(engine::FadeOut::create(fadeTime));
+    engine::Node* tap = panel->findChild("hint_tap");
+    tap->stopAllActions();
+    tap->run(engine::FadeOut::create(fadeTime));
+}
+
+void HomeScene::notifyGetExp(const std::uint32_t amount)
+{
+    if (findChild("notify_exp")) {
+        return;
+    }
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    char text[32];
+    std::snprintf(text, sizeof text, "Exp +%u", amount);
+    engine::Label* notice = engine::Label::create(text, Global::enFont, 64.0f);
+    notice->setName("notify_exp");
+    notice->setOutline({0, 0, 0, 96}, 8.0f);
+    notice->setPosition(origin.x + visible.width / 2.0f,
+                        origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+    notice->setOpacity(0);
+    notice->run(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveBy::create(2.0f, {32.0f, 0.0f}),
+                              engine::Sequence::create(engine::FadeIn::create(0.25f), engine::Delay::create(1.0f),
+                                                       engine::FadeOut::create(0.25f), engine::Delay::create(0.5f))),
+        engine::RemoveSelf::create()));
+    addChild(notice);
+}
+
+void HomeScene::showLevelUp(const std::uint32_t from, const std::uint32_t to)
+{
+    engine::Node* picture = engine::Node::create();
+    picture->setContentSize({240.0f, 240.0f});
+    const float xs[] = {100.0f, 124.0f, 148.0f};
+    for (int i = 0; i < 3; ++i) {
+        engine::Sprite* chevron = engine::Sprite::create("chip.webp", {120.0f, 0.0f, 120.0f, 120.0f});
+        if (!chevron) {
+            continue;
+        }
+        chevron->setColor({102, 51, 0});
+        chevron->setScale(0.5f);
+        chevron->setPosition(xs[i], 76.0f);
+        chevron->run(engine::Sequence::create(
+            engine::Delay::create(static_cast<float>(i + 1) * 0.25f), engine::FadeOut::create(0.5f),
+            engine::FadeIn::create(0.5f), engine::Delay::create(1.0f), engine::FadeOut::create(0.5f),
+            engine::FadeIn::create(0.5f)));
+        picture->addChild(chevron);
+    }
+    char message[128];
+    std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup, from, to);
+    MessageDialog::createDialog(message, picture, true, this, MessageDialog::TYPE_OK);
+}
+
+engine::Node* HomeScene::createSuspendNotifySprite()
+{
+    engine::Node* notice = engine::Node::create();
+    engine::Sprite* icon = engine::Sprite::create("icon.webp", {576.0f, 192.0f, 192.0f, 192.0f});
+    if (icon) {
+        icon->setScale(0.5f);
+        icon->setPosition(36.0f, 32.0f);
+        icon->run(createRosePulse());
+        notice->addChild(icon);
+    }
+    engine::Label* label = engine::Label::create(TextResource::home_suspend_game, Global::jpFont, 48.0f);
+    label->setOutline({255, 204, 204, 96}, 3.0f);
+    label->setPosition(72.0f + label->contentSize().width / 2.0f, 32.0f);
+    label->run(createRosePulse());
+    notice->addChild(label);
+    notice->setContentSize({72.0f + label->contentSize().width + 8.0f, 64.0f});
+    return notice;
+}
+
+void HomeScene::onKeyReleased(const engine::Key key)
+{
+    if (key != engine::Key::Escape) {
+        return;
+    }
+    if (MessageDialog* dialog = MessageDialog::getDialog(this)) {
+        dialog->closeDialog();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Key.h"
+#include "platform/Scene.h"
+
+// The hub: the player's level and experience bar, the hint panel, the suspend
+// notice, the play button and the icons to the other screens. Entered after a game,
+// it announces the experience earned and counts the bar up to it.
+class HomeScene : public engine::Scene {
+public:
+    static HomeScene* create();
+
+    void onEntryTransitionDone() override;
+    // One step of the count-up per frame, whatever the frame time.
+    void update(float seconds) override;
+
+    // Builds the profile panel on the first call and updates it afterwards.
+    void drawUserProfile(std::uint32_t level, std::uint32_t within, std::uint32_t span);
+    void drawHint(float fadeTime);
+    void hideHint(float fadeTime);
+    // "Exp +N" floating over the profile; a second one waits for the first to go.
+    void notifyGetExp(std::uint32_t amount);
+    // The blinking "a game is suspended" line; the game selection uses it too.
+    static engine::Node* createSuspendNotifySprite();
+
+protected:
+    HomeScene() = default;
+    bool init() override;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void addDebugToolbar();
+    void reconcileProfile();
+    void addHintPanel();
+    void addButtons();
+    void askShutdown();
+    void showLevelUp(std::uint32_t from, std::uint32_t to);
+    void onKeyReleased(engine::Key key);
+    void cacheEntry(std::uint32_t experience);
+
+    std::uint32_t targetExp_ = 0;
+    std::uint32_t shownExp_ = 0;
+    std::uint32_t step_ = 0;
+    std::uint32_t entryLevel_ = 0;
+    std::uint32_t entrySpan_ = 0;
+    std::uint32_t entryThreshold_ = 0;
+};

@@ -1,0 +1,127 @@
+#include "screens/TitleScene.h"
+
+#include <string>
+
+#include "ads/AdScene.h"
+#include "platform/Device.h"
+#include "platform/Director.h"
+#include "platform/KeyListener.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
+#include "platform/Sprite.h"
+#include "rules/Global.h"
+#include "screens/MessageDialog.h"
+#include "screens/ScreenBackground.h"
+#include "screens/TextResource.h"
+
+namespace {
+
+engine::Label* createStartLabel()
+{
+    engine::Label* label = engine::Label::create("S T A R T", Global::lgFont, 72.0f);
+    if (label) {
+        label->setTextColor({255, 255, 240, 255});
+        label->setOutline({255, 255, 255, 96}, 8.0f);
+    }
+    return label;
+}
+
+} // namespace
+
+TitleScene* TitleScene::create()
+{
+    return engine::create<TitleScene>();
+}
+
+bool TitleScene::init()
+{
+    if (!Scene::init()) {
+        return false;
+    }
+    if (engine::Node* background = ScreenBackground::create()) {
+        addChild(background);
+    }
+    addLogo();
+    addStartButton();
+    addFooter();
+
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
+    addListener(keys);
+    return true;
+}
+
+// The logo spans the visible width, whatever the screen's shape.
+void TitleScene::addLogo()
+{
+    engine::Sprite* logo = engine::Sprite::create("title.webp");
+    if (!logo) {
+        return;
+    }
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    const float width = logo->contentSize().width;
+    if (width != visible.width) {
+        logo->setScale(visible.width / width);
+    }
+    logo->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 0.75f);
+    addChild(logo);
+}
+
+void TitleScene::addStartButton()
+{
+    engine::Label* normal = createStartLabel();
+    engine::Label* selected = createStartLabel();
+    if (!normal || !selected) {
+        return;
+    }
+    // Pressed, the caption shrinks a little about its centre and dims.
+    const engine::Size size = selected->contentSize();
+    selected->setScale(0.95f);
+    selected->setPosition(size.width * 0.025f, size.height * 0.025f);
+    selected->setColor({224, 224, 224});
+    engine::MenuItem* start = engine::MenuItem::create(normal, selected, [](engine::MenuItem*) {
+        engine::Director::instance().replaceSceneWithFade(AdScene::create(), 0.5f);
+    });
+    engine::Menu* menu = engine::Menu::create(start);
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    menu->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 0.35f);
+    addChild(menu);
+}
+
+void TitleScene::addFooter()
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 origin = director.visibleOrigin();
+    const engine::Size visible = director.visibleSize();
+    if (engine::Label* copyright = engine::Label::create(TextResource::copyright, Global::enFont, 48.0f)) {
+        copyright->setShadow({0, 0, 0, 255}, {2.0f, -2.0f});
+        copyright->setPosition(origin.x + visible.width / 2.0f, origin.y + 1.5f * copyright->contentSize().height);
+        addChild(copyright);
+    }
+    // The version sits 32 units inside the upper right corner.
+    engine::Label* version = engine::Label::createWithSystemFont("Ver." + engine::Device::appVersion(), "", 48.0f);
+    if (version) {
+        const engine::Size size = version->contentSize();
+        version->setPosition(origin.x + visible.width - size.width / 2.0f - 32.0f,
+                             origin.y + visible.height - size.height / 2.0f - 32.0f);
+        addChild(version);
+    }
+}
+
+void TitleScene::onKeyReleased(const engine::Key key)
+{
+    if (key != engine::Key::Escape) {
+        return;
+    }
+    if (MessageDialog* dialog = MessageDialog::getDialog(this)) {
+        dialog->closeDialog();
+        return;
+    }
+    MessageDialog::createDialog([](engine::Node*) { engine::Director::instance().end(); },
+                                TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Key.h"
+#include "platform/Scene.h"
+
+// The first screen: the logo, "S T A R T", the copyright and the version. The back
+// key asks whether to quit.
+class TitleScene : public engine::Scene {
+public:
+    static TitleScene* create();
+
+protected:
+    TitleScene() = default;
+    bool init() override;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void addLogo();
+    void addStartButton();
+    void addFooter();
+    void onKeyReleased(engine::Key key);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The marker of touch play: one per column for catching (Down) and one for shooting
+// (Up), with a glow and a row of chevrons that ripple towards the board or the player.
+class Cursor_TouchMode : public engine::Node {
+public:
+    enum CursorKind { BoxEmpty = 1, OneHeld = 2, TwoHeld = 3, BoxFull = 4 };
+    enum CursorDirection { Down = 0, Up = 1 };
+
+    static constexpr int ChevronCount = 4;
+
+    static Cursor_TouchMode* create();
+
+    void setKind(CursorKind kind);
+    void setDirection(CursorDirection direction);
+    CursorKind getKind() const { return kind; }
+    CursorDirection getDirection() const { return direction; }
+    void makeSprite();
+
+    const engine::Sprite* getPicture() const { return picture; }
+    const engine::Sprite* getGlow() const { return glow; }
+    const engine::Sprite* getChevron(int i) const { return chevrons.at(i); }
+
+    void setColumn(int value) { column = value; }
+    void setRow(int value) { row = value; }
+    int getColumn() const { return column; }
+    int getRow() const { return row; }
+
+protected:
+    Cursor_TouchMode() = default;
+    bool init() override;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    bool addGlow();
+    bool addChevrons();
+    engine::Vec2 chevronPosition(int i) const;
+
+    std::array<engine::Sprite*, ChevronCount> chevrons{};
+    engine::Sprite* picture = nullptr;
+    engine::Sprite* glow = nullptr;
+    CursorKind kind = static_cast<CursorKind>(0);
+    CursorDirection direction = Down;
+    int column = 0;
+    int row = 0;
+};

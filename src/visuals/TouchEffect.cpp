@@ -1,0 +1,25 @@
+#include "visuals/TouchEffect.h"
+
+#include "platform/FadeTo.h"
+#include "platform/RemoveSelf.h"
+#include "platform/ScaleTo.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+
+engine::Sprite* TouchEffect::Create(const engine::Vec2& position)
+{
+    engine::Sprite* const ring = engine::Sprite::create("touch.webp", {0.0f, 0.0f, 360.0f, 360.0f});
+    if (ring == nullptr) {
+        return nullptr;
+    }
+    ring->setPosition(position);
+    ring->setColor(engine::Rgb::White);
+    ring->setOpacity(63);
+    ring->setScale(0.125f);
+    ring->run(engine::Sequence::create(
+        engine::Spawn::create(engine::ScaleTo::create(0.175f, 0.425f), engine::FadeTo::create(0.175f, 127)),
+        engine::Spawn::create(engine::ScaleTo::create(0.224f, 0.5f), engine::FadeTo::create(0.224f, 31)),
+        engine::RemoveSelf::create()));
+    return ring;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "platform/Vec2.h"
+
+// The short ripple drawn where the player touches the screen.
+class TouchEffect {
+public:
+    // A ripple at `position` that removes itself when done; the caller adds it to
+    // the scene. Null when its image cannot be loaded.
+    static engine::Sprite* Create(const engine::Vec2& position);
+};

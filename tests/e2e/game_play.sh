@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A whole game in the headless host: the start banner, swipes, a pause with a
+# switch to touch control, taps, giving up, the failed banner and "GAME OVER".
+# Usage: game_play.sh BUILD_DIR SOURCE_DIR. The screenshots stay in
+# BUILD_DIR/e2e-game/ to be looked at.
+set -euo pipefail
+build=$1
+source_dir=$2
+out="$build/e2e-game"
+rm -rf "$out"
+mkdir -p "$out/data"
+
+script="$out/game.script"
+cat > "$script" <<SCRIPT
+# The start banner: its first band is in.
+30 screenshot $out/1-start-banner.png
+# Swipe control from frame 200: catch from the middle column, move, shoot back.
+200 down 540 1000
+201 move 540 900
+202 move 540 780
+205 up 540 780
+220 down 540 700
+221 move 660 700
+222 move 780 700
+224 move 780 900
+227 up 780 900
+240 down 540 1000
+241 move 420 1000
+242 move 300 1000
+243 move 300 780
+246 up 300 780
+260 down 300 700
+261 move 300 900
+264 up 300 900
+280 down 540 1000
+281 move 540 780
+284 up 540 780
+300 down 540 1000
+301 move 540 780
+304 up 540 780
+320 down 540 700
+321 move 900 700
+325 move 900 900
+328 up 900 900
+360 screenshot $out/2-swipe-mode.png
+# Pause, switch to touch control in the operation dialog, resume.
+380 key escape
+390 screenshot $out/3-pause-dialog.png
+400 tap 540 960
+430 tap 744 736
+440 tap 540 480
+460 tap 540 1440
+# Touch control: tap the lowest block of a column, then the landing cell of
+# another, then catch again and show the landing guides.
+500 tap 660 1200
+520 tap 540 1440
+560 tap 180 1200
+600 screenshot $out/4-touch-mode.png
+# Give up: pause, "リタイア", "はい".
+620 key escape
+640 tap 540 1200
+670 tap 759 816
+700 screenshot $out/5-failed-banner.png
+960 screenshot $out/6-game-over.png
+990 quit
+SCRIPT
+
+"$build/quillamo" --headless --data-dir "$out/data" --seed 7 --script "$script" > "$out/host.log" 2>&1 || {
+    cat "$out/host.log"
+    exit 1
+}
+
+for shot in 1-start-banner 2-swipe-mode 3-pause-dialog 4-touch-mode 5-failed-banner 6-game-over; do
+    if [[ ! -s "$out/$shot.png" ]]; then
+        echo "missing screenshot $shot" >&2
+        exit 1
+    fi
+done
+# The game was recorded: the store holds the totals of one finished game.
+if ! ls "$out/data"/* > /dev/null 2>&1; then
+    echo "no store written" >&2
+    exit 1
+fi
+echo "screenshots in $out"

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/AssetResolver.h"
+
+using engine::AssetResolver;
+
+namespace {
+
+TEST(AssetResolverTest, GameFontsMapToInstalledMPlusFaces)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"fonts/rounded-mplus-1c-medium.ttf", "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf"},
+        {"fonts/mplus-1c-medium.ttf", "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf"},
+        {"fonts/rounded-mplus-1m-medium.ttf", "/usr/share/fonts/opentype/mplus/Mplus1Code-Medium.otf"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(AssetResolver::font(c.name, error), c.file) << error;
+    }
+}
+
+TEST(AssetResolverTest, UnknownFontSaysSo)
+{
+    std::string error;
+    EXPECT_EQ(AssetResolver::font("fonts/comic.ttf", error), "");
+    EXPECT_NE(error.find("fonts/comic.ttf"), std::string::npos);
+}
+
+TEST(AssetResolverTest, SystemFontsPickProportionalOrMonospacedFaces)
+{
+    std::string error;
+    EXPECT_NE(AssetResolver::systemFont("", error).find("Mplus1-Medium"), std::string::npos);
+    EXPECT_NE(AssetResolver::systemFont("Consolas", error).find("Mplus1Code-Medium"), std::string::npos);
+}
+
+TEST(AssetResolverTest, ImagesComeFromTheAssetsFolder)
+{
+    EXPECT_NE(AssetResolver::asset("dialog.webp"), "");
+    EXPECT_EQ(AssetResolver::asset("no-such-image.webp"), "");
+    EXPECT_EQ(AssetResolver::asset(""), "");
+}
+
+}  // namespace

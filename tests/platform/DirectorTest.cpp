@@ -1,0 +1,112 @@
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A scene that notes when its entry transition is over.
+class MarkedScene : public Scene {
+public:
+    static MarkedScene* create() { return engine::create<MarkedScene>(); }
+    void onEntryTransitionDone() override
+    {
+        Scene::onEntryTransitionDone();
+        enteredOnFrame = Director::instance().frameCount() + 1;  // during a frame: those before it
+    }
+    long enteredOnFrame = -1;
+
+protected:
+    MarkedScene() = default;
+    template <class T, class... A> friend T* engine::create(A&&...);
+};
+
+class DirectorTest : public EngineFixture {};
+
+TEST_F(DirectorTest, FadeThroughBlackSwapsAtItsMidpointAndEndsAfterItsDuration)
+{
+    MarkedScene* next = MarkedScene::create();
+    Director& director = Director::instance();
+    director.replaceSceneWithFade(next, 0.5f, Rgb::Black);
+    runner.step(14);
+    EXPECT_EQ(director.runningScene(), scene);
+    EXPECT_TRUE(director.isInTransition());
+    runner.step();
+    EXPECT_EQ(director.runningScene(), next);
+    EXPECT_TRUE(next->isRunning());
+    runner.step(14);
+    EXPECT_TRUE(director.isInTransition());
+    EXPECT_EQ(next->enteredOnFrame, -1);
+    runner.step();
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_EQ(next->enteredOnFrame, 30);
+}
+
+TEST_F(DirectorTest, FadeLooksBlackAtItsMidpoint)
+{
+    scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+    Scene* next = Scene::create();
+    next->addChild(ColorLayer::create({0, 0, 255, 255}));
+    Director::instance().replaceSceneWithFade(next, 0.5f);
+    runner.step(15);
+    const Image frame = runner.capture();
+    EXPECT_EQ(HeadlessRunner::pixelAt(frame, {540, 960}), Rgba(0, 0, 0, 255));
+    runner.step(15);
+    EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {540, 960}), Rgba(0, 0, 255, 255));
+}
+
+TEST_F(DirectorTest, CrossFadeRunsBothScenesAndLeavesTheOldOneAtTheEnd)
+{
+    scene->addChild(ColorLayer::create({255, 0, 0, 255}));
+    MarkedScene* next = MarkedScene::create();
+    next->addChild(ColorLayer::create({0, 0, 255, 255}));
+    Director::instance().replaceSceneWithCrossFade(next, 0.5f);
+    runner.step(15);
+    EXPECT_TRUE(scene->isRunning());
+    EXPECT_TRUE(next->isRunning());
+    const Rgba half = HeadlessRunner::pixelAt(runner.capture(), {540, 960});
+    EXPECT_NEAR(half.r, 128, 3);
+    EXPECT_NEAR(half.b, 128, 3);
+    runner.step(15);
+    EXPECT_EQ(next->enteredOnFrame, 30);
+    EXPECT_EQ(Director::instance().runningScene(), next);
+}
+
+TEST_F(DirectorTest, TouchesWaitWhileATransitionRuns)
+{
+    Scene* next = Scene::create();
+    int touches = 0;
+    TouchListener* listener = TouchListener::create();
+    listener->onBegan = [&](const Touch&) { return ++touches > 0; };
+    next->addListener(listener);
+    Director::instance().replaceSceneWithFade(next, 0.5f);
+    runner.step(20);
+    runner.tap({540, 960});
+    EXPECT_EQ(touches, 0);
+    runner.step(10);
+    runner.tap({540, 960});
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(DirectorTest, StoppedFramesAndEndAreFlagsForTheHost)
+{
+    Director& director = Director::instance();
+    director.stopFrames();
+    EXPECT_TRUE(director.framesStopped());
+    director.startFrames();
+    EXPECT_FALSE(director.framesStopped());
+    EXPECT_FALSE(director.hasEnded());
+    director.end();
+    EXPECT_TRUE(director.hasEnded());
+}
+
+TEST_F(DirectorTest, DesignResolutionIsTheVisibleArea)
+{
+    Director& director = Director::instance();
+    director.setDesignResolution({1080, 1920}, Director::Fit::ShowAll);
+    EXPECT_EQ(director.visibleSize(), Size(1080, 1920));
+    EXPECT_EQ(director.visibleOrigin(), Vec2(0, 0));
+    EXPECT_EQ(director.viewToDesign({0, 0}), Vec2(0, 1920));
+    EXPECT_EQ(director.viewToDesign({1080, 1920}), Vec2(1080, 0));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class NodeTest : public EngineFixture {};
+
+TEST_F(NodeTest, NamesAndTagsFindDirectChildrenOnly)
+{
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    scene->addChild(child, 0, "child");
+    child->setTag(1);
+    child->addChild(grandchild, 0, "grandchild");
+    grandchild->setTag(2);
+    EXPECT_EQ(scene->findChild("child"), child);
+    EXPECT_EQ(scene->findChildByTag(1), child);
+    EXPECT_EQ(scene->findChild("grandchild"), nullptr);
+    EXPECT_EQ(scene->findChildByTag(2), nullptr);
+    EXPECT_EQ(child->findChild("grandchild"), grandchild);
+    EXPECT_EQ(child->findChild<Sprite>("grandchild"), nullptr);
+}
+
+TEST_F(NodeTest, ChildrenSortByZOrderAndTiesKeepInsertionOrder)
+{
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    Node* d = Node::create();
+    scene->addChild(a, 1);
+    scene->addChild(b, 0);
+    scene->addChild(c, 1);
+    scene->addChild(d, -1);
+    EXPECT_EQ(scene->children(), (std::vector<Node*>{d, b, a, c}));
+    a->setZOrder(1);  // set again: goes after its equals
+    EXPECT_EQ(scene->children(), (std::vector<Node*>{d, b, c, a}));
+}
+
+TEST_F(NodeTest, AFreshNodeDiesAtTheEndOfTheFrameUnlessSomethingKeptIt)
+{
+    bool keptDied = false;
+    bool droppedDied = false;
+    scene->addChild(ProbeNode::create([&] { keptDied = true; }));
+    ProbeNode::create([&] { droppedDied = true; });
+    EXPECT_FALSE(droppedDied);
+    runner.step();
+    EXPECT_TRUE(droppedDied);
+    EXPECT_FALSE(keptDied);
+    scene->removeAllChildren();
+    EXPECT_TRUE(keptDied);
+}
+
+TEST_F(NodeTest, UpdatesRunWithTheElapsedSecondsOnlyWhileInTheRunningScene)
+{
+    ProbeNode* inside = ProbeNode::create();
+    ProbeNode* outside = ProbeNode::create();
+    outside->retain();
+    scene->addChild(inside);
+    inside->startUpdates();
+    outside->startUpdates();
+    runner.step(60);
+    EXPECT_EQ(inside->updates, 60);
+    EXPECT_NEAR(inside->elapsed, 1.0, 1e-4);
+    EXPECT_EQ(outside->updates, 0);
+    outside->release();
+}
+
+TEST_F(NodeTest, TransformsPlaceAnchorRotationAndScale)
+{
+    Node* parent = box({100, 200}, {400, 400});
+    Node* child = Node::create();
+    child->setContentSize({100, 50});
+    child->setPosition(50, 50);   // anchor (0.5, 0.5) sits here
+    child->setRotation(90.0f);    // clockwise
+    child->setScale(2.0f);
+    parent->addChild(child);
+    scene->addChild(parent);
+    // The child's upper-left corner (0, 50) is 50 up and 50 left of its centre; after
+    // a clockwise quarter turn and doubling it points 100 up and 100 right.
+    const Vec2 corner = child->toWorld({0, 50});
+    EXPECT_NEAR(corner.x, 100 + 50 + 50, 1e-3);
+    EXPECT_NEAR(corner.y, 200 + 50 + 100, 1e-3);
+    const Vec2 back = child->toLocal(corner);
+    EXPECT_NEAR(back.x, 0, 1e-3);
+    EXPECT_NEAR(back.y, 50, 1e-3);
+    EXPECT_TRUE(child->hitTest(child->toWorld({50, 25})));
+    EXPECT_FALSE(child->hitTest({0, 0}));
+}
+
+TEST_F(NodeTest, CascadedOpacityReachesChildrenOnlyWhenAsked)
+{
+    Node* parent = Node::create();
+    Sprite* child = Sprite::create();
+    child->setTextureRect({0, 0, 100, 100});
+    child->setPosition(540, 960);
+    parent->addChild(child);
+    scene->addChild(ColorLayer::create({0, 0, 0, 255}));
+    scene->addChild(parent);
+    parent->setOpacity(0);
+    EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {540, 960}), Rgba(255, 255, 255, 255));
+    parent->setCascadeOpacity(true);
+    EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {540, 960}), Rgba(0, 0, 0, 255));
+}
+
+}  // namespace

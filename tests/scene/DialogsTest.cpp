@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "platform/KeyValueStore.h"
+#include "screens/InformationDialog.h"
+#include "screens/MessageDialog.h"
+#include "screens/OperationDialog.h"
+#include "screens/PauseDialog.h"
+#include "screens/TextResource.h"
+
+namespace {
+
+class Dialogs : public ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        scene = start(engine::Scene::create());
+    }
+
+    void TearDown() override
+    {
+        engine::Director::instance().resume();
+        ScreenFixture::TearDown();
+    }
+
+    PauseDialog* openPause(const bool retireAllowed)
+    {
+        PauseDialog* dialog = PauseDialog::createDialog(retireAllowed, true, nullptr);
+        if (dialog) {
+            scene->addChild(dialog, 999);
+        }
+        step();
+        return dialog;
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(Dialogs, PausingTwiceOpensOneDialog)
+{
+    PauseDialog* first = openPause(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "Pause");
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_EQ(PauseDialog::createDialog(true, true, nullptr), nullptr);
+}
+
+TEST_F(Dialogs, ResumeTakesThePauseDialogAway)
+{
+    PauseDialog* dialog = openPause(true);
+    tap(findButton(dialog, TextResource::returnGame));
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+    step();
+    EXPECT_EQ(scene->findChild("Pause"), nullptr);
+}
+
+TEST_F(Dialogs, RetireNotAllowedIsDisabledAndDoesNothing)
+{
+    PauseDialog* dialog = openPause(false);
+    DialogButton* retire = findButton(dialog, TextResource::retire);
+    ASSERT_NE(retire, nullptr);
+    EXPECT_EQ(retire->status(), DialogButton::DISABLED);
+    tap(retire);
+    EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
+}
+
+TEST_F(Dialogs, RetireConfirmedSetsTheFlagAndResumes)
+{
+    PauseDialog* dialog = openPause(true);
+    tap(findButton(dialog, TextResource::retire));
+    MessageDialog* question = MessageDialog::getDialog(dialog);
+    ASSERT_NE(question, nullptr);
+    tap(findButton(question, TextResource::yes));
+    EXPECT_TRUE(GlobalControlData::retire);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+}
+
+TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
+{
+    PauseDialog* dialog = openPause(true);
+    tap(findButton(dialog, TextResource::returnMenu));
+    MessageDialog* question = MessageDialog::getDialog(dialog);
+    ASSERT_NE(question, nullptr);
+    tap(findButton(question, TextResource::no));
+    EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
+    EXPECT_EQ(scene->findChild("Pause"), dialog);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_EQ(running(), scene);
+}
+
+TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
+{
+    KeyValueStore::getInstance().setInteger("OperationMode", 1);
+    GameSetting::Load();
+    OperationDialog* dialog = OperationDialog::createDialog(true, scene);
+    ASSERT_NE(dialog, nullptr);
+    step();
+    DialogButton* swipe = findButton(dialog, TextResource::swipe);
+    ASSERT_NE(swipe, nullptr);
+    engine::Node* frame = swipe->parent();
+    EXPECT_TRUE(frame->findChild("touch_layer")->isVisible());
+    EXPECT_FALSE(frame->findChild("swipe_layer")->isVisible());
+    EXPECT_EQ(GameSetting::operationMode, GameSetting::TOUCH);
+
+    tap(swipe);
+    EXPECT_TRUE(frame->findChild("swipe_layer")->isVisible());
+    EXPECT_FALSE(frame->findChild("touch_layer")->isVisible());
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 1);
+
+    tap(findButton(dialog, "OK"));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 0);
+    EXPECT_EQ(scene->findChild(OperationDialog::LayerName), nullptr);
+}
+
+TEST_F(Dialogs, OperationDialogOpensOverThePauseDialog)
+{
+    PauseDialog* dialog = openPause(true);
+    tap(findButton(dialog, TextResource::operationSelect));
+    EXPECT_NE(dialog->findChild(OperationDialog::LayerName), nullptr);
+}
+
+TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)
+{
+    bool closed = false;
+    InformationDialog* dialog =
+        InformationDialog::createDialog([&closed](engine::Node*) { closed = true; }, true, scene);
+    ASSERT_NE(dialog, nullptr);
+    step();
+    for (const char* caption : {TextResource::info_privacypolicy, TextResource::info_support,
+                                TextResource::info_review, TextResource::info_etc}) {
+        EXPECT_NE(findButton(dialog, caption), nullptr) << caption;
+    }
+    tap(findButton(dialog, "OK"));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(scene->findChild(InformationDialog::LayerName), nullptr);
+}
+
+} // namespace

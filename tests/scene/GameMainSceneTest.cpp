@@ -1,0 +1,243 @@
+// The game scene on the headless engine: phases and banners, pausing and the
+// snapshot, giving up with its records, resuming, and input through the engine.
+#include "SceneFixture.h"
+
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/Label.h"
+#include "play/GameBanners.h"
+#include "records/CumulativeData.h"
+#include "records/SaveData.h"
+#include "records/ScoreData.h"
+#include "records/SuspendData.h"
+
+namespace {
+
+class GameMainSceneTest : public SceneFixture {
+protected:
+    bool paused() const { return engine::Director::instance().isPaused(); }
+
+    // What "再開" does: the dialog goes and the engine runs again.
+    void closePauseDialog()
+    {
+        if (engine::Node* dialog = scene->findChild("Pause")) {
+            dialog->removeFromParent();
+        }
+        engine::Director::instance().resume();
+    }
+
+    std::string text(const char* name) const
+    {
+        auto* label = scene->findChild<engine::Label>(name);
+        return label != nullptr ? label->text() : "<none>";
+    }
+};
+
+TEST_F(GameMainSceneTest, StartBannerThenPlayAfterThreeSeconds)
+{
+    startScene();
+    EXPECT_EQ(game().phase, GamePhase::Ready);
+    engine::Node* banner = scene->findChild(GameBanners::readyName);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->children().size(), 2u);
+    step(179);
+    EXPECT_EQ(game().phase, GamePhase::Ready);
+    EXPECT_EQ(game().linesPushed, 3) << "three lines came in during the banner";
+    step(2);
+    EXPECT_EQ(game().phase, GamePhase::Main);
+    EXPECT_EQ(scene->findChild(GameBanners::readyName), nullptr);
+}
+
+TEST_F(GameMainSceneTest, InputDuringTheBannerDoesNothing)
+{
+    startScene();
+    step(100);
+    const int column = game().playerBlock.x;
+    runner->touchDown({540, 1000});
+    runner->touchMove({900, 600});
+    step(3);
+    runner->touchUp({900, 600});
+    pressKey(engine::Key::Z);
+    EXPECT_EQ(game().playerBlock.x, column);
+    EXPECT_TRUE(game().box.isEmpty(3));
+}
+
+TEST_F(GameMainSceneTest, PausingWritesASnapshotOnlyInTheMainPhase)
+{
+    for (const bool inMain : {false, true}) {
+        startScene();
+        SuspendData::Remove();
+        step();
+        if (inMain) {
+            scene->initGameMain();
+        }
+        pressKey(engine::Key::Escape);
+        EXPECT_TRUE(paused());
+        EXPECT_NE(scene->findChild("Pause"), nullptr);
+        EXPECT_EQ(SuspendData::Exists(), inMain) << (inMain ? "Main" : "Ready");
+        closePauseDialog();
+    }
+}
+
+TEST_F(GameMainSceneTest, ASecondPauseRequestOpensNoSecondDialog)
+{
+    playOnEmptyBoard();
+    pressKey(engine::Key::Escape);
+    engine::Director::instance().events().dispatch(GameMainScene::pauseEventName);
+    int dialogs = 0;
+    for (engine::Node* child : scene->children()) {
+        dialogs += child->name() == "Pause";
+    }
+    EXPECT_EQ(dialogs, 1);
+    closePauseDialog();
+}
+
+TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
+{
+    GlobalControlData::gameCondition = standardEasy();
+    playOnEmptyBoard();
+    game().score.points = 12'345;
+    game().playData.totalScore = 12'345;
+    game().chain.best = 4;
+    pressKey(engine::Key::Escape);
+    ASSERT_TRUE(SuspendData::Exists());
+
+    GlobalControlData::retire = true; // the dialog's "はい"
+    closePauseDialog();
+    step();
+    EXPECT_EQ(game().phase, GamePhase::Failed);
+    EXPECT_NE(scene->findChild(GameBanners::failedName), nullptr);
+    const PlayData& record = game().playData;
+    EXPECT_EQ(record.playCount, 1u);
+    EXPECT_EQ(record.playPoint, 123u);
+    EXPECT_EQ(record.GetChainTop(1), 4u);
+    EXPECT_FALSE(SuspendData::Exists()) << "the snapshot of the pause is gone";
+
+    PlayData totals;
+    ASSERT_TRUE(CumulativeData::Load(totals));
+    EXPECT_EQ(totals.playCount, 1u);
+    PlayData latest;
+    ASSERT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest));
+    EXPECT_EQ(latest.totalScore, 12'345u);
+    PlayData best;
+    ASSERT_TRUE(ScoreData::getRankingData(GameMode::STANDARD, 0, best));
+    EXPECT_EQ(best.totalScore, 12'345u);
+
+    step(185);
+    EXPECT_EQ(game().phase, GamePhase::Over);
+    engine::Node* result = scene->findChild(GameBanners::overName);
+    ASSERT_NE(result, nullptr);
+    auto* heading = result->findChild<engine::Label>("result_heading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "GAME OVER");
+}
+
+TEST_F(GameMainSceneTest, ATouchOnTheResultScreenLeavesTheGame)
+{
+    playOnEmptyBoard();
+    GlobalControlData::retire = true;
+    step(190);
+    ASSERT_EQ(game().phase, GamePhase::Over);
+    runner->tap({540, 960});
+    step(40);
+    EXPECT_NE(engine::Director::instance().runningScene(), scene);
+}
+
+TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnce)
+{
+    playOnEmptyBoard();
+    GameSession& paused = game();
+    paused.field.set(0, 0, 3, nullptr);
+    paused.field.set(1, 0, 5, nullptr);
+    paused.field.set(1, 1, 6, nullptr);
+    paused.box.add(2, nullptr);
+    paused.box.add(6, nullptr);
+    paused.gameLevel = 4;
+    paused.score.points = paused.score.pointsShown = 54'321;
+    paused.score.gauge = paused.score.gaugeShown = 10'000;
+    paused.chain.best = 6;
+    paused.chain.current = 2;
+    paused.lineWait = 300;
+    paused.playData.totalLine = 17;
+    paused.playData.totalScore = 54'321;
+    paused.playData.AddShaveBlock(3, 9);
+    step();
+    pressKey(engine::Key::Escape);
+    const SuspendData::State before = paused.snapshot();
+    closePauseDialog();
+
+    GlobalControlData::gameCondition = endlessEasy();
+    GlobalControlData::resumeFromSuspendData = true;
+    scene = GameMainScene::create();
+    engine::Director::instance().replaceScene(scene);
+    // Every stored field, compared as it is stored (the play record's maps may hold
+    // zero counts after a round trip that the live record never had).
+    EXPECT_EQ(SuspendData::write(game().snapshot()), SuspendData::write(before));
+    EXPECT_EQ(game().playData.GetShaveBlock(3), 9u);
+    EXPECT_EQ(game().score.pointsShown, 54'321);
+    step();
+    EXPECT_EQ(text("score_new"), "0054321") << "no count-up";
+    EXPECT_EQ(text("line_new"), "17");
+    for (unsigned slot = 0; slot < 2; ++slot) {
+        EXPECT_NE(game().box.get(slot).handle, nullptr) << "box block " << slot << " drawn at the first frame";
+    }
+}
+
+TEST_F(GameMainSceneTest, ADamagedSnapshotStartsANewGameSilently)
+{
+    GlobalControlData::gameCondition = endlessEasy();
+    ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {0xF0, 0x01, 0x10, 0x07}));
+    GlobalControlData::resumeFromSuspendData = true;
+    startScene();
+    EXPECT_EQ(game().gameLevel, 1);
+    EXPECT_EQ(game().pendingScroll, 360);
+    EXPECT_EQ(game().playData.totalScore, 0u);
+    EXPECT_EQ(scene->findChild("__Message_Dialog__"), nullptr);
+}
+
+TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)
+{
+    playOnEmptyBoard();
+    game().field.set(4, 0, 2, nullptr);
+    game().field.set(4, 1, 2, nullptr);
+    runner->touchDown({500, 900});
+    runner->touchMove({620, 900});
+    step();
+    EXPECT_EQ(game().playerBlock.x, 4);
+    runner->touchMove({620, 700});
+    step();
+    runner->touchUp({620, 700});
+    EXPECT_EQ(game().box.get(0).number, 2);
+
+    runner->touchDown({300, 600});
+    runner->touchMove({300, 800});
+    step();
+    runner->touchUp({300, 800});
+    EXPECT_EQ(game().field.get(4, 1).number, 2) << "shot back into the column";
+}
+
+TEST_F(GameMainSceneTest, TouchModeTapsCatchAndShoot)
+{
+    GameSetting::operationMode = GameSetting::TOUCH;
+    playOnEmptyBoard();
+    game().field.set(1, 0, 2, nullptr);
+    step();
+    runner->tap({300, 1560});
+    step();
+    EXPECT_EQ(game().box.get(0).number, 2);
+    runner->tap({180 + 120 * 6, 1560});
+    step();
+    EXPECT_EQ(game().field.get(6, 0).number, 2);
+}
+
+TEST_F(GameMainSceneTest, TheMenuButtonPauses)
+{
+    playOnEmptyBoard();
+    runner->tap({120, 120});
+    step();
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(SuspendData::Exists());
+    closePauseDialog();
+}
+
+} // namespace

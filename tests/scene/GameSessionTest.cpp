@@ -1,0 +1,306 @@
+// The frame update of a game, driven frame by frame without a screen: the
+// session alone, as the scene runs it.
+#include <gtest/gtest.h>
+
+#include "play/GameSession.h"
+#include "play/GlobalControlData.h"
+#include "rules/SeedSource.h"
+
+namespace {
+
+GameCondition endlessEasy()
+{
+    return GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
+}
+
+GameCondition standardEasy()
+{
+    return GameCondition{GameMode::STANDARD, GameDifficulty::EASY, ConditionType::REACH_LINES, 100,
+                         ConditionType::NONE, 0};
+}
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SeedSource::fix(20261223);
+        start(endlessEasy());
+    }
+
+    void start(const GameCondition& condition)
+    {
+        GlobalControlData::gameCondition = condition;
+        GlobalControlData::retire = false;
+        s = GameSession{};
+        s.initProc();
+        s.startNewGame(condition);
+        s.finishStart();
+    }
+
+    // One frame as the scene runs it, with `input` standing in for the player.
+    template <class Input>
+    GameSession::Ending frame(Input input)
+    {
+        s.beginFrame();
+        GameSession::Ending ending = GameSession::Ending::None;
+        if (s.phase == GamePhase::Main) {
+            ending = s.judgeEnd();
+            if (ending != GameSession::Ending::None) {
+                s.phase = ending == GameSession::Ending::Cleared ? GamePhase::Clear : GamePhase::Failed;
+            } else {
+                input();
+            }
+        }
+        s.resolve();
+        return ending;
+    }
+
+    GameSession::Ending frame()
+    {
+        return frame([] {});
+    }
+
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+
+    // A main-phase game on an empty board with nothing scrolling; the next line
+    // is dealt so that new lines can still come.
+    void emptyBoard()
+    {
+        s.field.reset(GameSession::columns, GameSession::rows);
+        s.field.newLine();
+        s.scrollOffset = s.pendingScroll = 0;
+        s.phase = GamePhase::Main;
+        s.linesPushed = s.field.bottomLine();
+    }
+
+    // Puts a block into the box and shoots it into the column (two frames: the
+    // player block follows the box at the end of a frame).
+    bool shootInto(int column, int number)
+    {
+        s.box.add(number, nullptr);
+        frame();
+        s.playerBlock.x = column;
+        bool shot = false;
+        frame([&] { shot = s.shoot(); });
+        return shot;
+    }
+
+    GameSession s;
+};
+
+TEST_F(GameSessionTest, NewEasyGameScrollsThreeLinesInDuringTheBanner)
+{
+    EXPECT_EQ(s.gameLevel, 1);
+    EXPECT_EQ(s.lineWait, 1000);
+    EXPECT_EQ(s.pendingScroll, 360);
+    s.phase = GamePhase::Ready;
+
+    // 30 frames of 4 pixels make a row; the line enters one frame later.
+    frames(30);
+    EXPECT_EQ(s.scrollOffset, 120);
+    EXPECT_EQ(s.linesPushed, 0);
+    frame();
+    EXPECT_EQ(s.linesPushed, 1);
+    frames(60);
+    EXPECT_EQ(s.linesPushed, 3);
+    EXPECT_EQ(s.pendingScroll, 0);
+    EXPECT_EQ(s.scrollOffset, 0);
+    for (int column = 0; column < GameSession::columns; ++column) {
+        EXPECT_GE(s.field.get(column, -1).number, 1) << "next line, column " << column;
+    }
+    EXPECT_EQ(s.field.bottomLine(), 3);
+}
+
+TEST_F(GameSessionTest, TenthShotAtLevelOneBringsTheNextLine)
+{
+    emptyBoard();
+    // Ones in five columns, two each: nothing ever adds up to 7.
+    for (int shot = 1; shot <= 10; ++shot) {
+        ASSERT_TRUE(shootInto((shot - 1) % 5, 1));
+        if (shot < 10) {
+            EXPECT_EQ(s.pendingScroll + s.scrollOffset, 0) << "after shot " << shot;
+        }
+    }
+    EXPECT_EQ(s.lineWait, 0);
+    EXPECT_EQ(s.pendingScroll + s.scrollOffset, 120);
+}
+
+TEST_F(GameSessionTest, SixtyFramesOfSlideHoldRequestOneRow)
+{
+    emptyBoard();
+    for (int i = 0; i < 59; ++i) {
+        frame([&] { s.slide(); });
+    }
+    EXPECT_EQ(s.pendingScroll + s.scrollOffset, 0);
+    frame([&] { s.slide(); });
+    EXPECT_EQ(s.pendingScroll + s.scrollOffset, 120);
+
+    // Letting go empties the gauge.
+    frame();
+    EXPECT_EQ(s.slideGauge, 0.0f);
+}
+
+TEST_F(GameSessionTest, AnEraseFreezesTheScrollForSixtyFrames)
+{
+    emptyBoard();
+    s.field.set(0, 0, 3, nullptr);
+    s.pendingScroll = 120;
+    s.box.add(4, nullptr);
+    frame();
+    const int before = s.scrollOffset;
+    s.playerBlock.x = 0;
+    frame([&] { s.shoot(); });
+    EXPECT_EQ(s.field.get(0, 0).number, 0) << "3 and 4 erased";
+    for (int i = 1; i < 60; ++i) {
+        frame();
+    }
+    EXPECT_EQ(s.scrollOffset, before);
+    frame();
+    EXPECT_EQ(s.scrollOffset, before + 4);
+}
+
+TEST_F(GameSessionTest, AShotThatErasesNothingResetsTheChain)
+{
+    emptyBoard();
+    s.chain.current = 3;
+    s.chain.best = 3;
+    ASSERT_TRUE(shootInto(2, 1));
+    EXPECT_EQ(s.chain.current, 0);
+    EXPECT_EQ(s.chain.best, 3);
+}
+
+TEST_F(GameSessionTest, AnErasingShotGrowsTheChainAndShowsItWhereTheBlockLanded)
+{
+    emptyBoard();
+    s.field.set(4, 0, 5, nullptr);
+    s.chain.current = 1;
+    ASSERT_TRUE(shootInto(4, 2));
+    EXPECT_EQ(s.chain.current, 2);
+    ASSERT_TRUE(s.events.chainLabel.has_value());
+    EXPECT_EQ(s.events.chainLabel->count, 2);
+    EXPECT_EQ(s.events.chainLabel->x, 180.0f + 120.0f * 4);
+    EXPECT_EQ(s.events.chainLabel->y, 1560.0f - 120.0f * 1);
+}
+
+TEST_F(GameSessionTest, ANewLineThatErasesScoresWithoutTouchingTheChain)
+{
+    emptyBoard();
+    const int entering = s.field.get(0, -1).number;
+    ASSERT_GE(entering, 1);
+    ASSERT_LE(entering, 6);
+    // A shot into the empty column sits in row 0 under the waiting entry.
+    s.field.set(0, 0, 7 - entering, nullptr);
+    s.chain.current = 2;
+    s.scrollOffset = 120;
+    frame();
+    EXPECT_EQ(s.field.get(0, 0).number, 0);
+    EXPECT_EQ(s.field.get(0, 1).number, 0);
+    EXPECT_EQ(s.chain.current, 2);
+    EXPECT_GT(s.score.points, 0);
+    EXPECT_EQ(s.playData.GetShaveBlockAll(), 2u);
+}
+
+TEST_F(GameSessionTest, TheLineCounterNeverGoesDown)
+{
+    emptyBoard();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < GameSession::columns; ++column) {
+            s.field.set(column, row, 2, nullptr); // twos never add up to 7
+        }
+    }
+    s.linesPushed = 5;
+    frame([&] { s.lineCountRequest = true; });
+    EXPECT_EQ(s.lineCounter.target, 200);
+    // A shot that fills row 3 moves the first empty row down: one line "less".
+    ASSERT_TRUE(shootInto(6, 2));
+    ASSERT_EQ(s.field.bottomLine(), 4);
+    s.playerBlock.x = 0;
+    frame([&] { ASSERT_TRUE(s.catchBlock()); });
+    EXPECT_EQ(s.lineCounter.target, 200);
+    EXPECT_EQ(s.playData.totalLine, 2u);
+}
+
+TEST_F(GameSessionTest, TheLevelRisesOnePerFrameUpToTwenty)
+{
+    emptyBoard();
+    s.lineCounter.target = 100 * 100;
+    s.gameLevel = 1;
+    for (int expected = 2; expected <= 20; ++expected) {
+        frame();
+        EXPECT_EQ(s.gameLevel, expected);
+        EXPECT_TRUE(s.events.levelChanged);
+    }
+    frame();
+    EXPECT_EQ(s.gameLevel, 20);
+    EXPECT_FALSE(s.events.levelChanged);
+}
+
+TEST_F(GameSessionTest, StandardGoalLineStartsAHundredRowsUp)
+{
+    start(standardEasy());
+    EXPECT_EQ(s.goalLine, -100);
+    EXPECT_FALSE(s.isGameClear());
+}
+
+TEST_F(GameSessionTest, GoalLineClearsInTheFirstFrameNothingLiesAtOrBelowIt)
+{
+    start(standardEasy());
+    emptyBoard();
+    for (int row = 0; row < 4; ++row) {
+        s.field.set(3, row, 1 + row % 2, nullptr);
+    }
+    s.goalLine = 3;
+    EXPECT_EQ(frame(), GameSession::Ending::None);
+    s.phase = GamePhase::Main;
+    s.goalLine = 4;
+    EXPECT_EQ(frame(), GameSession::Ending::Cleared);
+    EXPECT_EQ(s.field.get(3, 0).number, 0) << "the field is emptied";
+    EXPECT_EQ(s.pendingScroll, 0);
+}
+
+TEST_F(GameSessionTest, AClearAndABottomRowBlockInTheSameFrameCountAsAClear)
+{
+    start(GameCondition{GameMode::STAGE_CLEAR, GameDifficulty::EASY, ConditionType::TURN_ZERO, 5,
+                        ConditionType::NONE, 0});
+    emptyBoard();
+    s.turnsLeft = 0;
+    s.field.set(0, 10, 2, nullptr);
+    EXPECT_EQ(frame(), GameSession::Ending::Cleared);
+}
+
+TEST_F(GameSessionTest, GivingUpFailsOnceAndConsumesTheFlag)
+{
+    emptyBoard();
+    GlobalControlData::retire = true;
+    EXPECT_EQ(frame(), GameSession::Ending::Failed);
+    EXPECT_FALSE(GlobalControlData::retire);
+}
+
+TEST_F(GameSessionTest, ABlockInTheBottomRowFailsAnEndlessGame)
+{
+    emptyBoard();
+    s.field.set(2, 10, 3, nullptr);
+    EXPECT_EQ(frame(), GameSession::Ending::Failed);
+}
+
+TEST_F(GameSessionTest, RefusedMovesSetNoFlag)
+{
+    emptyBoard();
+    s.beginFrame();
+    EXPECT_FALSE(s.catchBlock()) << "empty column";
+    EXPECT_FALSE(s.shoot()) << "nothing held";
+    for (int i = 0; i < 3; ++i) {
+        s.box.add(1, nullptr);
+    }
+    s.field.set(3, 0, 2, nullptr);
+    s.playerBlock.x = 3;
+    EXPECT_FALSE(s.catchBlock()) << "full box";
+    EXPECT_FALSE(s.fallRequest || s.shaveRequest || s.turnTaken || s.chainRequest || s.lineCountRequest);
+}
+
+} // namespace

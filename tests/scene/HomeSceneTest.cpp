@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "records/CumulativeData.h"
+#include "records/UserData.h"
+#include "rules/ExpTable.h"
+#include "screens/HomeScene.h"
+#include "screens/InformationDialog.h"
+#include "screens/MessageDialog.h"
+#include "screens/OperationDialog.h"
+#include "screens/TextResource.h"
+#include "screens/TipsResource.h"
+
+namespace {
+
+class HomeScreen : public ScreenFixture {
+protected:
+    static void storeLifetimeExperience(const std::uint32_t experience)
+    {
+        PlayData totals;
+        totals.exp = experience;
+        ASSERT_TRUE(CumulativeData::Save(totals));
+    }
+
+    engine::Node* profile() const { return home->findChild("profile_frame"); }
+    std::string level() const { return textOf(profile()->findChild("profile_level")); }
+    std::string progress() const { return textOf(profile()->findChild("profile_progress_label")); }
+    float barWidth() const
+    {
+        return profile()
+            ->findChild("profile_bar_frame")
+            ->findChild("profile_bar_back")
+            ->findChild("profile_bar_front")
+            ->contentSize()
+            .width;
+    }
+
+    // The progress text of each of the next frames.
+    std::vector<std::string> progressOverFrames(const int frames)
+    {
+        std::vector<std::string> shown;
+        for (int i = 0; i < frames; ++i) {
+            step();
+            shown.push_back(progress());
+        }
+        return shown;
+    }
+
+    HomeScene* home = nullptr;
+};
+
+TEST_F(HomeScreen, FirstStartShowsLevelOneAndAnEmptyBar)
+{
+    home = start(HomeScene::create());
+    step(10);
+    EXPECT_EQ(level(), "1");
+    EXPECT_EQ(progress(), "0 / 1000");
+    EXPECT_FLOAT_EQ(barWidth(), 0.0f);
+    EXPECT_EQ(home->findChild("notify_exp"), nullptr);
+    EXPECT_EQ(MessageDialog::getDialog(home), nullptr);
+}
+
+TEST_F(HomeScreen, FiftyNewPointsAreAnnouncedAndCountedOneAFrame)
+{
+    ASSERT_TRUE(UserData::Save(1, 0));
+    storeLifetimeExperience(50);
+    home = start(HomeScene::create());
+    EXPECT_EQ(textOf(home->findChild("notify_exp")), "Exp +50");
+
+    const std::vector<std::string> shown = progressOverFrames(60);
+    // However the first frame falls, the text grows by one each frame until 50.
+    const std::size_t first = std::stoul(shown[0]);
+    for (std::size_t i = 0; i + first < 50; ++i) {
+        EXPECT_EQ(shown[i], std::to_string(first + i) + " / 1000") << i;
+    }
+    EXPECT_EQ(shown.back(), "50 / 1000");
+    EXPECT_EQ(MessageDialog::getDialog(home), nullptr);
+
+    std::uint32_t storedLevel = 0;
+    std::uint32_t storedExperience = 0;
+    ASSERT_TRUE(UserData::Load(storedLevel, storedExperience));
+    EXPECT_EQ(storedLevel, 1u);
+    EXPECT_EQ(storedExperience, 50u);
+}
+
+TEST_F(HomeScreen, TwelveHundredPointsCountByTenAndCrossIntoLevelTwo)
+{
+    ASSERT_TRUE(UserData::Save(1, 0));
+    storeLifetimeExperience(1200);
+    const ExpTable::Entry second = ExpTable::getInstance().Find(1000);
+    ASSERT_EQ(second.level, 2u);
+    const std::string secondSpan = " / " + std::to_string(second.span);
+
+    home = start(HomeScene::create());
+    EXPECT_EQ(textOf(home->findChild("notify_exp")), "Exp +1200");
+    EXPECT_NE(MessageDialog::getDialog(home), nullptr);
+
+    const std::vector<std::string> shown = progressOverFrames(130);
+    const auto at = [&shown](const std::string& text) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == text) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int beforeCrossing = at("990 / 1000");
+    ASSERT_GE(beforeCrossing, 0);
+    EXPECT_EQ(at("980 / 1000"), beforeCrossing - 1);
+    EXPECT_EQ(shown[beforeCrossing + 1], "0" + secondSpan);
+    EXPECT_EQ(shown[beforeCrossing + 2], "10" + secondSpan);
+    EXPECT_EQ(shown.back(), "200" + secondSpan);
+    EXPECT_EQ(level(), "2");
+}
+
+TEST_F(HomeScreen, AProfileAheadOfTheTotalsIsLoweredWithoutNotice)
+{
+    ASSERT_TRUE(UserData::Save(9, 20000));
+    storeLifetimeExperience(3000);
+    const ExpTable::Entry entry = ExpTable::getInstance().Find(3000);
+
+    home = start(HomeScene::create());
+    step(5);
+    EXPECT_EQ(home->findChild("notify_exp"), nullptr);
+    EXPECT_EQ(MessageDialog::getDialog(home), nullptr);
+    EXPECT_EQ(level(), std::to_string(entry.level));
+    std::uint32_t storedLevel = 0;
+    std::uint32_t storedExperience = 0;
+    ASSERT_TRUE(UserData::Load(storedLevel, storedExperience));
+    EXPECT_EQ(storedLevel, entry.level);
+    EXPECT_EQ(storedExperience, 3000u);
+}
+
+TEST_F(HomeScreen, TwoQuickTapsOnTheHintChangeTheTipOnce)
+{
+    home = start(HomeScene::create());
+    step(30);
+    const int before = TipsResource::position();
+    const engine::Node* panel = home->findChild("hint_frame");
+    const engine::Vec2 centre = panel->toWorld({panel->contentSize().width / 2.0f, panel->contentSize().height / 2.0f});
+    tapAt(centre);
+    step(3);
+    tapAt(centre);
+    step(60);
+    EXPECT_EQ(TipsResource::position(), before == TipsResource::count ? 1 : before + 1);
+
+    tapAt(centre);
+    step(60);
+    EXPECT_NE(TipsResource::position(), before == TipsResource::count ? 1 : before + 1);
+}
+
+TEST_F(HomeScreen, TheHintShowsTheTipInBrackets)
+{
+    home = start(HomeScene::create());
+    const std::string title = textOf(home->findChild("hint_frame")->findChild("hint_title"));
+    EXPECT_EQ(title.rfind(TextResource::hint_openBrackets, 0), 0u) << title;
+}
+
+TEST_F(HomeScreen, BackClosesAnOpenBoxAndNothingElse)
+{
+    home = start(HomeScene::create());
+    tap(findButton(home, TextResource::home_icon_exit));
+    ASSERT_NE(MessageDialog::getDialog(home), nullptr);
+    const std::size_t withBox = home->children().size();
+
+    pressBack();
+    EXPECT_EQ(MessageDialog::getDialog(home), nullptr);
+    EXPECT_EQ(home->children().size(), withBox - 1);
+    pressBack();
+    step(30);
+    EXPECT_EQ(home->children().size(), withBox - 1);
+    EXPECT_EQ(running(), home);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+}
+
+TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)
+{
+    home = start(HomeScene::create());
+    const std::pair<const char*, const char*> cases[] = {
+        {TextResource::home_icon_operation, OperationDialog::LayerName},
+        {TextResource::home_icon_info, InformationDialog::LayerName},
+    };
+    for (const auto& [icon, layer] : cases) {
+        tap(findButton(home, icon));
+        pressBack();
+        engine::Node* dialog = home->findChild(layer);
+        ASSERT_NE(dialog, nullptr) << layer;
+        tap(findButton(dialog, "OK"));
+        EXPECT_EQ(home->findChild(layer), nullptr) << layer;
+    }
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+// The player's controls on a live session: swipe strokes, touch-mode taps, long
+// presses and the keyboard, each fed in as the engine's handlers receive them and
+// acted on by the main-phase input pass of a frame.
+#include <gtest/gtest.h>
+
+#include "play/GameSession.h"
+#include "play/GlobalControlData.h"
+#include "play/PlayerControls.h"
+#include "rules/SeedSource.h"
+
+namespace {
+
+constexpr float dt = 1.0f / 60.0f;
+
+class PlayerControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SeedSource::fix(99);
+        GlobalControlData::gameCondition =
+            GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
+        s.initProc();
+        s.startNewGame(GlobalControlData::gameCondition);
+        s.finishStart();
+        s.field.reset(GameSession::columns, GameSession::rows);
+        s.field.newLine();
+        s.pendingScroll = 0;
+        s.phase = GamePhase::Main;
+        c.init();
+    }
+
+    // One main-phase frame: the input pass, then the rest of the frame.
+    void frame(int mode)
+    {
+        s.beginFrame();
+        c.pad.update(dt);
+        c.holdKeys(dt);
+        c.keyProcMain(s, mode);
+        c.keyProcKeyboard(s);
+        s.resolve();
+    }
+
+    void frames(int n, int mode)
+    {
+        for (int i = 0; i < n; ++i) {
+            frame(mode);
+        }
+    }
+
+    // Down, one frame, up: the input pass sees the touch begin.
+    void tap(int x, int y)
+    {
+        down(x, y);
+        frame(touch);
+        c.onTouchEnded(0);
+    }
+
+    void down(int x, int y, int id = 0)
+    {
+        c.onTouchBegan(x, y, id, s.playerBlock.x, s.playerBlock.y);
+    }
+
+    // A column of blocks that adds up to more than 7 without any run of exactly 7.
+    void column(int x, std::initializer_list<int> numbers)
+    {
+        int row = 0;
+        for (int n : numbers) {
+            s.field.set(x, row++, n, nullptr);
+        }
+    }
+
+    int held() const
+    {
+        int count = 0;
+        for (unsigned i = 0; i < 3; ++i) {
+            count += s.box.get(i).number >= 1;
+        }
+        return count;
+    }
+
+    GameSession s;
+    PlayerControls c;
+    static constexpr int swipe = PlayerControls::swipeMode;
+    static constexpr int touch = PlayerControls::touchMode;
+};
+
+TEST_F(PlayerControlsTest, SwipeMovesOneColumnPer120UnitsOfDrag)
+{
+    struct Case {
+        int dx;
+        int column;
+    };
+    for (const Case& k : {Case{119, 3}, Case{120, 4}, Case{250, 5}, Case{-119, 3}, Case{-240, 1}}) {
+        s.playerBlock.x = 3;
+        down(500, 800);
+        c.onTouchMoved(500 + k.dx, 800, 0);
+        frames(3, swipe);
+        EXPECT_EQ(s.playerBlock.x, k.column) << "drag " << k.dx;
+        c.onTouchEnded(0);
+    }
+}
+
+TEST_F(PlayerControlsTest, SwipeFollowsTheFingerOneColumnPerFrameAndBack)
+{
+    s.playerBlock.x = 3;
+    down(500, 800);
+    c.onTouchMoved(750, 800, 0);
+    frame(swipe);
+    EXPECT_EQ(s.playerBlock.x, 4);
+    frame(swipe);
+    EXPECT_EQ(s.playerBlock.x, 5);
+    c.onTouchMoved(520, 800, 0);
+    frame(swipe);
+    EXPECT_EQ(s.playerBlock.x, 4);
+    frame(swipe);
+    EXPECT_EQ(s.playerBlock.x, 3);
+}
+
+TEST_F(PlayerControlsTest, SwipeDownCatchesFrom180UnitsOnceAStroke)
+{
+    column(3, {1, 1, 2, 2});
+    s.playerBlock.x = 3;
+    down(540, 900);
+    c.onTouchMoved(540, 721, 0);
+    frame(swipe);
+    EXPECT_EQ(held(), 0) << "179 units";
+    c.onTouchMoved(540, 720, 0);
+    frame(swipe);
+    EXPECT_EQ(held(), 1) << "180 units";
+    c.onTouchMoved(540, 300, 0);
+    frames(3, swipe);
+    EXPECT_EQ(held(), 1) << "the stroke is used up";
+}
+
+TEST_F(PlayerControlsTest, AFailedCatchStillUsesTheStrokeUp)
+{
+    column(3, {1, 1, 2, 2});
+    for (int i = 0; i < 3; ++i) {
+        s.box.add(1, nullptr);
+    }
+    s.playerBlock.x = 3;
+    down(540, 900);
+    c.onTouchMoved(540, 700, 0);
+    frame(swipe);
+    EXPECT_FALSE(c.strokeActive);
+    s.box.del();
+    frames(2, swipe);
+    EXPECT_EQ(s.field.get(3, 3).number, 2) << "no catch with the spent stroke";
+}
+
+TEST_F(PlayerControlsTest, SwipeUpShoots)
+{
+    s.box.add(2, nullptr);
+    frame(swipe);
+    s.playerBlock.x = 1;
+    down(300, 600);
+    c.onTouchMoved(300, 780, 0);
+    frame(swipe);
+    EXPECT_EQ(s.field.get(1, 0).number, 2);
+    EXPECT_EQ(held(), 0);
+}
+
+// Touch mode: the tap row of a cell is counted from the top of the field.
+int tapY(int row)
+{
+    return 1560 - 120 * row;
+}
+
+TEST_F(PlayerControlsTest, TouchCatchesOnlyTheLowestBlockThenShootsOnTheLandingCell)
+{
+    column(5, {1, 1, 2});
+    s.playerBlock.x = 0;
+    const int x = 180 + 120 * 5;
+    for (int row : {3, 1, 4}) {
+        tap(x, tapY(row));
+        EXPECT_EQ(held(), 0) << "tap on row " << row;
+    }
+    tap(x, tapY(2));
+    EXPECT_EQ(held(), 1);
+    EXPECT_EQ(s.playerBlock.x, 5);
+    EXPECT_EQ(c.tapAction, PlayerControls::TapAction::TapShoot);
+
+    // The next tap must hit a landing cell: column 2 is empty, its landing cell row 0.
+    tap(180 + 120 * 2, tapY(1));
+    EXPECT_EQ(held(), 1);
+    tap(180 + 120 * 2, tapY(0));
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(s.field.get(2, 0).number, 2);
+    EXPECT_EQ(c.tapAction, PlayerControls::TapAction::TapCatch);
+}
+
+TEST_F(PlayerControlsTest, TouchIgnoresTapsOutsideTheBoard)
+{
+    column(0, {2});
+    column(6, {2});
+    struct Tap {
+        int x;
+        int y;
+    };
+    // Column 0's block at (180, 1560), column 6's at (900, 1560); just outside each edge.
+    for (const Tap& t : {Tap{119, 1560}, Tap{960, 1560}, Tap{180, 299}, Tap{180, 1620}}) {
+        tap(t.x, t.y);
+        EXPECT_EQ(held(), 0) << t.x << "," << t.y;
+    }
+    tap(120, 1560);
+    EXPECT_EQ(held(), 1) << "x 120 is on the board";
+}
+
+TEST_F(PlayerControlsTest, WithAnEmptyBoxShootTapsWaitForADownwardSwipe)
+{
+    column(4, {3});
+    c.tapAction = PlayerControls::TapAction::TapShoot;
+    tap(180 + 120 * 4, tapY(1));
+    tap(180 + 120 * 4, tapY(0));
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(c.tapAction, PlayerControls::TapAction::TapShoot);
+
+    down(540, 1000);
+    c.onTouchMoved(540, 800, 0);
+    frame(touch);
+    c.onTouchEnded(0);
+    EXPECT_EQ(c.tapAction, PlayerControls::TapAction::TapCatch);
+    tap(180 + 120 * 4, tapY(0));
+    EXPECT_EQ(held(), 1);
+}
+
+TEST_F(PlayerControlsTest, AStillPressOfMoreThanHalfASecondSlides)
+{
+    down(540, 1000);
+    frames(29, swipe);
+    EXPECT_FALSE(s.slideHeld);
+    frames(7, swipe);
+    EXPECT_TRUE(c.pad.longPress);
+    EXPECT_TRUE(s.slideHeld);
+}
+
+TEST_F(PlayerControlsTest, AFingerThatMovedNeverStartsTheSlideHold)
+{
+    down(540, 1000);
+    c.onTouchMoved(540, 1011, 0);
+    c.onTouchMoved(540, 1000, 0);
+    frames(60, swipe);
+    EXPECT_FALSE(c.pad.longPress);
+    EXPECT_FALSE(s.slideHeld);
+}
+
+TEST_F(PlayerControlsTest, AQuickReleaseIsATapUntilTheNextInputPass)
+{
+    down(540, 1000);
+    frame(swipe);
+    c.onTouchEnded(0);
+    EXPECT_TRUE(c.pad.tapped);
+    frame(swipe);
+    EXPECT_FALSE(c.pad.tapped);
+}
+
+TEST_F(PlayerControlsTest, ASecondFingerLiftingEndsTheStroke)
+{
+    down(540, 1000, 1);
+    down(300, 900, 2);
+    EXPECT_EQ(c.pad.startPos.x, 300.0f) << "the pad restarts at the second finger";
+    c.onTouchEnded(1);
+    EXPECT_FALSE(c.strokeActive);
+}
+
+TEST_F(PlayerControlsTest, DownArrowSlidesOnlyAfterHalfASecond)
+{
+    c.onKeyPressed(engine::Key::Down);
+    frames(30, swipe);
+    EXPECT_FALSE(s.slideHeld) << "held 0.5 s";
+    frame(swipe);
+    EXPECT_TRUE(s.slideHeld);
+    frame(swipe);
+    EXPECT_TRUE(s.slideHeld) << "every frame from then on";
+    c.onKeyReleased(engine::Key::Down);
+    frame(swipe);
+    EXPECT_FALSE(s.slideHeld);
+}
+
+TEST_F(PlayerControlsTest, CKeyFiresThePowerOnlyAboveTheGaugeOf9999)
+{
+    column(2, {3, 3});
+    column(4, {3});
+    for (int gauge : {9999, 10000}) {
+        s.score.gauge = s.score.gaugeShown = gauge;
+        c.onKeyPressed(engine::Key::C);
+        frame(swipe);
+        c.onKeyReleased(engine::Key::C);
+        if (gauge == 9999) {
+            EXPECT_EQ(s.score.gauge, 9999);
+            EXPECT_EQ(s.field.get(2, 0).number, 3);
+        } else {
+            EXPECT_EQ(s.score.gauge, 0) << "fired in the same frame";
+            EXPECT_EQ(s.field.get(2, 0).number, 0);
+            EXPECT_EQ(s.field.get(4, 0).number, 0);
+        }
+    }
+}
+
+TEST_F(PlayerControlsTest, KeysMoveCatchAndShootOncePerPress)
+{
+    column(2, {1, 2});
+    s.playerBlock.x = 3;
+    c.onKeyPressed(engine::Key::Left);
+    frames(5, swipe);
+    EXPECT_EQ(s.playerBlock.x, 2);
+    c.onKeyPressed(engine::Key::Z);
+    frame(swipe);
+    EXPECT_EQ(held(), 1);
+    c.onKeyPressed(engine::Key::Right);
+    c.onKeyPressed(engine::Key::X);
+    frame(swipe);
+    EXPECT_EQ(s.playerBlock.x, 3);
+    EXPECT_EQ(s.field.get(3, 0).number, 2);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Director.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Label.h"
+#include "platform/Scene.h"
+#include "play/GlobalControlData.h"
+#include "records/GameSetting.h"
+#include "rules/SeedSource.h"
+#include "screens/DialogButton.h"
+#include "support/TempDataDir.h"
+
+// A menu screen on the headless engine with an empty store of its own: frames of
+// 1/60 s, taps on buttons found by their captions, the back key.
+class ScreenFixture : public TempDataDir {
+protected:
+    void SetUp() override
+    {
+        TempDataDir::SetUp();
+        SeedSource::fix(7);
+        GameSetting::operationMode = GameSetting::SWIPE;
+        GlobalControlData::gameCondition = GameCondition{};
+        GlobalControlData::resumeFromSuspendData = false;
+        GlobalControlData::retire = false;
+        runner_ = std::make_unique<engine::HeadlessRunner>();
+    }
+
+    void TearDown() override
+    {
+        runner_.reset();
+        TempDataDir::TearDown();
+    }
+
+    template <class T>
+    T* start(T* scene)
+    {
+        engine::Director::instance().runScene(scene);
+        runner_->step();
+        return scene;
+    }
+
+    engine::Scene* running() const { return engine::Director::instance().runningScene(); }
+
+    void step(const int frames = 1) { runner_->step(frames); }
+
+    // Taps the centre of a button and lets the frame after the tap run.
+    void tap(const DialogButton* button)
+    {
+        runner_->tap(button->toWorld({0.0f, 0.0f}));
+        runner_->step();
+    }
+
+    void tapAt(const engine::Vec2& at)
+    {
+        runner_->tap(at);
+        runner_->step();
+    }
+
+    void press(const engine::Key key)
+    {
+        runner_->pressKey(key);
+        runner_->step();
+    }
+
+    void pressBack() { press(engine::Key::Escape); }
+
+    // The first button under `root` (at any depth) captioned `caption`.
+    static DialogButton* findButton(engine::Node* root, const std::string& caption)
+    {
+        if (auto* button = dynamic_cast<DialogButton*>(root)) {
+            const auto* title = button->normalImage()->findChild<engine::Label>("title_text");
+            if (title && title->text() == caption) {
+                return button;
+            }
+        }
+        for (engine::Node* child : root->children()) {
+            if (DialogButton* found = findButton(child, caption)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string textOf(const engine::Node* node)
+    {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        return label ? label->text() : std::string("<no label>");
+    }
+
+private:
+    std::unique_ptr<engine::HeadlessRunner> runner_;
+};

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "screens/MessageDialog.h"
+#include "screens/TextResource.h"
+#include "screens/TitleScene.h"
+
+namespace {
+
+using TitleScreen = ScreenFixture;
+
+TEST_F(TitleScreen, BackOpensTheExitQuestionAndBackAgainClosesIt)
+{
+    TitleScene* title = start(TitleScene::create());
+    const std::size_t children = title->children().size();
+
+    pressBack();
+    MessageDialog* question = MessageDialog::getDialog(title);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(findButton(question, TextResource::yes), nullptr);
+
+    pressBack();
+    step();
+    EXPECT_EQ(MessageDialog::getDialog(title), nullptr);
+    EXPECT_EQ(title->children().size(), children);
+    EXPECT_EQ(running(), title);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+}
+
+TEST_F(TitleScreen, YesToTheExitQuestionEndsTheApplication)
+{
+    TitleScene* title = start(TitleScene::create());
+    pressBack();
+    tap(findButton(MessageDialog::getDialog(title), TextResource::yes));
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+}
+
+TEST_F(TitleScreen, OtherKeysAreIgnored)
+{
+    TitleScene* title = start(TitleScene::create());
+    for (const engine::Key key : {engine::Key::Enter, engine::Key::Space, engine::Key::A}) {
+        press(key);
+    }
+    EXPECT_EQ(MessageDialog::getDialog(title), nullptr);
+}
+
+} // namespace

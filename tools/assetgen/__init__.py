@@ -1,0 +1,1 @@
+"""Draws every image of the game procedurally; see sheets.py for the list."""
