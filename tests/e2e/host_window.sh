@@ -7,7 +7,10 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-env -u SDL_VIDEODRIVER xvfb-run -a "$build/quillamo" --frames 120 --data-dir "$work/data" --screenshot "$work/window.png"
+# The X11 and D-Bus libraries SDL loads for a window keep a few allocations until
+# exit, which LeakSanitizer (sanitizer builds) would blame on us: not checked here,
+# the same game code runs leak-checked headless.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" env -u SDL_VIDEODRIVER xvfb-run -a "$build/quillamo" --frames 120 --data-dir "$work/data" --screenshot "$work/window.png"
 size=$(python3 "$here/png_size.py" "$work/window.png")
 [ "$size" = "540x960" ] || { echo "window frame is $size, expected 540x960"; exit 1; }
 

@@ -51,6 +51,14 @@ def dropped(cells):
     return set(cells) - reached
 
 
+def power_target(cells):
+    """The number the power move removes: the most common of 2 to 6, ties to the
+    larger; 1 never, 7 only when no 2 to 6 is left."""
+    counts = {n: sum(1 for v in cells.values() if v == n) for n in range(2, 7)}
+    best = max(range(2, 7), key=lambda n: (counts[n], n))
+    return best if counts[best] > 0 else 7
+
+
 class Board:
     """A board picture: a dark well of columns x rows cells at (x, y)."""
 
@@ -103,6 +111,27 @@ class Board:
             half = self.cell / 2
             paint.stroke_path(ctx, lambda k, cx=cx, cy=cy: paint.rounded_rect(
                 k, cx - half + 3, cy - half + 3, 2 * half - 6, 2 * half - 6, half * 0.38), WHITE, 4)
+
+    def draw_dropping(self, ctx, cells):
+        """The board right after a removal: blocks still linked to the top row stay,
+        the others are caught falling, a row lower with speed lines above them."""
+        falling = dropped(cells)
+        self.draw_well(ctx)
+        self.draw_cells(ctx, {p: n for p, n in cells.items() if p not in falling})
+        unit = self.cell / 84.0
+        ctx.save()
+        # Blocks falling past the bottom edge slip out of sight.
+        ctx.rectangle(self.x + 4, self.y + 4, self.width() - 8, self.height() - 8)
+        ctx.clip()
+        for c, r in sorted(falling):
+            cx, cy = self.centre(c, r + 1)
+            for k in range(3):
+                ctx.rectangle(cx + (k * 25 - 28) * unit, cy - 92 * unit, 6 * unit, (40 - 8 * (k % 2)) * unit)
+        ctx.set_source_rgba(1, 1, 1, 0.45)
+        ctx.fill()
+        for c, r in sorted(falling):
+            self.draw_tile(ctx, c, r + 1, cells[(c, r)])
+        ctx.restore()
 
     def draw(self, ctx, rows, show_erased=True, player_row=False):
         """The well, the blocks of `rows` and a glow on the ones the rules erase."""

@@ -1,6 +1,7 @@
 """The nine help pages, 960 x 1080: the rules and the controls shown on real
 boards with the game's own tiles, markers and arrows, and only a few words.
 They sit on the cream help panel, so the page itself stays transparent."""
+import functools
 import math
 
 from . import boards, markers, paint, palette, playfield, tile
@@ -85,10 +86,16 @@ def finger(ctx, cx, cy, ripple=True):
     paint.stroke_path(ctx, tip, palette.BROWN, 4)
 
 
-def sheet_cell(ctx, draw, sheet_size, cell, x, y, scale=1.0, alpha=1.0):
-    """Pastes one cell of another sheet, drawn afresh, at (x, y)."""
+@functools.lru_cache(maxsize=None)
+def _sheet(draw, sheet_size):
     surface, sub = paint.new_surface(*sheet_size)
     draw(sub)
+    return surface
+
+
+def sheet_cell(ctx, draw, sheet_size, cell, x, y, scale=1.0, alpha=1.0):
+    """Pastes one cell of another sheet at (x, y)."""
+    surface = _sheet(draw, sheet_size)
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(scale, scale)
@@ -103,14 +110,16 @@ def cursor_cell(ctx, cell, cx, cy, scale):
     sheet_cell(ctx, markers.cursors, (840, 504), cell, cx - 84 * scale, cy - 84 * scale, scale)
 
 
-def player(ctx, board, column, number):
-    """The player's block under a column, with its cursor strip."""
+def player(ctx, board, column, held):
+    """The player under a column, on a strip coloured by how full the box is, holding
+    the box's newest block."""
     cx, cy = board.centre(column, board.rows - 1)
     half = board.cell / 2
+    fullness = 1 + sum(1 for n in held if n)
     paint.fill_path(ctx, lambda c: paint.rounded_rect(c, cx - half, cy - half, 2 * half, 2 * half, 10),
-                    palette.FULLNESS[2] + (0.35,))
-    if number:
-        board.draw_tile(ctx, column, board.rows - 1, number)
+                    palette.FULLNESS[fullness] + (0.35,))
+    if held[0]:
+        board.draw_tile(ctx, column, board.rows - 1, held[0])
 
 
 def box(ctx, cx, cy, cell, numbers):
@@ -152,13 +161,13 @@ def summary_2(ctx):
         board.draw(ctx, rows, show_erased=False, player_row=True)
     # Left: the lowest block of a column goes into the box.
     cx, cy = left.centre(1, 2)
-    cursor_cell(ctx, (336, 0, 168, 168), cx, cy, 96 / 120)
-    player(ctx, left, 1, 0)
+    cursor_cell(ctx, (168, 0, 168, 168), cx, cy, 96 / 120)
+    player(ctx, left, 1, (0, 0, 0))
     arrow(ctx, cx, cy + 58, cx, left.centre(1, 5)[1] - 10, palette.BLUE)
     box(ctx, left.x + left.width() / 2, 860, 84, (4, 0, 0))
     say(ctx, '下のブロックを吸い込む', left.x + left.width() / 2, 990, 38)
     # Right: the newest block in the box is shot up under the lowest block.
-    player(ctx, right, 2, 2)
+    player(ctx, right, 2, (2, 4, 0))
     tx, ty = right.centre(2, 1)
     right.glow(ctx, [(2, 1)], palette.rgb('#8fd3ff'))
     arrow(ctx, tx, right.centre(2, 5)[1] - 52, tx, ty + 10, palette.ORANGE)
@@ -192,18 +201,7 @@ def summary_4(ctx):
     rows = ['6536', '23.2', '641.', '..5.', '....']
     cells = before.draw(ctx, rows)
     gone = boards.erased(cells)
-    rest = {p: n for p, n in cells.items() if p not in gone}
-    falling = boards.dropped(rest)
-    after.draw_well(ctx)
-    after.draw_cells(ctx, {p: n for p, n in rest.items() if p not in falling})
-    for c, r in sorted(falling):
-        cx, cy = after.centre(c, r + 1)
-        for k in range(3):
-            ctx.rectangle(cx - 28 + k * 25, cy - 92, 6, 40 - 8 * (k % 2))
-    ctx.set_source_rgba(1, 1, 1, 0.45)
-    ctx.fill()
-    for c, r in sorted(falling):
-        after.draw_tile(ctx, c, r + 1, rest[(c, r)], 0.8)
+    after.draw_dropping(ctx, {p: n for p, n in cells.items() if p not in gone})
     arrow(ctx, 430, 340, 530, 340)
     say(ctx, '消えたあと、上の段と', W / 2, 640, 40)
     say(ctx, 'つながっていないブロックが落ちる', W / 2, 700, 40)
@@ -254,26 +252,28 @@ def summary_5(ctx):
 def special(ctx):
     """The power move."""
     heading(ctx, '必殺技：パワー')
-    sheet_cell(ctx, markers.power, (960, 240), (0, 0, 240, 240), 60, 120)
-    sheet_cell(ctx, markers.power, (960, 240), (240, 0, 240, 240), 60, 120)
-    sheet_cell(ctx, markers.power, (960, 240), (480, 0, 240, 240), 60, 120)
-    paint.text(ctx, '100%', 180, 240, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
+    for cell in ((0, 0, 240, 240), (240, 0, 240, 240), (480, 0, 240, 240)):
+        sheet_cell(ctx, markers.power, (960, 240), cell, 60, 110)
+    paint.text(ctx, '100%', 180, 230, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
                outline_width=10)
-    finger(ctx, 250, 310)
-    say(ctx, 'ゲージが満タンになったら', 620, 200, 40)
-    say(ctx, 'タップで発動！', 620, 262, 48, palette.ORANGE)
+    finger(ctx, 250, 300)
+    say(ctx, 'ゲージが満タンで', 640, 170, 44)
+    say(ctx, 'タップして発動！', 640, 235, 52, palette.ORANGE)
+    say(ctx, 'ブロックを消すとたまる', 640, 305, 32)
+    say(ctx, '7 なら一気にたまる', 640, 350, 32)
     rows = ['5653565', '1565.53', '.4.5.6.', '.5.1...']
-    before = boards.Board(40, 420, 7, 4, 58)
-    after = boards.Board(512, 420, 7, 4, 58)
+    before = boards.Board(40, 410, 7, 4, 64)
     cells = before.draw(ctx, rows, show_erased=False)
-    before.glow(ctx, [p for p, n in cells.items() if n == 5], palette.rgb('#8ff0ff'))
-    after.draw_well(ctx)
-    after.draw_cells(ctx, {p: n for p, n in cells.items() if n != 5})
-    arrow(ctx, 468, 556, 506, 556, palette.ORANGE, 18)
-    say(ctx, 'いちばん多い数字を', W / 2, 780, 44)
-    say(ctx, 'まとめて全部消す', W / 2, 846, 52, palette.ORANGE)
-    say(ctx, 'ブロックを消すほどゲージがたまる', W / 2, 950, 36)
-    say(ctx, '7 を消すと一気にたまる', W / 2, 1010, 36)
+    target = boards.power_target(cells)
+    before.glow(ctx, [p for p, n in cells.items() if n == target], palette.rgb('#8ff0ff'))
+    say(ctx, 'いちばん多い', 730, 480, 40)
+    tile.draw_tile(ctx, 590, 520, 76, target)
+    say(ctx, 'を全部消す', 780, 560, 40)
+    arrow(ctx, 274, 694, 274, 756, palette.ORANGE, 24)
+    after = boards.Board(40, 770, 7, 4, 64)
+    after.draw_dropping(ctx, {p: n for p, n in cells.items() if n != target})
+    say(ctx, '支えを失った', 740, 860, 40)
+    say(ctx, 'ブロックも落ちる！', 740, 925, 44, palette.ORANGE)
 
 
 def _scheme_card(ctx, x, title, hue, draw):
@@ -374,38 +374,49 @@ def swipe(ctx):
     say(ctx, '1回はらうごとに指をはなす', W / 2, 1030, 36)
 
 
+def _touch_marker(ctx, cx, cy, size, shot):
+    """A touch-mode marker with one chevron: catch markers point down, shot markers up."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(size / 120, size / 120)
+    if shot:
+        ctx.rotate(math.pi)
+    cell = (0, 168, 168, 168) if shot else (168, 168, 168, 168)
+    sheet_cell(ctx, markers.cursors, (840, 504), cell, -84, -84)
+    sheet_cell(ctx, markers.cursors, (840, 504), (0, 336, 168, 168), -84, -54, alpha=0.85)
+    ctx.restore()
+
+
 def touch(ctx):
     """Taps."""
     heading(ctx, 'タッチ操作')
-    left = boards.Board(40, 130, 4, 5, 96)
-    right = boards.Board(504, 130, 4, 5, 96)
-    rows = ['3635', '56.1', '.4..', '....', '....']
-    caught = ['3635', '56.1', '....', '....', '....']
+    left = boards.Board(40, 130, 4, 4, 96)
+    right = boards.Board(504, 130, 4, 4, 96)
+    rows = ['3635', '56.1', '.4..', '....']
+    caught = ['3635', '56.1', '....', '....']
     left.draw(ctx, rows, show_erased=False, player_row=True)
     right.draw(ctx, caught, show_erased=False, player_row=True)
-    for board, cells, cell, turned in ((left, boards.parse(rows), (168, 168, 168, 168), False),
-                                       (right, boards.parse(caught), (0, 168, 168, 168), True)):
+    for board, cells, shot in ((left, boards.parse(rows), False), (right, boards.parse(caught), True)):
         for c in range(4):
             lowest = max((r for (cc, r) in cells if cc == c), default=-1)
-            row = lowest + 1 if turned else lowest
-            if row < 0:
-                continue
-            ctx.save()
-            ctx.translate(*board.centre(c, row))
-            ctx.scale(96 / 120, 96 / 120)
-            if turned:
-                ctx.rotate(math.pi)
-            sheet_cell(ctx, markers.cursors, (840, 504), cell, -84, -84)
-            sheet_cell(ctx, markers.cursors, (840, 504), (0, 336, 168, 168), -84, -54, alpha=0.85)
-            ctx.restore()
+            row = lowest + 1 if shot else lowest
+            if row >= 0:
+                _touch_marker(ctx, *board.centre(c, row), 96, shot)
     finger(ctx, *left.centre(1, 2))
     finger(ctx, *right.centre(1, 2))
-    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 720, 32)
-    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 720, 32)
-    arrow(ctx, 200, 800, 200, 900, palette.BLUE, 22)
-    say(ctx, '下スワイプ：吸い込みモード', 560, 850, 38)
-    arrow(ctx, 200, 1040, 200, 940, palette.ORANGE, 22)
-    say(ctx, '上スワイプ：発射モード', 560, 990, 38)
+    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 590, 32)
+    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 590, 32)
+    def mode(shot):
+        def draw(x, y):
+            cell = boards.Board(x - 48 - boards.PAD, y - 48 - boards.PAD, 1, 1, 96)
+            cell.draw_well(ctx)
+            if not shot:
+                cell.draw_tile(ctx, 0, 0, 4)
+            _touch_marker(ctx, x, y, 96, shot)
+        return draw
+
+    _gesture_row(ctx, 745, 0, 1, '下スワイプで吸い込みモード', palette.BLUE, mode(False))
+    _gesture_row(ctx, 960, 0, -1, '上スワイプで発射モード', palette.ORANGE, mode(True))
 
 
 PAGES = [

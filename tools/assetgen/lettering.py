@@ -86,17 +86,21 @@ def _ribbon(ctx, y, colour):
 
 
 def banners(ctx):
+    # Each word moves in its own mood: READY stands still, GO! leans forward,
+    # CLEAR! bounces, FAILED sags.
     bands = (
-        ('READY', palette.BLOCK[1], palette.rgb('#1c2c5a')),
-        ('GO!', palette.ORANGE, palette.rgb('#5a2a08')),
-        ('CLEAR!', palette.GOLD, palette.rgb('#5a4208')),
-        ('FAILED', palette.rgb('#8a93a8'), palette.rgb('#3a0f18')),
+        ('READY', palette.BLOCK[1], palette.rgb('#1c2c5a'), 152, None, None),
+        ('GO!', palette.ORANGE, palette.rgb('#5a2a08'), 172, [0.1, 0.1, 0.14], [4, 0, -4]),
+        ('CLEAR!', palette.GOLD, palette.rgb('#5a4208'), 152, [-0.06, 0.05, -0.04, 0.05, -0.05, 0.08],
+         [0, -8, 4, -8, 4, -6]),
+        ('FAILED', palette.rgb('#8a93a8'), palette.rgb('#3a0f18'), 152, [-0.03, 0.02, 0.06, -0.05, 0.08, -0.04],
+         [0, 2, 6, 3, 8, 4]),
     )
-    for index, (text, hue, ribbon) in enumerate(bands):
+    for index, (text, hue, ribbon, size, angles, lift) in enumerate(bands):
         ctx.save()
         ctx.translate(0, index * 256)
         _ribbon(ctx, 128, ribbon)
-        word(ctx, text, 480, 184, 152, [hue], 8)
+        word(ctx, text, 480, 184 + (size - 152) * 0.35, size, [hue], 8, angles, lift)
         if text == 'CLEAR!':
             for x, y, r in ((120, 60, 22), (846, 72, 18), (180, 200, 12), (790, 206, 14)):
                 paint.sparkle(ctx, x, y, r)

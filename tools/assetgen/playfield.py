@@ -15,29 +15,36 @@ WELL_BOTTOM = palette.rgb('#1f2646')
 def background(ctx, width, height):
     """Bright and colourless on purpose: the game tints it per level and on menus."""
     ctx.set_source(paint.linear(0, 0, 0, height, [
-        (0.0, palette.rgb('#fbfbfc')), (1.0, palette.rgb('#e2e4ea'))]))
+        (0.0, palette.rgb('#fbfbfc')), (1.0, palette.rgb('#dfe2e8'))]))
     ctx.paint()
-    ctx.set_source(paint.radial(140, 120, 0, 1500, [
-        (0.0, palette.WHITE, 0.85), (0.55, palette.WHITE, 0.25), (1.0, palette.WHITE, 0.0)]))
-    ctx.paint()
-    rng = random.Random(7001)
     grey = palette.rgb('#8a90a2')
-    for _ in range(70):
-        size = rng.uniform(36, 170)
-        x = rng.uniform(-60, width + 60)
-        y = rng.uniform(-60, height + 60)
-        angle = rng.uniform(-0.5, 0.5)
-        alpha = rng.uniform(0.035, 0.075)
+    # A quiet lattice of rounded diamonds, like tiles on a table, growing
+    # clearer towards the bottom where the light fades.
+    step = 120
+    for row in range(-1, 2 * height // step + 2):
+        y = row * step / 2
+        alpha = 0.018 + 0.05 * max(0.0, y / height)
+        for col in range(-1, width // step + 2):
+            x = col * step + (step / 2 if row % 2 else 0)
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.rotate(math.pi / 4)
+            paint.fill_path(ctx, lambda c: paint.rounded_rect(c, -25, -25, 50, 50, 14), grey + (alpha,))
+            ctx.restore()
+    # A few large soft squares drifting behind it, for depth.
+    rng = random.Random(7001)
+    for _ in range(9):
+        size = rng.uniform(220, 420)
+        x, y = rng.uniform(0, width), rng.uniform(300, height)
         ctx.save()
         ctx.translate(x, y)
-        ctx.rotate(angle)
-        def square(c, s=size):
-            paint.rounded_rect(c, -s / 2, -s / 2, s, s, s * 0.24)
-        if rng.random() < 0.45:
-            paint.fill_path(ctx, square, grey + (alpha,))
-        else:
-            paint.stroke_path(ctx, square, grey + (alpha * 1.4,), max(3.0, size * 0.06))
+        ctx.rotate(rng.uniform(-0.4, 0.4))
+        paint.stroke_path(ctx, lambda c, s=size: paint.rounded_rect(c, -s / 2, -s / 2, s, s, s * 0.24),
+                          grey + (0.05,), size * 0.05)
         ctx.restore()
+    ctx.set_source(paint.radial(140, 120, 0, 1500, [
+        (0.0, palette.WHITE, 0.9), (0.55, palette.WHITE, 0.3), (1.0, palette.WHITE, 0.0)]))
+    ctx.paint()
     # A faint diagonal sheen, as if the light fell across a glossy table.
     ctx.save()
     ctx.rotate(-math.pi / 7)

@@ -1,24 +1,44 @@
 #include "platform/sdl/OffscreenView.h"
 
-#include "platform/sdl/FrameStart.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace engine::sdl {
 
-OffscreenView::OffscreenView(int width, int height) : target_(width, height) {}
+OffscreenView::OffscreenView(int width, int height)
+    : output_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888))
+{
+}
+
+OffscreenView::~OffscreenView()
+{
+    SDL_FreeSurface(output_);
+}
 
 Size OffscreenView::frameSize() const
 {
-    return {static_cast<float>(target_.width()), static_cast<float>(target_.height())};
+    return {static_cast<float>(output_->w), static_cast<float>(output_->h)};
 }
 
 Canvas& OffscreenView::beginFrame()
 {
-    return beginDirectorFrame(target_.canvas());
+    return presenter_.begin();
 }
 
 void OffscreenView::endFrame()
 {
-    target_.canvas().finish();
+    presenter_.finish();
+    presented_ = false;
+}
+
+// Laid out only when someone looks: a headless run draws many more frames than it
+// keeps.
+Image OffscreenView::pixels()
+{
+    if (!presented_) {
+        presenter_.presentTo(output_);
+        presented_ = true;
+    }
+    return surfacePixels(output_);
 }
 
 }  // namespace engine::sdl

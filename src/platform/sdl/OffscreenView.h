@@ -1,24 +1,31 @@
 #pragma once
 
+#include <SDL.h>
+
 #include "platform/Image.h"
 #include "platform/View.h"
-#include "platform/sdl/SurfaceTarget.h"
+#include "platform/sdl/FramePresenter.h"
 
 namespace engine::sdl {
 
-// The headless view: frames drawn into memory only.
+// The headless view: frames land in memory only, in an output of the given size.
 class OffscreenView : public View {
 public:
     OffscreenView(int width, int height);
+    ~OffscreenView() override;
+    OffscreenView(const OffscreenView&) = delete;
+    OffscreenView& operator=(const OffscreenView&) = delete;
 
     Size frameSize() const override;
     void setTitle(const std::string&) override {}
     Canvas& beginFrame() override;
     void endFrame() override;
-    Image pixels() const { return target_.pixels(); }
+    Image pixels();
 
 private:
-    SurfaceTarget target_;
+    SDL_Surface* output_;
+    FramePresenter presenter_;
+    bool presented_ = false;
 };
 
 }  // namespace engine::sdl

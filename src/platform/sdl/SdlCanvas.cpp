@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Texture.h"
+#include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine::sdl {
@@ -41,8 +43,8 @@ std::uint8_t inverted(int destination, int source, int alpha)
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, unsigned generation, int width, int height)
-    : renderer_(renderer), generation_(generation), width_(width), height_(height)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation)
+    : renderer_(renderer), surface_(surface), generation_(generation), width_(surface->w), height_(surface->h)
 {
 }
 
@@ -99,9 +101,82 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
     }
     if (blend == BlendFunc::Invert) {
         drawInverted(uploaded, converted, indices);
-    } else {
+    } else if (!copyAsRectangle(texture, converted, indices, blendModeFor(blend))) {
         render(uploaded, converted, indices, blendModeFor(blend));
     }
+}
+
+// Most of what a frame draws is an upright rectangle of a texture. SDL's software
+// renderer copies rectangles many times faster than it fills triangles, so such
+// quads go through SDL_RenderCopyF; what lands on the screen is the same rectangle.
+// A turned or mirrored quad stays triangles.
+bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Vertex>& v,
+                                std::span<const int> indices, SDL_BlendMode mode)
+{
+    static constexpr int quad[] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(quad), std::end(quad))) {
+        return false;
+    }
+    const SDL_Color color = v[0].color;
+    for (const SDL_Vertex& corner : v) {
+        if (std::memcmp(&corner.color, &color, sizeof color) != 0) {
+            return false;
+        }
+    }
+    // Corner 0 is the lower left, 1 the lower right, 2 the upper right, 3 the upper left.
+    const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                         v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                         v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y;
+    const bool straightPicture = v[0].tex_coord.x == v[3].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
+                                 v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
+                                 v[1].tex_coord.x > v[0].tex_coord.x && v[0].tex_coord.y > v[3].tex_coord.y;
+    if (!upright || !straightPicture) {
+        return false;
+    }
+    const SDL_FRect target{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
+                           v[1].position.y - v[3].position.y};
+    if (picture == nullptr) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    const int width = picture->backend().surface->w;
+    const int height = picture->backend().surface->h;
+    const SDL_Rect source{static_cast<int>(std::lround(v[3].tex_coord.x * width)),
+                          static_cast<int>(std::lround(v[3].tex_coord.y * height)),
+                          static_cast<int>(std::lround((v[1].tex_coord.x - v[3].tex_coord.x) * width)),
+                          static_cast<int>(std::lround((v[1].tex_coord.y - v[3].tex_coord.y) * height))};
+    // An opaque picture drawn fully opaque needs no blending: a plain copy.
+    const bool plainCopy = picture->backend().opaque && color.a == 255 && mode == SDL_BLENDMODE_BLEND;
+    if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
+        return true;
+    }
+    SDL_Texture* texture = upload(picture);
+    SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : mode);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    return true;
+}
+
+// One to one onto the frame itself (no layer open), the blit is ours; anything
+// scaled, or onto a layer, is SDL's.
+bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
+                             const SDL_Color& tint, SDL_BlendMode mode)
+{
+    const bool unscaled = std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
+                          std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
+    if (!unscaled || !layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
+        return false;
+    }
+    const PixelBlit::Mode blit = mode == SDL_BLENDMODE_NONE  ? PixelBlit::Mode::Copy
+                                 : mode == SDL_BLENDMODE_ADD ? PixelBlit::Mode::Add
+                                                             : PixelBlit::Mode::Blend;
+    SDL_RenderFlush(renderer_);
+    PixelBlit::draw(texture.backend().surface, source, surface_, static_cast<int>(std::lround(target.x)),
+                    static_cast<int>(std::lround(target.y)), clips_.back(), tint, blit);
+    return true;
 }
 
 void SdlCanvas::render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,

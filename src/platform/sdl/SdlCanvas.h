@@ -15,7 +15,7 @@ namespace engine::sdl {
 // for pixel what a window of the same size shows.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, unsigned generation, int width, int height);
+    SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -38,9 +38,14 @@ private:
     SDL_Texture* scratch(std::size_t index);
     void render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);
+    bool copyAsRectangle(const Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         std::span<const int> indices, SDL_BlendMode mode);
+    bool blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, const SDL_Color& tint,
+                      SDL_BlendMode mode);
     void drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // what the renderer draws on when no layer is open
     unsigned generation_;
     int width_;
     int height_;

@@ -1,7 +1,5 @@
 #include "platform/sdl/SurfaceTarget.h"
 
-#include <cstring>
-
 #include "platform/Device.h"
 
 namespace engine::sdl {
@@ -25,7 +23,7 @@ SurfaceTarget::SurfaceTarget(int width, int height)
     }
     generation_ = ++lastGeneration;
     live = generation_;
-    canvas_ = std::make_unique<SdlCanvas>(renderer_, generation_, width, height);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_, generation_);
 }
 
 SurfaceTarget::~SurfaceTarget()
@@ -43,15 +41,6 @@ SurfaceTarget::~SurfaceTarget()
 unsigned SurfaceTarget::liveGeneration()
 {
     return live;
-}
-
-Image SurfaceTarget::pixels() const
-{
-    Image image(surface_->w, surface_->h);
-    SDL_RenderFlush(renderer_);
-    SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.bytes().data(), surface_->w * 4);
-    return image;
 }
 
 }  // namespace engine::sdl

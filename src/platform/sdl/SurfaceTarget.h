@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "platform/Image.h"
 #include "platform/sdl/SdlCanvas.h"
 
 namespace engine::sdl {
 
-// A frame in memory: an ARGB8888 surface with SDL's software renderer on it. The
-// offscreen view draws here, and so does the window before its frame is copied to
-// the screen. Each target starts a new renderer generation (see Texture::Backend).
+// A frame in memory: an ARGB8888 surface with SDL's software renderer on it, where
+// every view draws (see FramePresenter). Each target starts a new renderer
+// generation (see Texture::Backend).
 class SurfaceTarget {
 public:
     SurfaceTarget(int width, int height);
@@ -22,8 +21,6 @@ public:
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_; }
     SdlCanvas& canvas() { return *canvas_; }
-    // The pixels drawn so far, as RGBA.
-    Image pixels() const;
 
     // The generation of the target alive now (0: none).
     static unsigned liveGeneration();

@@ -96,6 +96,11 @@ TextRenderer& TextRenderer::instance()
     return renderer;
 }
 
+TextRenderer::~TextRenderer()
+{
+    clear();
+}
+
 std::string TextRenderer::fontPath(const TextStyle& style, std::string& error) const
 {
     return style.systemFont ? AssetResolver::systemFont(style.font, error) : AssetResolver::font(style.font, error);

@@ -16,6 +16,7 @@ namespace engine::sdl {
 class TextRenderer {
 public:
     static TextRenderer& instance();
+    ~TextRenderer();
 
     // Whether the style's font can be found; `error` says what is missing otherwise.
     bool canRender(const TextStyle& style, std::string& error);

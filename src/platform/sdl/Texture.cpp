@@ -14,7 +14,25 @@
 
 namespace engine {
 
-Texture::Backend::Backend(SDL_Surface* pixels) : surface(pixels) {}
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            opaque = (row[x] >> 24) == 0xFF;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
+Texture::Backend::Backend(SDL_Surface* pixels) : surface(pixels), opaque(pixels != nullptr && everyPixelOpaque(pixels)) {}
 
 Texture::Backend::~Backend()
 {

@@ -21,6 +21,7 @@ struct Texture::Backend {
     SDL_Texture* on(SDL_Renderer* renderer, unsigned rendererGeneration);
 
     SDL_Surface* surface = nullptr;
+    bool opaque = false;  // every pixel has full alpha
     SDL_Texture* uploaded = nullptr;
     SDL_Renderer* uploadedOn = nullptr;
     unsigned uploadedGeneration = 0;

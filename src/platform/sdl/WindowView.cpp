@@ -4,7 +4,7 @@
 
 #include "platform/Device.h"
 #include "platform/Director.h"
-#include "platform/sdl/FrameStart.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace engine::sdl {
 
@@ -30,7 +30,6 @@ WindowView::WindowView(SDL_Window* window) : window_(window) {}
 
 WindowView::~WindowView()
 {
-    target_.reset();
     SDL_DestroyWindow(window_);
 }
 
@@ -49,23 +48,16 @@ void WindowView::setTitle(const std::string& title)
 
 Canvas& WindowView::beginFrame()
 {
-    const Size size = frameSize();
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    if (!target_ || target_->width() != width || target_->height() != height) {
-        // The old target goes first: a texture copy must never outlive its renderer.
-        target_.reset();
-        target_ = std::make_unique<SurfaceTarget>(width, height);
-    }
-    return beginDirectorFrame(target_->canvas());
+    return presenter_.begin();
 }
 
+// The window surface has to be asked for every frame: a resize replaces it.
 void WindowView::endFrame()
 {
-    target_->canvas().finish();
+    presenter_.finish();
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (screen != nullptr) {
-        SDL_BlitSurface(target_->surface(), nullptr, screen, nullptr);
+        presenter_.presentTo(screen);
         SDL_UpdateWindowSurface(window_);
     }
 }
@@ -83,7 +75,7 @@ Vec2 WindowView::pointsToPixels(float x, float y) const
 
 Image WindowView::pixels() const
 {
-    return target_ ? target_->pixels() : Image();
+    return surfacePixels(SDL_GetWindowSurface(window_));
 }
 
 }  // namespace engine::sdl

@@ -9,13 +9,12 @@
 #include "platform/Image.h"
 #include "platform/Vec2.h"
 #include "platform/View.h"
-#include "platform/sdl/SurfaceTarget.h"
+#include "platform/sdl/FramePresenter.h"
 
 namespace engine::sdl {
 
-// The desktop window: resizable and high-DPI aware. Frames are drawn into a
-// SurfaceTarget of the window's pixel size and copied to the screen, so the window
-// shows exactly what the headless view would at that size.
+// The desktop window: resizable and high-DPI aware. Its frames are presented like
+// the headless view's (FramePresenter), letterboxed into the window's pixels.
 class WindowView : public View {
 public:
     // Null, with the reason logged, when no window can be opened.
@@ -35,7 +34,7 @@ private:
     explicit WindowView(SDL_Window* window);
 
     SDL_Window* window_;
-    std::unique_ptr<SurfaceTarget> target_;
+    FramePresenter presenter_;
 };
 
 }  // namespace engine::sdl

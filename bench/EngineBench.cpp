@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+// A busy play screen: the background, 300 block tiles of 120 × 120 from one sheet
+// (twice the screen's area; every tenth tinted, every tenth faded, every fiftieth
+// turned) and 30 outlined labels.
+Scene* busyScene()
+{
+    Scene* scene = Scene::create();
+    if (Sprite* background = Sprite::create("background.webp")) {
+        background->setPosition(540, 960);
+        scene->addChild(background);
+    }
+    Texture* blocks = TextureCache::instance().get("block.webp");
+    for (int i = 0; i < 300; ++i) {
+        Sprite* block = Sprite::create(blocks, {120.0f * (i % 7), 0, 120, 120});
+        block->setPosition(60.0f + 60.0f * (i % 17), 100.0f + 100.0f * (i / 17));
+        if (i % 50 == 0) {
+            block->setRotation(15.0f);
+        }
+        if (i % 10 == 0) {
+            block->setColor({166, 166, 166});
+        }
+        if (i % 10 == 5) {
+            block->setOpacity(160);
+        }
+        scene->addChild(block);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Label* label = Label::create(std::to_string(1000 * i), "fonts/rounded-mplus-1c-medium.ttf", 48);
+        label->setOutline({0, 0, 0, 96}, 8);
+        label->setPosition(100.0f + 300.0f * (i % 3), 200.0f + 170.0f * (i / 3));
+        scene->addChild(label);
+    }
+    return scene;
+}
+
+void drawBusyFrame(benchmark::State& state)
+{
+    HeadlessRunner runner;
+    Director::instance().runScene(busyScene());
+    runner.step();
+    Director::instance().drawFrame();  // first draw uploads the textures
+    for (auto _ : state) {
+        Director::instance().drawFrame();
+    }
+    state.SetLabel("300 sprites, 30 labels, 1080x1920 software");
+}
+BENCHMARK(drawBusyFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame while every label's text changes, as counters do when they count up.
+void drawBusyFrameWithChangingLabels(benchmark::State& state)
+{
+    HeadlessRunner runner;
+    Scene* scene = busyScene();
+    Director::instance().runScene(scene);
+    runner.step();
+    Director::instance().drawFrame();
+    int value = 0;
+    for (auto _ : state) {
+        for (Node* child : scene->children()) {
+            if (auto* label = dynamic_cast<Label*>(child)) {
+                label->setText(std::to_string(++value));
+            }
+        }
+        Director::instance().drawFrame();
+    }
+}
+BENCHMARK(drawBusyFrameWithChangingLabels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

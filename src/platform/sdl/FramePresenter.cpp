@@ -1,0 +1,46 @@
+#include "platform/sdl/FramePresenter.h"
+
+#include <cmath>
+
+#include "platform/Director.h"
+
+namespace engine::sdl {
+
+SdlCanvas& FramePresenter::begin()
+{
+    const Size design = Director::instance().designSize();
+    const int width = static_cast<int>(std::lround(design.width));
+    const int height = static_cast<int>(std::lround(design.height));
+    if (!frame_ || frame_->width() != width || frame_->height() != height) {
+        // The old frame goes first: a texture copy must never outlive its renderer.
+        frame_.reset();
+        frame_ = std::make_unique<SurfaceTarget>(width, height);
+    }
+    SdlCanvas& canvas = frame_->canvas();
+    canvas.begin({0, 0, width, height}, design);
+    return canvas;
+}
+
+void FramePresenter::finish()
+{
+    frame_->canvas().finish();
+}
+
+void FramePresenter::presentTo(SDL_Surface* output) const
+{
+    const Rect area = Director::instance().viewport();
+    SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                      static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 0, 0));
+    SDL_Surface* frame = frame_->surface();
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (viewport.w == frame->w && viewport.h == frame->h) {
+        SDL_BlitSurface(frame, nullptr, output, &viewport);
+    } else if (output->format->format == frame->format->format) {
+        SDL_SoftStretchLinear(frame, nullptr, output, &viewport);
+    } else {
+        SDL_BlitScaled(frame, nullptr, output, &viewport);
+    }
+}
+
+}  // namespace engine::sdl

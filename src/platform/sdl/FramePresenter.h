@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "platform/Image.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SurfaceTarget.h"
+
+namespace engine::sdl {
+
+// Every view draws its frame at the design resolution, one design unit to a pixel,
+// and only then lays it into its own pixels with the show-all letterbox. So a
+// headless PNG and the window show one and the same picture, and the drawing itself
+// never depends on the size of the window.
+class FramePresenter {
+public:
+    // A canvas on the design-size frame, cleared to black.
+    SdlCanvas& begin();
+    void finish();
+    // The frame into `output`: black bars, the frame scaled smoothly into the
+    // director's viewport.
+    void presentTo(SDL_Surface* output) const;
+
+private:
+    std::unique_ptr<SurfaceTarget> frame_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/WindowInput.h"
+#include "platform/sdl/WindowView.h"
+
+using namespace engine;
+
+namespace {
+
+class LifecycleProbe : public AppLifecycle {
+public:
+    bool launch() override { return true; }
+    void enterBackground() override
+    {
+        ++backgrounds;
+        Director::instance().stopFrames();
+    }
+    void enterForeground() override
+    {
+        ++foregrounds;
+        Director::instance().startFrames();
+    }
+    int backgrounds = 0;
+    int foregrounds = 0;
+};
+
+// The window's events as SDL delivers them, on SDL's dummy video driver: a real
+// window object without a screen.
+class WindowInputTest : public ::testing::Test {
+protected:
+    WindowInputTest()
+    {
+        Director::instance().reset();
+        sdl::SdlRuntime::startVideo();
+        HostOptions options;
+        options.scale = 0.5f;
+        auto view = sdl::WindowView::open("test", options);
+        window = view.get();
+        Director::instance().setView(std::move(view));
+        scene = Scene::create();
+        Director::instance().runScene(scene);
+        input = std::make_unique<sdl::WindowInput>(*window, app);
+    }
+    ~WindowInputTest() override
+    {
+        input.reset();
+        Director::instance().reset();
+    }
+
+    void windowEvent(SDL_WindowEventID id)
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = id;
+        input->handle(event);
+    }
+    void mouse(Uint32 type, int x, int y)
+    {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        input->handle(event);
+    }
+    void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0)
+    {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = code;
+        event.key.repeat = repeat;
+        input->handle(event);
+    }
+
+    LifecycleProbe app;
+    sdl::WindowView* window = nullptr;
+    Scene* scene = nullptr;
+    std::unique_ptr<sdl::WindowInput> input;
+};
+
+TEST_F(WindowInputTest, MinimisingStopsTheFramesAndRestoringRestartsThem)
+{
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(app.backgrounds, 1);
+    EXPECT_TRUE(Director::instance().framesStopped());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_FALSE(Director::instance().framesStopped());
+    EXPECT_TRUE(input->takeRestored());
+    EXPECT_FALSE(input->takeRestored());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);  // not minimised: nothing to restore
+    EXPECT_EQ(app.foregrounds, 1);
+}
+
+TEST_F(WindowInputTest, TheMouseIsATouchInDesignCoordinates)
+{
+    std::vector<Touch> began;
+    std::vector<Touch> ended;
+    AllTouchesListener* touches = AllTouchesListener::create();
+    touches->onBegan = [&](const std::vector<Touch>& t) { began.push_back(t.front()); };
+    touches->onEnded = [&](const std::vector<Touch>& t) { ended.push_back(t.front()); };
+    scene->addListener(touches);
+    // A 540 × 960 window: one window point is two design units, y flipped.
+    mouse(SDL_MOUSEMOTION, 10, 10);  // no button held: no touch
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    mouse(SDL_MOUSEMOTION, 100, 900);
+    mouse(SDL_MOUSEBUTTONUP, 100, 900);
+    ASSERT_EQ(began.size(), 1u);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(began[0].location, Vec2(540, 960));
+    EXPECT_EQ(ended[0].location, Vec2(200, 120));
+    EXPECT_EQ(ended[0].startLocation, Vec2(540, 960));
+}
+
+TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
+{
+    std::vector<Key> pressed;
+    std::vector<Key> released;
+    KeyListener* keys = KeyListener::create();
+    keys->onPressed = [&](Key k) { pressed.push_back(k); };
+    keys->onReleased = [&](Key k) { released.push_back(k); };
+    scene->addListener(keys);
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_LEFT, 1);
+    key(SDL_KEYUP, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_AC_BACK);
+    key(SDL_KEYUP, SDLK_AC_BACK);
+    key(SDL_KEYDOWN, SDLK_z);
+    EXPECT_EQ(pressed, (std::vector<Key>{Key::Left, Key::Escape, Key::Z}));
+    EXPECT_EQ(released, (std::vector<Key>{Key::Left, Key::Escape}));
+}
+
+TEST_F(WindowInputTest, ClosingTheWindowEndsTheDirector)
+{
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    input->handle(event);
+    EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+TEST_F(WindowInputTest, TheWindowShowsTheDrawnFrame)
+{
+    ColorLayer* white = ColorLayer::create({255, 255, 255, 255});
+    scene->addChild(white);
+    Director::instance().drawFrame();
+    const Image shown = window->pixels();
+    ASSERT_EQ(shown.width(), 540);
+    ASSERT_EQ(shown.height(), 960);
+    EXPECT_EQ(shown.pixel(270, 480), Rgba(255, 255, 255, 255));
+}
+
+}  // namespace
