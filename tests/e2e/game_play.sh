@@ -62,9 +62,9 @@ awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIP
 460 tap 540 1440
 # Touch control: tap the lowest block of a column, then the landing cell of
 # another, then catch again and show the landing guides.
-500 tap 660 1200
-520 tap 540 1440
-560 tap 180 1200
+500 tap 660 1320
+520 tap 900 1080
+560 tap 180 1320
 600 screenshot $out/4-touch-mode.png
 # Give up: pause, "リタイア", "はい".
 620 key escape
