@@ -1,5 +1,7 @@
 #include "ads/sdk/HouseAdsApp.h"
 
+#include <cstdio>
+
 #include "ads/sdk/HouseAdsError.h"
 
 #ifndef QUILLAMO_ADS_FAULTS
@@ -8,7 +10,9 @@
 
 HouseAdsApp::HouseAdsApp()
 {
-    failures.parse(QUILLAMO_ADS_FAULTS);
+    if (!failures.parse(QUILLAMO_ADS_FAULTS)) {
+        std::fprintf(stderr, "house ads: QUILLAMO_ADS_FAULTS names an unknown step: \"%s\"\n", QUILLAMO_ADS_FAULTS);
+    }
 }
 
 void HouseAdsApp::initialize(const std::string& /*appId*/, HouseAdsCompletion done)
