@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Delay.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
@@ -17,7 +18,6 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TintTo.h"
-#include "platform/Delay.h"
 #include "play/DebugOverlay.h"
 #include "play/FloatingLabels.h"
 #include "play/GameMainScene.h"
