@@ -34,9 +34,22 @@ struct StageBed {
 
     void showBanner() { screen.showBanner(this, {true, true, HouseAdsSize::standardBanner(), 0}); }
 
+    // The touches that reach the running scene itself.
+    const int& countTouchesBelow()
+    {
+        engine::TouchListener* const below = engine::TouchListener::create();
+        below->onBegan = [this](const engine::Touch&) {
+            ++touchesBelow;
+            return true;
+        };
+        director.runningScene()->addListener(below);
+        return touchesBelow;
+    }
+
     engine::HeadlessRunner runner;
     engine::Director& director = engine::Director::instance();
     HouseAdsScreen screen;
+    int touchesBelow = 0;
 };
 
 TEST(HouseAdsStage, DrawsTheBannerAsTheTopStripOfTheVisibleArea)
@@ -76,16 +89,22 @@ TEST(HouseAdsStage, FollowsTheRunningSceneThroughEveryKindOfChange)
     EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
 }
 
+TEST(HouseAdsStage, TheBannerTakesTheTouchesOnItsStripOnly)
+{
+    StageBed bed;
+    const int& touchesBelow = bed.countTouchesBelow();
+    bed.showBanner();
+    bed.runner.step();
+    bed.runner.tap({540.0f, 1920.0f - 80.0f});
+    EXPECT_EQ(touchesBelow, 0);
+    bed.runner.tap({540.0f, 1920.0f - 200.0f});
+    EXPECT_EQ(touchesBelow, 1);
+}
+
 TEST(HouseAdsStage, TheCardTakesEveryTouchUntilThePlayerClosesIt)
 {
     StageBed bed;
-    int touchesBelow = 0;
-    engine::TouchListener* const below = engine::TouchListener::create();
-    below->onBegan = [&](const engine::Touch&) {
-        ++touchesBelow;
-        return true;
-    };
-    bed.director.runningScene()->addListener(below);
+    const int& touchesBelow = bed.countTouchesBelow();
 
     bed.screen.openInterstitial(0);
     bed.runner.step();
