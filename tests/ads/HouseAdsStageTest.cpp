@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/sdk/HouseAdsBannerStrip.h"
 #include "ads/sdk/HouseAdsCard.h"
 #include "ads/sdk/HouseAdsScreen.h"
 #include "ads/sdk/HouseAdsStage.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Key.h"
 #include "platform/Scene.h"
 #include "platform/TouchListener.h"
 
@@ -114,13 +117,33 @@ TEST(HouseAdsStage, TheCardTakesEveryTouchUntilThePlayerClosesIt)
     EXPECT_TRUE(bed.screen.state().interstitial.open);
     EXPECT_EQ(touchesBelow, 0);
 
-    bed.runner.tap({540.0f, 960.0f - 1320.0f / 2.0f + 1320.0f * 0.12f}); // the close button
+    bed.screen.closeInterstitial();
     bed.runner.step();
-    EXPECT_FALSE(bed.screen.state().interstitial.open);
-    EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
-
     bed.runner.tap({540.0f, 960.0f});
     EXPECT_EQ(touchesBelow, 1);
+}
+
+TEST(HouseAdsStage, TheCardClosesByItsCrossItsButtonOrTheBackKey)
+{
+    struct Case {
+        const char* how;
+        std::function<void(engine::HeadlessRunner&)> close;
+    };
+    const Case cases[] = {
+        {"cross", [](engine::HeadlessRunner& runner) { runner.tap({976.0f, 1596.0f}); }},
+        {"button", [](engine::HeadlessRunner& runner) { runner.tap({540.0f, 458.4f}); }},
+        {"back key", [](engine::HeadlessRunner& runner) { runner.pressKey(engine::Key::Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        StageBed bed;
+        bed.screen.openInterstitial(0);
+        bed.runner.step();
+        c.close(bed.runner);
+        bed.runner.step();
+        EXPECT_FALSE(bed.screen.state().interstitial.open);
+        EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
+    }
 }
 
 } // namespace
