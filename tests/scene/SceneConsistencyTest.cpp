@@ -99,6 +99,9 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
                 engine::Director::instance().resume();
             }
             step();
+            if (engine::Director::instance().runningScene() != scene) {
+                break; // the result screen's touch went home and the scene is gone
+            }
             expectConsistent();
             if (HasFailure()) {
                 return;
