@@ -10,6 +10,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameMainScene.h"
+#include "play/DebugSetting.h"
 #include "play/GameSession.h"
 #include "play/GlobalControlData.h"
 #include "play/PlayerControls.h"
@@ -30,9 +31,11 @@ void startEndlessGame(GameSession& session)
 }
 
 // The player catches the lowest block of the middle column and shoots it back,
-// one action a frame, so that every frame erases, drops and scores something to test.
+// one action a frame: every frame moves blocks between the board and the box.
+// The line timer is held off, so the crowded board never overflows mid-run.
 void playerAction(GameSession& session, bool& catching)
 {
+    session.lineWait = 1000;
     if (catching) {
         session.catchBlock();
     } else {
@@ -67,8 +70,37 @@ void GameFrameLogic(benchmark::State& state)
 }
 BENCHMARK(GameFrameLogic);
 
+// The same frame with the autoplayer at its most thorough setting (LookAhead, a
+// budget of 7 trials a frame) choosing the player's action.
+void GameFrameLogicAutoplayer(benchmark::State& state)
+{
+    GameSession session;
+    startEndlessGame(session);
+    const Field board = crowdedField(7);
+    session.field = board;
+    session.pendingScroll = 0;
+    session.phase = GamePhase::Main;
+    DebugSetting::autoPlayMode = 2;
+    session.initAutoPlayer();
+    PlayerControls controls;
+    controls.init();
+    for (auto _ : state) {
+        session.beginFrame();
+        session.lineWait = 1000;
+        if (session.judgeEnd() != GameSession::Ending::None) {
+            session.field = board;
+        }
+        controls.keyProcKorvax(session);
+        session.resolve();
+        benchmark::DoNotOptimize(session.score.points);
+    }
+    DebugSetting::autoPlayMode = 0;
+}
+BENCHMARK(GameFrameLogicAutoplayer);
+
 // The whole scene: frame update, refreshers, sprites, actions. The player works
-// the keyboard: Z and X in turn.
+// the keyboard, Z and X in turn, every fourth frame (a brisk player's pace; each
+// catch or shot remakes the player's and the eight guides' sprites).
 class SceneBench {
 public:
     SceneBench()
@@ -84,11 +116,17 @@ public:
     void frame(bool draw)
     {
         engine::EventDispatcher& events = engine::Director::instance().events();
+        const bool acting = ++frames % 4 == 0;
         const engine::Key key = catching ? engine::Key::Z : engine::Key::X;
-        catching = !catching;
-        events.keyDown(key);
+        scene->session().lineWait = 1000;
+        if (acting) {
+            catching = !catching;
+            events.keyDown(key);
+        }
         engine::Director::instance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
-        events.keyUp(key);
+        if (acting) {
+            events.keyUp(key);
+        }
         if (scene->session().phase != GamePhase::Main) {
             newScene(false);
         }
@@ -117,6 +155,7 @@ private:
     GameMainScene* scene = nullptr;
     Field board;
     bool catching = true;
+    int frames = 0;
 };
 
 void GameSceneFrame(benchmark::State& state)

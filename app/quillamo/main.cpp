@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "DemoApp.h"
 #include "HostArguments.h"
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
 #include "rules/SeedSource.h"
+#include "screens/AppDelegate.h"
 
 // The desktop host: reads its options, points the store and the seed where they
 // say, and runs the game in a window or headless.
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     options.script = script ? &*script : nullptr;
     options.screenshot = arguments->screenshot;
 
-    DemoApp app;
+    AppDelegate app;
     return arguments->headless ? engine::Application::runHeadless(app, options)
                                : engine::Application::runWindowed(app, options);
 }

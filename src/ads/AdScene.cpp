@@ -12,6 +12,8 @@
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
+#include "screens/ScreenBackground.h"
 
 namespace {
 
@@ -30,29 +32,12 @@ bool AdScene::init()
     if (!engine::Scene::init()) {
         return false;
     }
-    addBackground();
+    addChild(ScreenBackground::create());
     AdvertiseManager::getInstance()->updateEnable();
     addProgressCircle();
     progress = -1.0f;
     startUpdates();
     return true;
-}
-
-void AdScene::addBackground()
-{
-    engine::Sprite* const background = engine::Sprite::create("background.webp");
-    if (background == nullptr) {
-        return;
-    }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Size visible = director.visibleSize();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const float height = background->contentSize().height;
-    if (height < visible.height) {
-        background->setScale(visible.height / height);
-    }
-    background->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
-    addChild(background);
 }
 
 void AdScene::addProgressCircle()
@@ -116,9 +101,9 @@ void AdScene::leave()
     leaving = true;
     const float wait = static_cast<float>(2.0 * engine::Director::instance().frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
-        engine::Director::instance().replaceSceneWithCrossFade(createHomeScene(), CrossFadeSeconds);
+        if (engine::Scene* const home = HomeScene::create()) {
+            engine::Director::instance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
+        }
     })));
 }
 
-// HOME SCREEN TARGET: becomes `return HomeScene::create();` once the home screen is in.
-engine::Scene* AdScene::createHomeScene() { return engine::Scene::create(); }

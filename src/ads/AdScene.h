@@ -27,10 +27,8 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
-    void addBackground();
     void addProgressCircle();
     void leave();
-    static engine::Scene* createHomeScene();
 
     float progress = -1.0f;
     bool leaving = false;

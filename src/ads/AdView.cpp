@@ -52,9 +52,19 @@ std::uint64_t AdView::beginBuild()
     return ++builds;
 }
 
+std::uint64_t AdView::currentBuild() const
+{
+    return builds;
+}
+
+bool AdView::isCurrent(const std::uint64_t build) const
+{
+    return build == builds;
+}
+
 bool AdView::succeeded(const std::uint64_t build, const int result)
 {
-    if (build != builds) {
+    if (!isCurrent(build)) {
         return false;
     }
     if (result != HouseAdsError::None) {

@@ -47,9 +47,15 @@ protected:
     // which its completions carry.
     std::uint64_t beginBuild();
 
-    // Whether a build step (initialisation, load) of the SDK object built last
-    // succeeded. Its failure schedules the rebuild RetryTicks updates later; what
-    // a replaced SDK object reports is ignored.
+    // The build number of the SDK object built last, for its completions.
+    std::uint64_t currentBuild() const;
+
+    // The completion comes from the SDK object built last: what a replaced one
+    // reports is ignored.
+    bool isCurrent(std::uint64_t build) const;
+
+    // Whether a step of the SDK object built last succeeded. Its failure schedules
+    // the rebuild RetryTicks updates later.
     bool succeeded(std::uint64_t build, int result);
 
     // No completion still on its way belongs to the view any more.

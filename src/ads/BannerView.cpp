@@ -25,7 +25,7 @@ void BannerView::update()
         if (enabled) {
             if (loaded && !shown) {
                 shown = true;
-                banner->show(nullptr);
+                banner->show([this, build = currentBuild()](const int result) { onShown(build, result); });
             }
         } else if (shown) {
             shown = false;
@@ -71,5 +71,16 @@ void BannerView::onLoaded(const std::uint64_t build, const int result)
     const std::lock_guard lock(mutex);
     if (succeeded(build, result)) {
         loaded = true;
+    }
+}
+
+// A banner that could not be shown starts over from a new SDK banner, as any other
+// failure does, rather than passing for shown.
+void BannerView::onShown(const std::uint64_t build, const int result)
+{
+    const std::lock_guard lock(mutex);
+    if (isCurrent(build) && !succeeded(build, result)) {
+        shown = false;
+        loaded = false;
     }
 }

@@ -6,8 +6,8 @@
 #include "ads/sdk/HouseAdsBannerView.h"
 
 // The banner at the top of the screen. The worker thread enables and updates it
-// once a second; a failed initialisation or load is retried by rebuilding the SDK
-// banner RetryTicks updates later, for ever. Once shown it stays shown.
+// once a second; a failed initialisation, load or show is retried by rebuilding
+// the SDK banner RetryTicks updates later, for ever. Once shown it stays shown.
 class BannerView : public AdView {
 public:
     BannerView(HouseAdsApp& sdk, HouseAdsScreen* parent);
@@ -23,6 +23,7 @@ private:
     void initView() override;
     void onInitialized(std::uint64_t build, int result);
     void onLoaded(std::uint64_t build, int result);
+    void onShown(std::uint64_t build, int result);
 
     bool shown = false;
     std::unique_ptr<HouseAdsBannerView> banner;

@@ -4,6 +4,7 @@
 #include "platform/CallFunc.h"
 #include "platform/CustomEventListener.h"
 #include "platform/Delay.h"
+#include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/KeyListener.h"
@@ -203,7 +204,7 @@ void GameMainScene::initGameMain()
     }
     game.phase = GamePhase::Main;
     GlobalControlData::retire = false;
-    playScreen.keepScreenOn(DebugSetting::isAutoPlay);
+    engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
 
 void GameMainScene::finishGame(GamePhase phase)
@@ -239,7 +240,6 @@ void GameMainScene::initGameOver()
     }
     game.phase = GamePhase::Over;
     GameBanners::addResultScreen(*this, game.playData, false);
-    playScreen.keepScreenOn(false);
 }
 
 void GameMainScene::initGameResult()
@@ -249,5 +249,4 @@ void GameMainScene::initGameResult()
     }
     game.phase = GamePhase::Result;
     GameBanners::addResultScreen(*this, game.playData, true);
-    playScreen.keepScreenOn(false);
 }

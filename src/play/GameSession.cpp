@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "play/DebugSetting.h"
 #include "play/GlobalControlData.h"
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
@@ -56,7 +57,7 @@ int GameSession::lineWaitFor(int level) const
 
 void GameSession::initAutoPlayer()
 {
-    // The autoplayer lands with the rules; until then there is nothing to set up.
+    autoPlayer.InitFromSetting(DebugSetting::autoPlayMode);
 }
 
 void GameSession::initProc()

@@ -13,6 +13,7 @@
 #include "rules/DisplayScore.h"
 #include "rules/Field.h"
 #include "rules/HelpBlock.h"
+#include "rules/Korvax2nd.h"
 #include "rules/PlayerBlock.h"
 #include "rules/Score.h"
 
@@ -67,6 +68,7 @@ public:
     PlayerBlock playerBlock;
     HelpBlock helpBlock;
     std::array<HelpBlock, columns> columnHelpBlocks;
+    Zemlo::Korvax2nd autoPlayer;
     int gameLevel = 0;
     DisplayScore lineCounter;
     int linesPushed = 0;

@@ -49,7 +49,6 @@ public:
     // The end of the game: the cursors and the held blocks go away.
     void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);
-    void keepScreenOn(bool on);
 
     static constexpr int fieldBlockZ = 1;
     static constexpr int playerAreaTintTag = 2222;
@@ -60,6 +59,7 @@ private:
     void buildCursors(engine::Scene& scene);
     void buildCounters(engine::Scene& scene);
     void buildButtons(engine::Scene& scene, GameSession& session);
+    bool complete() const;
     void placeCursors(const GameSession& session);
     void updateLineCounter(GameSession& session);
     void updatePowerButton(const GameSession& session);

@@ -209,7 +209,19 @@ void PlayerControls::keyProcKeyboard(GameSession& session)
     keyTriggered.clear();
 }
 
-void PlayerControls::keyProcKorvax(GameSession&)
+void PlayerControls::keyProcKorvax(GameSession& session)
 {
-    // The autoplayer lands with the rules; until then it hands out nothing.
+    using PadCode = Zemlo::Korvax2nd::PadCode;
+    switch (session.autoPlayer.AutoPadd(session.field, session.box, session.playerBlock)) {
+    case PadCode::Slide:
+        if (session.pendingScroll <= 0) {
+            session.slide();
+        }
+        break;
+    case PadCode::Right: session.move(1); break;
+    case PadCode::Left: session.move(-1); break;
+    case PadCode::Catch: session.catchBlock(); break;
+    case PadCode::Shot: session.shoot(); break;
+    default: break;
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
 #include "rules/Global.h"
+#include "screens/VisibleArea.h"
 
 namespace {
 
@@ -39,20 +40,18 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     if (!Node::init()) {
         return false;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     setName(name);
     setAnchor({0.0f, 0.0f});
-    setContentSize(director.designSize());
+    setContentSize(engine::Director::instance().designSize());
 
     if (withGreyout) {
         engine::Sprite* veil = engine::Sprite::create();
-        veil->setTextureRect({0.0f, 0.0f, visible.width, visible.height});
+        veil->setTextureRect({0.0f, 0.0f, area.size.width, area.size.height});
         veil->setColor(engine::Rgb::Black);
         veil->setOpacity(96);
         veil->setName("pause_greyout");
-        veil->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+        veil->setPosition(area.at(0.5f, 0.5f));
         addChild(veil);
     }
 
@@ -65,12 +64,10 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
 
 engine::NineSliceSprite* DialogLayer::addFrame(const float widthShare, const float heightShare)
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::NineSliceSprite* frame = createFrame({visible.width * widthShare, visible.height * heightShare});
+    const VisibleArea area = VisibleArea::get();
+    engine::NineSliceSprite* frame = createFrame({area.size.width * widthShare, area.size.height * heightShare});
     if (frame) {
-        frame->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+        frame->setPosition(area.at(0.5f, 0.5f));
         addChild(frame);
     }
     return frame;

@@ -19,6 +19,7 @@
 #include "screens/MessageDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
+#include "screens/VisibleArea.h"
 
 namespace {
 
@@ -44,20 +45,10 @@ const std::array<Difficulty, 3> difficulties = {{
 
 constexpr float sceneFade = 0.5f;
 
-engine::Vec2 visibleOrigin()
-{
-    return engine::Director::instance().visibleOrigin();
-}
-
-engine::Size visibleSize()
-{
-    return engine::Director::instance().visibleSize();
-}
-
 // A point at a fraction of the visible width and a number of sixteenths of its height.
 engine::Vec2 at(const float widthShare, const float sixteenths)
 {
-    return visibleOrigin() + engine::Vec2{visibleSize().width * widthShare, visibleSize().height * sixteenths / 16.0f};
+    return VisibleArea::get().at(widthShare, sixteenths / 16.0f);
 }
 
 void startGame(const bool resume)
@@ -163,8 +154,9 @@ void GameSelectScene::addBackIcon(engine::Node* layer, const bool leavesScreen)
 {
     DialogButton* back = DialogButton::createButton(DialogButton::ICON_BACK, DialogButton::ENABLED);
     back->setTitleText(TextResource::back);
-    back->setPosition(visibleOrigin() +
-                      engine::Vec2{0.75f * back->contentSize().width, visibleSize().height * 1.5f / 16.0f});
+    const VisibleArea area = VisibleArea::get();
+    back->setPosition(area.origin.x + 0.75f * back->contentSize().width,
+                      area.origin.y + area.size.height * 1.5f / 16.0f);
     if (leavesScreen) {
         back->setCallback([](engine::Node*) {
             engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
@@ -223,7 +215,7 @@ void GameSelectScene::buildDifficultyMenu()
 void GameSelectScene::buildStartMenu()
 {
     engine::Node* layer = addMenuLayer(GameStartMenu, TextResource::gameSelectAccept);
-    engine::NineSliceSprite* frame = DialogLayer::createFrame({visibleSize().width - 64.0f, 720.0f});
+    engine::NineSliceSprite* frame = DialogLayer::createFrame({VisibleArea::get().size.width - 64.0f, 720.0f});
     frame->setName("conditions_frame");
     frame->setPosition(at(0.5f, 9.0f));
     layer->addChild(frame);

@@ -25,7 +25,9 @@
 #include "platform/TintTo.h"
 #include "platform/TouchListener.h"
 #include "play/DebugSetting.h"
+#include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
+#include "records/ScoreScene.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
@@ -33,12 +35,14 @@
 #include "screens/DialogButton.h"
 #include "screens/DialogLayer.h"
 #include "screens/GameSelectScene.h"
+#include "screens/HelpScene.h"
 #include "screens/InformationDialog.h"
 #include "screens/MessageDialog.h"
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
+#include "screens/VisibleArea.h"
 
 namespace {
 
@@ -111,9 +115,14 @@ engine::Label* createHintLabel(const std::string& text, const char* font, const 
     return label;
 }
 
+void replaceWith(engine::Scene* scene)
+{
+    engine::Director::instance().replaceSceneWithFade(scene, sceneFade);
+}
+
 void replaceWithHome()
 {
-    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
+    replaceWith(HomeScene::create());
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -136,9 +145,7 @@ bool HomeScene::init()
     if (!Scene::init()) {
         return false;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
 
     if (engine::Node* background = ScreenBackground::create({204, 204, 204})) {
         addChild(background);
@@ -151,7 +158,7 @@ bool HomeScene::init()
     addButtons();
     if (SuspendData::ExistsAnyMode()) {
         engine::Node* notice = createSuspendNotifySprite();
-        notice->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 4.0f / 16.0f);
+        notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
         addChild(notice);
     }
     drawHint(0.25f);
@@ -167,13 +174,11 @@ bool HomeScene::init()
 // Developer buttons that move the lifetime experience by a level at a time.
 void HomeScene::addDebugToolbar()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    const float height = visible.width * 50.0f / 320.0f;
+    const VisibleArea area = VisibleArea::get();
+    const float height = area.size.width * 50.0f / 320.0f;
     engine::GradientLayer* bar =
-        engine::GradientLayer::create({119, 136, 153, 255}, {166, 166, 166, 255}, {visible.width, height});
-    bar->setPosition(origin.x, origin.y + visible.height - height);
+        engine::GradientLayer::create({119, 136, 153, 255}, {166, 166, 166, 255}, {area.size.width, height});
+    bar->setPosition(area.origin.x, area.origin.y + area.size.height - height);
     addChild(bar);
 
     const auto currentEntry = [] { return ExpTable::getInstance().Find(loadTotals().exp); };
@@ -232,13 +237,11 @@ void HomeScene::reconcileProfile()
 
 void HomeScene::addHintPanel()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    engine::NineSliceSprite* panel = DialogLayer::createFrame({visible.width - 64.0f, hintHeight});
+    const VisibleArea area = VisibleArea::get();
+    engine::NineSliceSprite* panel = DialogLayer::createFrame({area.size.width - 64.0f, hintHeight});
     panel->setName("hint_frame");
-    panel->setPosition(origin.x + visible.width / 2.0f,
-                       origin.y + visible.height - bannerHeight - profileHeight - hintHeight / 2.0f);
+    panel->setPosition(area.origin.x + area.size.width / 2.0f,
+                       area.origin.y + area.size.height - bannerHeight - profileHeight - hintHeight / 2.0f);
     addChild(panel);
     const engine::Size size = panel->contentSize();
 
@@ -275,18 +278,14 @@ void HomeScene::addHintPanel()
 
 void HomeScene::addButtons()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    const float w = visible.width;
-    const float h = visible.height;
+    const VisibleArea area = VisibleArea::get();
+    const float w = area.size.width;
+    const float h = area.size.height;
 
     DialogButton* play = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
     play->setTitleText(TextResource::home_gameplay);
-    play->setPosition(origin.x + w / 2.0f, origin.y + h * 3.0f / 16.0f);
-    play->setCallback([](engine::Node*) {
-        engine::Director::instance().replaceSceneWithFade(GameSelectScene::create(), sceneFade);
-    });
+    play->setPosition(area.at(0.5f, 3.0f / 16.0f));
+    play->setCallback([](engine::Node*) { replaceWith(GameSelectScene::create()); });
     addChild(play);
 
     struct Icon {
@@ -298,10 +297,12 @@ void HomeScene::addButtons()
     const Icon icons[] = {
         {DialogButton::ICON_OPERATION, TextResource::home_icon_operation, {w * 2.0f / 9.0f, h * 8.5f / 16.0f},
          [this](engine::Node*) { OperationDialog::createDialog(true, this); }},
-        {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f}, nullptr},
+        {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f},
+         [](engine::Node*) { replaceWith(ScoreScene::create()); }},
         {DialogButton::ICON_ACHIEVEMENT, TextResource::home_icon_achievement, {w * 7.0f / 9.0f, h * 8.5f / 16.0f},
-         nullptr},
-        {DialogButton::ICON_HELP, TextResource::home_icon_help, {w * 2.0f / 9.0f, h * 6.0f / 16.0f}, nullptr},
+         [](engine::Node*) { replaceWith(AchievementScene::create()); }},
+        {DialogButton::ICON_HELP, TextResource::home_icon_help, {w * 2.0f / 9.0f, h * 6.0f / 16.0f},
+         [](engine::Node*) { replaceWith(HelpScene::create()); }},
         {DialogButton::ICON_INFO, TextResource::home_icon_info, {w / 2.0f, h * 6.0f / 16.0f},
          [this](engine::Node*) { InformationDialog::createDialog(true, this); }},
         {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},
@@ -310,7 +311,7 @@ void HomeScene::addButtons()
     for (const Icon& icon : icons) {
         DialogButton* button = DialogButton::createButton(icon.icon, DialogButton::ENABLED);
         button->setTitleText(icon.caption);
-        button->setPosition(origin + icon.at);
+        button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
     }
@@ -381,13 +382,11 @@ void HomeScene::drawUserProfile(const std::uint32_t level, const std::uint32_t w
 {
     engine::Node* frame = findChild("profile_frame");
     if (!frame) {
-        const engine::Director& director = engine::Director::instance();
-        const engine::Vec2 origin = director.visibleOrigin();
-        const engine::Size visible = director.visibleSize();
-        frame = DialogLayer::createFrame({visible.width, profileHeight});
+        const VisibleArea area = VisibleArea::get();
+        frame = DialogLayer::createFrame({area.size.width, profileHeight});
         frame->setName("profile_frame");
-        frame->setPosition(origin.x + visible.width / 2.0f,
-                           origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+        frame->setPosition(area.origin.x + area.size.width / 2.0f,
+                           area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
         addChild(frame);
         const engine::Size size = frame->contentSize();
 
@@ -487,16 +486,14 @@ void HomeScene::notifyGetExp(const std::uint32_t amount)
     if (findChild("notify_exp")) {
         return;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     char text[32];
     std::snprintf(text, sizeof text, "Exp +%u", amount);
     engine::Label* notice = engine::Label::create(text, Global::enFont, 64.0f);
     notice->setName("notify_exp");
     notice->setOutline({0, 0, 0, 96}, 8.0f);
-    notice->setPosition(origin.x + visible.width / 2.0f,
-                        origin.y + visible.height - bannerHeight - profileHeight / 2.0f);
+    notice->setPosition(area.origin.x + area.size.width / 2.0f,
+                        area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
     notice->setOpacity(0);
     notice->run(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(2.0f, {32.0f, 0.0f}),

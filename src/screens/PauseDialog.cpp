@@ -8,6 +8,7 @@
 #include "screens/MessageDialog.h"
 #include "screens/OperationDialog.h"
 #include "screens/TextResource.h"
+#include "screens/VisibleArea.h"
 
 const char* const PauseDialog::LayerName = "__Pause_Dialog__";
 const char* const PauseDialog::dialogImage = "dialog.webp";
@@ -69,11 +70,8 @@ bool PauseDialog::addButton(const float row, const char* caption, const bool ena
     if (!button) {
         return false;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
     button->setTitleText(caption);
-    button->setPosition(origin.x + visible.width / 2.0f, origin.y + row * visible.height / 24.0f);
+    button->setPosition(VisibleArea::get().at(0.5f, row / 24.0f));
     button->setCallback(std::move(action));
     addChild(button);
     return true;

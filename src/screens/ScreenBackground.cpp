@@ -2,6 +2,7 @@
 
 #include "platform/Director.h"
 #include "platform/Sprite.h"
+#include "screens/VisibleArea.h"
 
 engine::Sprite* ScreenBackground::create(const engine::Rgb& tint)
 {
@@ -9,14 +10,12 @@ engine::Sprite* ScreenBackground::create(const engine::Rgb& tint)
     if (!background) {
         return nullptr;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     const float height = background->contentSize().height;
-    if (height < visible.height) {
-        background->setScale(visible.height / height);
+    if (height < area.size.height) {
+        background->setScale(area.size.height / height);
     }
     background->setColor(tint);
-    background->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f);
+    background->setPosition(area.at(0.5f, 0.5f));
     return background;
 }

@@ -14,6 +14,7 @@
 #include "screens/MessageDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
+#include "screens/VisibleArea.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ engine::Label* createStartLabel()
     if (label) {
         label->setTextColor({255, 255, 240, 255});
         label->setOutline({255, 255, 255, 96}, 8.0f);
+        // The light caption needs a dark edge to stand out on the pale background.
+        label->setShadow({0, 0, 0, 128}, {3.0f, -3.0f});
     }
     return label;
 }
@@ -59,14 +62,12 @@ void TitleScene::addLogo()
     if (!logo) {
         return;
     }
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     const float width = logo->contentSize().width;
-    if (width != visible.width) {
-        logo->setScale(visible.width / width);
+    if (width != area.size.width) {
+        logo->setScale(area.size.width / width);
     }
-    logo->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 0.75f);
+    logo->setPosition(area.at(0.5f, 0.75f));
     addChild(logo);
 }
 
@@ -86,29 +87,26 @@ void TitleScene::addStartButton()
         engine::Director::instance().replaceSceneWithFade(AdScene::create(), 0.5f);
     });
     engine::Menu* menu = engine::Menu::create(start);
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
-    menu->setPosition(origin.x + visible.width / 2.0f, origin.y + visible.height * 0.35f);
+    menu->setPosition(VisibleArea::get().at(0.5f, 0.35f));
     addChild(menu);
 }
 
 void TitleScene::addFooter()
 {
-    const engine::Director& director = engine::Director::instance();
-    const engine::Vec2 origin = director.visibleOrigin();
-    const engine::Size visible = director.visibleSize();
+    const VisibleArea area = VisibleArea::get();
     if (engine::Label* copyright = engine::Label::create(TextResource::copyright, Global::enFont, 48.0f)) {
         copyright->setShadow({0, 0, 0, 255}, {2.0f, -2.0f});
-        copyright->setPosition(origin.x + visible.width / 2.0f, origin.y + 1.5f * copyright->contentSize().height);
+        copyright->setPosition(area.origin.x + area.size.width / 2.0f,
+                               area.origin.y + 1.5f * copyright->contentSize().height);
         addChild(copyright);
     }
     // The version sits 32 units inside the upper right corner.
     engine::Label* version = engine::Label::createWithSystemFont("Ver." + engine::Device::appVersion(), "", 48.0f);
     if (version) {
+        version->setShadow({0, 0, 0, 255}, {2.0f, -2.0f});
         const engine::Size size = version->contentSize();
-        version->setPosition(origin.x + visible.width - size.width / 2.0f - 32.0f,
-                             origin.y + visible.height - size.height / 2.0f - 32.0f);
+        version->setPosition(area.origin.x + area.size.width - size.width / 2.0f - 32.0f,
+                             area.origin.y + area.size.height - size.height / 2.0f - 32.0f);
         addChild(version);
     }
 }

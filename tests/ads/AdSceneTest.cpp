@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ads/AdScene.h"
 #include "ads/AdvertiseManager.h"
 #include "platform/Director.h"
@@ -7,6 +9,8 @@
 #include "platform/Label.h"
 #include "platform/RadialProgress.h"
 #include "platform/Scene.h"
+#include "screens/HomeScene.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -15,59 +19,67 @@ constexpr int EntryFadeFrames = 30;
 constexpr int FillFrames = 90;
 
 // The ad-loading screen as the title's start button brings it in: through a fade
-// from a scene before it.
-struct AdSceneBed {
-    AdSceneBed()
+// from the screen before it, with an empty store for the home screen it leads to.
+class AdSceneTest : public TempDataDir {
+protected:
+    void SetUp() override
     {
+        TempDataDir::SetUp();
+        runner = std::make_unique<engine::HeadlessRunner>();
         director.runScene(engine::Scene::create());
-        runner.step();
+        runner->step();
         scene = AdScene::create();
         scene->retain();
         director.replaceSceneWithFade(scene, EntryFadeSeconds);
     }
-    ~AdSceneBed() { scene->release(); }
 
+    void TearDown() override
+    {
+        scene->release();
+        runner.reset();
+        TempDataDir::TearDown();
+    }
+
+    void step(const int frames) { runner->step(frames); }
     float indicator() const { return scene->findChild<engine::RadialProgress>("progress")->percentage(); }
     std::string caption() const { return scene->findChild<engine::Label>("progress_text")->text(); }
 
-    engine::HeadlessRunner runner;
+    std::unique_ptr<engine::HeadlessRunner> runner;
     engine::Director& director = engine::Director::instance();
     AdScene* scene = nullptr;
 };
 
-TEST(AdScene, BuildingItSwitchesTheAdsOn)
+TEST_F(AdSceneTest, BuildingItSwitchesTheAdsOn)
 {
-    AdSceneBed bed;
     EXPECT_TRUE(AdvertiseManager::getInstance()->isEnabled());
 }
 
-TEST(AdScene, NothingMovesBeforeTheEntryFadeHasFinished)
+TEST_F(AdSceneTest, NothingMovesBeforeTheEntryFadeHasFinished)
 {
-    AdSceneBed bed;
-    bed.runner.step(EntryFadeFrames - 1);
-    EXPECT_EQ(bed.scene->progressValue(), -1.0f);
-    EXPECT_EQ(bed.indicator(), 0.0f);
-    EXPECT_EQ(bed.caption(), "0");
+    step(EntryFadeFrames - 1);
+    EXPECT_EQ(scene->progressValue(), -1.0f);
+    EXPECT_EQ(indicator(), 0.0f);
+    EXPECT_EQ(caption(), "0");
 }
 
-TEST(AdScene, FillsInNinetyFramesThenCrossFadesHome)
+// The ads were never started here: the screen goes home whatever their state.
+TEST_F(AdSceneTest, FillsInNinetyFramesThenCrossFadesHome)
 {
-    AdSceneBed bed;
-    bed.runner.step(EntryFadeFrames);
-    ASSERT_EQ(bed.scene->progressValue(), 0.0f);
+    step(EntryFadeFrames);
+    ASSERT_EQ(scene->progressValue(), 0.0f);
 
-    bed.runner.step(FillFrames - 1);
-    EXPECT_LT(bed.scene->progressValue(), 100.0f);
-    bed.runner.step(1);
-    EXPECT_EQ(bed.scene->progressValue(), 100.0f);
-    EXPECT_EQ(bed.director.runningScene(), bed.scene);
+    step(FillFrames - 1);
+    EXPECT_LT(scene->progressValue(), 100.0f);
+    step(1);
+    EXPECT_EQ(scene->progressValue(), 100.0f);
+    EXPECT_EQ(director.runningScene(), scene);
 
-    bed.runner.step(2); // shows 100, then waits two frame intervals
-    EXPECT_EQ(bed.indicator(), 100.0f);
-    EXPECT_EQ(bed.caption(), "100");
-    bed.runner.step(2);
-    EXPECT_NE(bed.director.runningScene(), bed.scene);
-    EXPECT_TRUE(bed.director.isInTransition());
+    step(2); // shows 100, then waits two frame intervals
+    EXPECT_EQ(indicator(), 100.0f);
+    EXPECT_EQ(caption(), "100");
+    step(2);
+    EXPECT_NE(dynamic_cast<HomeScene*>(director.runningScene()), nullptr);
+    EXPECT_TRUE(director.isInTransition());
 }
 
 } // namespace

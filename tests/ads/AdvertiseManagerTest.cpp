@@ -6,13 +6,18 @@
 
 #include "ads/AdvertiseManager.h"
 #include "ads/sdk/HouseAdsAd.h"
+#include "ads/sdk/HouseAdsBannerStrip.h"
+#include "platform/Director.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Scene.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Waits up to a few worker ticks for what the real threads should bring about.
-bool becomes(const std::function<bool()>& condition)
+// Runs frames for up to a few worker ticks until the real threads have brought
+// the condition about.
+bool becomes(engine::HeadlessRunner& runner, const std::function<bool()>& condition)
 {
     const auto deadline = Clock::now() + 4 * AdvertiseManager::TickInterval;
     while (!condition()) {
@@ -20,6 +25,7 @@ bool becomes(const std::function<bool()>& condition)
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runner.step();
     }
     return true;
 }
@@ -36,8 +42,20 @@ bool cardShown()
 
 // The whole manager on its real threads: from application start through the
 // ad-loading screen and the home screen to the process's exit.
+bool bannerDrawn()
+{
+    for (const engine::Node* child : engine::Director::instance().runningScene()->children()) {
+        if (dynamic_cast<const HouseAdsBannerStrip*>(child) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
 {
+    engine::HeadlessRunner runner;
+    engine::Director::instance().runScene(engine::Scene::create());
     AdvertiseManager* const ads = AdvertiseManager::getInstance();
     ads->initialize();
     ASSERT_NE(ads->sdk(), nullptr);
@@ -52,9 +70,11 @@ TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
     EXPECT_FALSE(cardShown());
 
     ads->updateEnable();
-    EXPECT_TRUE(becomes(bannerShown));
+    EXPECT_TRUE(becomes(runner, bannerShown));
+    runner.step();
+    EXPECT_TRUE(bannerDrawn());
     ads->showInterstitialImage();
-    EXPECT_TRUE(becomes(cardShown));
+    EXPECT_TRUE(becomes(runner, cardShown));
 
     const auto start = Clock::now();
     ads->shutdown();
@@ -62,6 +82,8 @@ TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
     EXPECT_EQ(ads->sdk(), nullptr);
     EXPECT_EQ(HouseAdsAd::liveCount(), 0);
     EXPECT_FALSE(bannerShown());
+    runner.step();
+    EXPECT_FALSE(bannerDrawn());
 }
 
 } // namespace

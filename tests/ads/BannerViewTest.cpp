@@ -60,6 +60,24 @@ TEST(BannerView, AFailedInitialisationOrLoadIsRebuiltSixtyTicksLaterAndShown)
     }
 }
 
+TEST(BannerView, AFailedShowIsRebuiltSixtyTicksLaterAndShown)
+{
+    BannerBed bed;
+    bed.fail(Step::BannerShow);
+    bed.banner.setEnable(true);
+    bed.ticks(1);
+    EXPECT_FALSE(bed.bannerOnScreen());
+    EXPECT_FALSE(bed.banner.isShown());
+    EXPECT_EQ(bed.banner.retryCountdown(), BannerView::RetryTicks);
+    bed.fail(Step::BannerShow, false);
+
+    bed.ticks(BannerView::RetryTicks - 1);
+    EXPECT_FALSE(bed.bannerOnScreen());
+    bed.ticks(2); // the rebuild, then the show
+    EXPECT_TRUE(bed.bannerOnScreen());
+    EXPECT_TRUE(bed.banner.isShown());
+}
+
 TEST(BannerView, KeepsRetryingWhileTheNetworkKeepsFailing)
 {
     AdsTestbed bed;

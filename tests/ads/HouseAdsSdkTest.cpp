@@ -162,6 +162,20 @@ TEST(HouseAdsSdk, DeletingABannerTakesItsStripOffTheScreen)
     EXPECT_FALSE(bed.bannerOnScreen());
 }
 
+// The process may end while calls are still on their way: stopping the SDK drops
+// them, and the thread that was waiting for the first of them stops cleanly.
+TEST(HouseAdsSdk, StopsWithCallsStillOnTheirWay)
+{
+    std::atomic<int> calls{0};
+    {
+        HouseAdsApp app;
+        app.setLatency(std::chrono::milliseconds(500));
+        app.initialize("app", [&](int) { ++calls; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // waiting for it now
+    }
+    EXPECT_EQ(calls.load(), 0);
+}
+
 TEST(HouseAdsFaults, ParsesTheBuildSettingList)
 {
     struct Case {

@@ -11,7 +11,17 @@ rm -rf "$out"
 mkdir -p "$out/data"
 
 script="$out/game.script"
+# The way in: "S T A R T", the ad-loading screen, the home screen's play button,
+# standard, easy, start. The game's own lines below count from its first frame.
+offset=440
 cat > "$script" <<SCRIPT
+40 tap 540 672
+280 tap 540 360
+350 tap 540 1200
+380 tap 540 1320
+410 tap 540 360
+SCRIPT
+awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIPT
 # The start banner: its first band is in.
 30 screenshot $out/1-start-banner.png
 # Swipe control from frame 200: catch from the middle column, move, shoot back.
@@ -52,9 +62,9 @@ cat > "$script" <<SCRIPT
 460 tap 540 1440
 # Touch control: tap the lowest block of a column, then the landing cell of
 # another, then catch again and show the landing guides.
-500 tap 660 1200
-520 tap 540 1440
-560 tap 180 1200
+500 tap 660 1320
+520 tap 900 1080
+560 tap 180 1320
 600 screenshot $out/4-touch-mode.png
 # Give up: pause, "リタイア", "はい".
 620 key escape
@@ -76,9 +86,23 @@ for shot in 1-start-banner 2-swipe-mode 3-pause-dialog 4-touch-mode 5-failed-ban
         exit 1
     fi
 done
-# The game was recorded: the store holds the totals of one finished game.
-if ! ls "$out/data"/* > /dev/null 2>&1; then
-    echo "no store written" >&2
-    exit 1
-fi
+# The game was recorded once, as the records tool reads the store: one game in
+# the totals and at the top of the standard ranking, and the snapshot written by
+# the pause is gone again.
+records=$("$build/quillamo-sim" records --data-dir "$out/data")
+python3 - "$records" <<'PY'
+import json, sys
+stored = json.loads(sys.argv[1])
+totals = stored["totals"]["record"]
+standard = stored["modes"]["STANDARD"]
+problems = []
+if totals["games"] != 1:
+    problems.append("totals count %d games" % totals["games"])
+if standard["ranking"][0]["record"]["games"] != 1:
+    problems.append("the game is not at the top of the standard ranking")
+if standard["suspend"]["exists"]:
+    problems.append("the snapshot of the pause is still stored")
+if problems:
+    sys.exit("; ".join(problems))
+PY
 echo "screenshots in $out"

@@ -11,11 +11,11 @@ trap 'rm -rf "$work"' EXIT
 size=$(python3 "$here/png_size.py" "$work/out.png")
 [ "$size" = "1080x1920" ] || { echo "screenshot is $size, expected 1080x1920"; exit 1; }
 
-# A tap on the demo's button starts a screen flash: the frames before and during it differ.
+# A tap on the title's "S T A R T" starts the fade out: the frames before and during it differ.
 cat > "$work/taps.txt" <<SCRIPT
 # before, tap, during
 5 screenshot $work/before.png
-6 tap 540 260
+6 tap 540 672
 20 screenshot $work/during.png
 30 quit
 SCRIPT

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "StageFixture.h"
 #include "platform/Sprite.h"
 #include "visuals/Block.h"
@@ -8,10 +10,21 @@ namespace {
 
 class BlockTest : public StageFixture {
 protected:
+    // The test keeps every block it adds, so it can look at one after it has left
+    // the stage.
+    void TearDown() override
+    {
+        for (Block* const block : kept) {
+            block->release();
+        }
+    }
+
     Block* addBlock(const int number, const Block::BlockKind kind = Block::Normal)
     {
         Block* const block = Block::create();
         EXPECT_NE(block, nullptr);
+        block->retain();
+        kept.push_back(block);
         block->setKind(kind);
         block->setNumber(number);
         block->setPosition(540.0f, 1000.0f);
@@ -20,6 +33,8 @@ protected:
     }
 
     bool onStage(const Block* block) const { return block->parent() == stage; }
+
+    std::vector<Block*> kept;
 };
 
 TEST_F(BlockTest, FreshBlockHasNoPicture)
@@ -82,7 +97,6 @@ TEST_F(BlockTest, SlideShowsTheBottomOfTheTile)
 TEST_F(BlockTest, FallMakesSixMovesFromHeight1000ThenGoes)
 {
     Block* const block = addBlock(2);
-    block->retain();
     block->Fall(0.0f);
     runner.step(35);  // into the sixth move of 0.1 s
     EXPECT_TRUE(onStage(block));
@@ -92,7 +106,6 @@ TEST_F(BlockTest, FallMakesSixMovesFromHeight1000ThenGoes)
     runner.step(2);
     EXPECT_FALSE(onStage(block));
     EXPECT_NEAR(block->position().y, 1000.0f - 29.4f * 36.0f, 0.01f);
-    block->release();
 }
 
 TEST_F(BlockTest, FallWaitsItsDelayAndStopsAfter99Moves)

@@ -183,16 +183,44 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     }
 }
 
-TEST_F(GameMainSceneTest, ADamagedSnapshotStartsANewGameSilently)
+TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsWay)
 {
     GlobalControlData::gameCondition = endlessEasy();
-    ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {0xF0, 0x01, 0x10, 0x07}));
+    SuspendData::State stored;
+    stored.gameCondition = endlessEasy();
+    stored.gameLevel = 3;
+    stored.lineWait = 0;
+    stored.setCell(2, 0, 4);
+    ASSERT_TRUE(SuspendData::Save(stored));
     GlobalControlData::resumeFromSuspendData = true;
     startScene();
-    EXPECT_EQ(game().gameLevel, 1);
-    EXPECT_EQ(game().pendingScroll, 360);
-    EXPECT_EQ(game().playData.totalScore, 0u);
-    EXPECT_EQ(scene->findChild("__Message_Dialog__"), nullptr);
+    EXPECT_EQ(game().lineWait, 0);
+    EXPECT_EQ(game().pendingScroll, 120);
+    EXPECT_EQ(game().gameLevel, 3);
+    EXPECT_EQ(game().field.get(2, 0).number, 4);
+    EXPECT_EQ(scene->controls().tapAction, PlayerControls::TapAction::TapCatch);
+}
+
+TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
+{
+    GlobalControlData::gameCondition = endlessEasy();
+    SuspendData::State impossible;
+    impossible.gameCondition = endlessEasy();
+    impossible.gameLevel = 99; // no game reaches it
+    for (const bool damaged : {true, false}) {
+        if (damaged) {
+            ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {0xF0, 0x01, 0x10, 0x07}));
+        } else {
+            ASSERT_TRUE(SuspendData::Save(impossible));
+        }
+        GlobalControlData::resumeFromSuspendData = true;
+        startScene();
+        EXPECT_EQ(game().gameLevel, 1);
+        EXPECT_EQ(game().pendingScroll, 360) << "a new game's opening lines";
+        EXPECT_EQ(game().playData.totalScore, 0u);
+        EXPECT_EQ(scene->findChild("__Message_Dialog__"), nullptr);
+        step();
+    }
 }
 
 TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)

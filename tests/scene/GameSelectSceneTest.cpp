@@ -150,6 +150,20 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
     EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
 }
 
+TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
+{
+    GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
+    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    open();
+    choose(TextResource::standard);
+    ASSERT_NE(MessageDialog::getDialog(select), nullptr);
+    pressBack();
+    step(40);
+    EXPECT_EQ(MessageDialog::getDialog(select), nullptr);
+    EXPECT_EQ(select->currentMenu(), GameSelectScene::GameSelectMenu);
+    EXPECT_EQ(running(), select);
+}
+
 TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;

@@ -303,4 +303,42 @@ TEST_F(GameSessionTest, RefusedMovesSetNoFlag)
     EXPECT_FALSE(s.fallRequest || s.shaveRequest || s.turnTaken || s.chainRequest || s.lineCountRequest);
 }
 
+TEST_F(GameSessionTest, ErasedAndDroppedBlocksEarnPointsWithALabelEach)
+{
+    emptyBoard();
+    // Column 2 holds 6 over 3; a 4 shot under the 3 erases both, and the 5 and
+    // the 7 that hung from the 3 drop. Addresses stand in for sprites: labels are
+    // made for blocks that have one.
+    int sprites[4];
+    s.field.set(2, 0, 6, nullptr);
+    s.field.set(2, 1, 3, &sprites[0]);
+    s.field.set(3, 1, 5, &sprites[1]);
+    s.field.set(3, 2, 7, &sprites[2]);
+    s.box.add(4, &sprites[3]);
+    frame();
+    s.playerBlock.x = 2;
+    frame([&] { s.shoot(); });
+    // 3 and 4 erased (10 each at level 1), 5 and 7 dropped (20 and 40).
+    EXPECT_EQ(s.score.points, 10 + 10 + 20 + 40);
+    ASSERT_EQ(s.events.hits.size(), 2u);
+    ASSERT_EQ(s.events.falls.size(), 2u);
+    ASSERT_EQ(s.events.pointLabels.size(), 4u);
+    const FrameEvents::PointLabel& erased = s.events.pointLabels[0];
+    EXPECT_EQ(erased.points, 10);
+    EXPECT_EQ(erased.y, s.events.hits[0].y - 30.0f);
+    EXPECT_EQ(erased.delay, 0.45f);
+    // Drops are listed lowest row first; each new row stacks its label 48 higher.
+    const FrameEvents::PointLabel& lowest = s.events.pointLabels[2];
+    const FrameEvents::PointLabel& higher = s.events.pointLabels[3];
+    EXPECT_EQ(lowest.points, 40);
+    EXPECT_EQ(lowest.y, 270.0f + 48.0f);
+    EXPECT_EQ(higher.points, 20);
+    EXPECT_EQ(higher.y, 270.0f + 96.0f);
+    EXPECT_FLOAT_EQ(higher.delay, 0.65f + 0.032f * 2);
+    EXPECT_EQ(s.playData.GetMultiShave(2, false), 1u);
+    EXPECT_EQ(s.playData.GetMultiFall(2, false), 1u);
+    EXPECT_EQ(s.playData.totalScore, 80u);
+    EXPECT_EQ(s.score.gauge, 10 + 10 + 10 + 1000) << "three blocks and a 7";
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "platform/TextButton.h"
+#include "play/DebugSetting.h"
 #include "records/CumulativeData.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
@@ -191,6 +193,72 @@ TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)
         tap(findButton(dialog, "OK"));
         EXPECT_EQ(home->findChild(layer), nullptr) << layer;
     }
+}
+
+class HomeToolbar : public HomeScreen {
+protected:
+    void TearDown() override
+    {
+        DebugSetting::isDebugMode = false;
+        HomeScreen::TearDown();
+    }
+
+    static std::uint32_t lifetimeExperience()
+    {
+        PlayData totals;
+        CumulativeData::Load(totals);
+        return totals.exp;
+    }
+
+    engine::TextButton* toolbarButton(const std::string& title) const
+    {
+        for (engine::Node* child : home->children()) {
+            for (engine::Node* item : child->children()) {
+                auto* button = dynamic_cast<engine::TextButton*>(item);
+                if (button && button->title() == title) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(HomeToolbar, ShowsOnlyInDebugMode)
+{
+    home = start(HomeScene::create());
+    EXPECT_EQ(toolbarButton("[Exp +]"), nullptr);
+}
+
+TEST_F(HomeToolbar, ButtonsMoveTheLifetimeExperienceByALevelAndRebuildHome)
+{
+    const struct {
+        const char* button;
+        std::uint32_t before;
+        std::uint32_t after;
+    } cases[] = {
+        {"[Exp +]", 0, 1000},
+        {"[Exp +]", 1500, 1500 + static_cast<std::uint32_t>(ExpTable::getInstance().Find(1500).span)},
+        {"[Exp -]", 500, 0},
+        {"[Exp -]", 600000, 600000 - 9999},
+        {"[Exp Reset]", 7000, 0},
+    };
+    DebugSetting::isDebugMode = true;
+    for (const auto& c : cases) {
+        // A profile up to date, so that no level-up box covers the toolbar.
+        storeLifetimeExperience(c.before);
+        UserData::Save(ExpTable::getInstance().Find(c.before).level, c.before);
+        home = start(HomeScene::create());
+        engine::TextButton* button = toolbarButton(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        const engine::Size size = button->contentSize();
+        tapAt(button->toWorld({size.width / 2.0f, size.height / 2.0f}));
+        EXPECT_EQ(lifetimeExperience(), c.after) << c.button << " from " << c.before;
+        step(40);
+        EXPECT_NE(running(), home) << c.button;
+        EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr) << c.button;
+    }
+    EXPECT_FALSE(UserData::Exists());
 }
 
 } // namespace

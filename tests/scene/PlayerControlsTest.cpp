@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "play/GameSession.h"
+#include "play/DebugSetting.h"
 #include "play/GlobalControlData.h"
 #include "play/PlayerControls.h"
 #include "rules/SeedSource.h"
@@ -312,6 +313,25 @@ TEST_F(PlayerControlsTest, KeysMoveCatchAndShootOncePerPress)
     frame(swipe);
     EXPECT_EQ(s.playerBlock.x, 3);
     EXPECT_EQ(s.field.get(3, 0).number, 2);
+}
+
+TEST_F(PlayerControlsTest, TheAutoplayerPlaysAGameByItself)
+{
+    DebugSetting::autoPlayMode = 0;
+    s.initAutoPlayer();
+    s.field = Field{};
+    s.field.initProc(GameSession::columns, GameSession::rows);
+    for (int line = 0; line < 5; ++line) {
+        s.field.newLine();
+    }
+    const unsigned erasedBefore = s.playData.GetShaveBlockAll();
+    for (int i = 0; i < 3000 && s.judgeEnd() == GameSession::Ending::None; ++i) {
+        s.beginFrame();
+        c.keyProcKorvax(s);
+        s.resolve();
+    }
+    EXPECT_GT(s.playData.GetShaveBlockAll(), erasedBefore) << "it erased something";
+    EXPECT_GT(s.score.points, 0);
 }
 
 } // namespace

@@ -72,7 +72,13 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
     for (int game = 0; game < 3; ++game) {
         GameSetting::operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
         startScene();
-        for (int frame = 0; frame < 1500 && engine::Director::instance().runningScene() == scene; ++frame) {
+        for (int wait = 0; wait < 120 && engine::Director::instance().runningScene() != scene; ++wait) {
+            step(); // the way home fades out first
+        }
+        for (int frame = 0; frame < 4000 && engine::Director::instance().runningScene() == scene; ++frame) {
+            if (frame == 2500) {
+                GlobalControlData::retire = true; // the pause dialog's give-up, to see the end too
+            }
             const int what = static_cast<int>(random() % 12);
             const engine::Vec2 at{static_cast<float>(random() % 1080), static_cast<float>(random() % 1920)};
             const int finger = static_cast<int>(random() % 3);

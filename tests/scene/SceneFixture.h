@@ -76,6 +76,9 @@ protected:
         game().pendingScroll = game().scrollOffset = 0;
         game().linesPushed = game().field.bottomLine();
         scene->initGameMain();
+        if (engine::Node* banner = scene->findChild("Ready")) {
+            banner->removeFromParent();
+        }
         runner->step();
     }
 

@@ -1,5 +1,8 @@
 #include "ads/sdk/HouseAdsApp.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ads/sdk/HouseAdsError.h"
 
 #ifndef QUILLAMO_ADS_FAULTS
@@ -8,7 +11,11 @@
 
 HouseAdsApp::HouseAdsApp()
 {
-    failures.parse(QUILLAMO_ADS_FAULTS);
+    const char* const environment = std::getenv("QUILLAMO_ADS_FAULTS");
+    const char* const list = environment != nullptr ? environment : QUILLAMO_ADS_FAULTS;
+    if (!failures.parse(list)) {
+        std::fprintf(stderr, "house ads: QUILLAMO_ADS_FAULTS names an unknown step: \"%s\"\n", list);
+    }
 }
 
 void HouseAdsApp::initialize(const std::string& /*appId*/, HouseAdsCompletion done)

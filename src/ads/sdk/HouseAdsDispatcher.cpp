@@ -44,8 +44,10 @@ void HouseAdsDispatcher::run()
             continue;
         }
         const auto first = queue.begin();
-        if (first->first.first > Clock::now()) {
-            wake.wait_until(lock, first->first.first);
+        // A copy: the queue may be emptied while the thread waits.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
+            wake.wait_until(lock, due);
             continue;
         }
         Task task = std::move(first->second);

@@ -1,0 +1,184 @@
+#include "screens/HelpScene.h"
+
+#include <string>
+
+#include "platform/DrawNode.h"
+#include "platform/Label.h"
+#include "platform/NineSliceSprite.h"
+#include "platform/Sprite.h"
+#include "rules/Global.h"
+#include "screens/DialogButton.h"
+#include "screens/HomeReturn.h"
+#include "screens/PageControls.h"
+#include "screens/ScreenBackground.h"
+#include "screens/TextResource.h"
+#include "screens/VisibleArea.h"
+
+namespace {
+
+constexpr engine::Rgb BackgroundTint{204, 204, 204};
+constexpr float FallbackSize = 1080.0f;
+
+// The centre of the frame that holds the pages.
+engine::Vec2 frameCentre()
+{
+    return VisibleArea::get().at(0.5f, 0.475f);
+}
+
+engine::Node* findOrAdd(engine::Node& parent, const std::string& name, engine::Node* (*make)())
+{
+    if (engine::Node* const found = parent.findChild(name)) {
+        return found;
+    }
+    engine::Node* const made = make();
+    parent.addChild(made, 0, name);
+    return made;
+}
+
+engine::Node* createLayer()
+{
+    engine::Node* const layer = engine::Node::create();
+    layer->setAnchor({0.0f, 0.0f});
+    layer->setContentSize(VisibleArea::get().size);
+    return layer;
+}
+
+}  // namespace
+
+const std::array<HelpScene::Page, HelpScene::PageCount> HelpScene::pages = {{
+    {TextResource::help_summary_1, "help_summary_1.webp"},
+    {TextResource::help_summary_2, "help_summary_2.webp"},
+    {TextResource::help_summary_3, "help_summary_3.webp"},
+    {TextResource::help_summary_4, "help_summary_4.webp"},
+    {TextResource::help_summary_5, "help_summary_5.webp"},
+    {TextResource::help_special, "help_special.webp"},
+    {TextResource::help_operation, "help_operation.webp"},
+    {TextResource::help_swipe, "help_swipe.webp"},
+    {TextResource::help_touch, "help_touch.webp"},
+}};
+
+HelpScene* HelpScene::create()
+{
+    return engine::create<HelpScene>();
+}
+
+bool HelpScene::init()
+{
+    if (!Scene::init()) {
+        return false;
+    }
+    if (engine::Sprite* const background = ScreenBackground::create(BackgroundTint)) {
+        addChild(background);
+    }
+    engine::Label* const title = engine::Label::create(TextResource::help_title, Global::lgFont, 72);
+    if (title == nullptr || !addFrame()) {
+        return false;
+    }
+    title->setOutline({0, 0, 0, 96}, 8);
+    title->setPosition(VisibleArea::get().at(0.5f, 14.0f / 16.0f));
+    addChild(title);
+    Navigate(0);
+    DialogButton* const back = HomeReturn::createBackButton();
+    if (back == nullptr ||
+        !PageControls::addArrows(this, [this] { showPreviousPage(); }, [this] { showNextPage(); })) {
+        return false;
+    }
+    addChild(back);
+    HomeReturn::listenForBackKey(this);
+    return true;
+}
+
+bool HelpScene::addFrame()
+{
+    engine::NineSliceSprite* const frame =
+        engine::NineSliceSprite::create("dialog.webp", {0.0f, 0.0f, 240.0f, 240.0f}, {72.0f, 72.0f, 96.0f, 96.0f});
+    if (frame == nullptr) {
+        return false;
+    }
+    const engine::Size visible = VisibleArea::get().size;
+    frame->setContentSize({visible.width, 0.675f * visible.height});
+    frame->setPosition(frameCentre());
+    addChild(frame);
+    return true;
+}
+
+engine::Node* HelpScene::ensureDialogLayer()
+{
+    engine::Node* const layer = findOrAdd(*this, "dialogLayer", createLayer);
+    if (layer->findChild("dialogTitle") != nullptr) {
+        return layer;
+    }
+    const engine::Vec2 captionAt = frameCentre() + engine::Vec2{0.0f, 540.0f + 16.0f};
+    engine::Sprite* const band = engine::Sprite::create();
+    band->setTextureRect({0.0f, 0.0f, 0.85f * VisibleArea::get().size.width, 80.0f});
+    band->setColor({102, 51, 0});
+    band->setOpacity(32);
+    band->setPosition(captionAt);
+    layer->addChild(band, 0, "dialogTitleBack");
+    if (engine::Label* const caption = engine::Label::create(" ", Global::jpFont, 64)) {
+        caption->setTextColor({102, 51, 0, 255});
+        caption->setPosition(captionAt);
+        layer->addChild(caption, 0, "dialogTitle");
+    }
+    return layer;
+}
+
+engine::Node* HelpScene::ensurePageNumberLayer()
+{
+    engine::Node* const layer = findOrAdd(*this, "pageNumberLayer", createLayer);
+    if (layer->children().empty()) {
+        layer->addChild(PageControls::createDots(PageCount));
+    }
+    return layer;
+}
+
+void HelpScene::Navigate(const std::uint32_t newPage)
+{
+    if (newPage >= PageCount) {
+        return;
+    }
+    page = newPage;
+    engine::Node* const dialogLayer = ensureDialogLayer();
+    if (auto* const caption = dialogLayer->findChild<engine::Label>("dialogTitle")) {
+        caption->setText(std::string(TextResource::help_openBrackets) + pages[page].caption +
+                         TextResource::help_closeBrackets);
+    }
+    if (engine::Node* const old = dialogLayer->findChild("dialog")) {
+        old->removeFromParent();
+    }
+    engine::Node* const image = createPageImage(pages[page].image);
+    image->setPosition(frameCentre() + engine::Vec2{0.0f, -64.0f});
+    dialogLayer->addChild(image, 0, "dialog");
+
+    engine::Node* const numbers = ensurePageNumberLayer();
+    if (engine::Node* const old = numbers->findChild("pageNumber")) {
+        old->removeFromParent();
+    }
+    numbers->addChild(PageControls::createCurrentDot(static_cast<int>(page), PageCount), 0, "pageNumber");
+}
+
+void HelpScene::showPreviousPage()
+{
+    Navigate(page == 0 ? PageCount - 1 : page - 1);
+}
+
+void HelpScene::showNextPage()
+{
+    Navigate(page + 1 >= PageCount ? 0 : page + 1);
+}
+
+engine::Node* HelpScene::createPageImage(const std::string& file)
+{
+    if (engine::Sprite* const picture = engine::Sprite::create(file)) {
+        return picture;
+    }
+    engine::Sprite* const square = engine::Sprite::create();
+    square->setTextureRect({0.0f, 0.0f, FallbackSize, FallbackSize});
+    square->setColor(engine::Rgb::Black);
+    square->setOpacity(128);
+    if (engine::Label* const name = engine::Label::createWithSystemFont(file, "", 64)) {
+        name->setPosition(FallbackSize / 2.0f, FallbackSize / 2.0f);
+        square->addChild(name);
+    }
+    return square;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Scene.h"
+
+namespace engine {
+class Node;
+}
+
+// Nine illustrated pages of rules and controls, one at a time, with a caption, a row
+// of page dots and arrows that wrap around.
+class HelpScene : public engine::Scene {
+public:
+    static constexpr std::uint32_t PageCount = 9;
+
+    struct Page {
+        const char* caption;
+        const char* image;
+    };
+    static const std::array<Page, PageCount> pages;
+
+    static HelpScene* create();
+
+    // Shows page `page` (0 to 8); any other number is ignored.
+    void Navigate(std::uint32_t page);
+    std::uint32_t getPage() const { return page; }
+    void showPreviousPage();
+    void showNextPage();
+
+    // The picture of a page; a file that cannot be loaded becomes a dark square
+    // naming it, so a missing picture never leaves a hole or stops the paging.
+    static engine::Node* createPageImage(const std::string& file);
+
+protected:
+    HelpScene() = default;
+    bool init() override;
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    bool addFrame();
+    engine::Node* ensureDialogLayer();
+    engine::Node* ensurePageNumberLayer();
+
+    std::uint32_t page = 0;
+};

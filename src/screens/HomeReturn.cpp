@@ -1,0 +1,44 @@
+#include "screens/HomeReturn.h"
+
+#include "platform/Director.h"
+#include "platform/Key.h"
+#include "platform/KeyListener.h"
+#include "screens/DialogButton.h"
+#include "screens/HomeScene.h"
+#include "screens/MessageDialog.h"
+#include "screens/TextResource.h"
+#include "screens/VisibleArea.h"
+
+void HomeReturn::go()
+{
+    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), 0.5f, engine::Rgb::Black);
+}
+
+DialogButton* HomeReturn::createBackButton()
+{
+    DialogButton* const button = DialogButton::createButton(DialogButton::ICON_BACK, DialogButton::ENABLED);
+    if (button == nullptr) {
+        return nullptr;
+    }
+    const VisibleArea area = VisibleArea::get();
+    button->setTitleText(TextResource::back);
+    button->setPosition(area.origin.x + 0.75f * button->contentSize().width, area.at(0.0f, 1.5f / 16.0f).y);
+    button->setCallback([](engine::Node*) { go(); });
+    return button;
+}
+
+void HomeReturn::listenForBackKey(engine::Node* const screen)
+{
+    engine::KeyListener* const keys = engine::KeyListener::create();
+    keys->onReleased = [screen](const engine::Key key) {
+        if (key != engine::Key::Escape) {
+            return;
+        }
+        if (MessageDialog* const dialog = MessageDialog::getDialog(screen)) {
+            dialog->closeDialog();
+            return;
+        }
+        go();
+    };
+    screen->addListener(keys);
+}

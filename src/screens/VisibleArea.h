@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Size.h"
+#include "platform/Vec2.h"
+
+// The part of the design area the screen shows: screens lay themselves out in it,
+// with positions given as fractions of its width and height.
+struct VisibleArea {
+    engine::Vec2 origin;
+    engine::Size size;
+
+    static VisibleArea get();
+
+    // The point at fractions (fx, fy) of the width and height.
+    engine::Vec2 at(float fx, float fy) const;
+};

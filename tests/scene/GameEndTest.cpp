@@ -1,0 +1,131 @@
+// The end of a game: experience, the records it leaves, the banners and the result
+// screen with its record panel.
+#include "SceneFixture.h"
+
+#include "platform/Label.h"
+#include "play/GameBanners.h"
+#include "play/GameEndRecords.h"
+#include "records/CumulativeData.h"
+#include "records/ScoreData.h"
+#include "records/SuspendData.h"
+#include "visuals/Block.h"
+
+namespace {
+
+TEST(CalculateExpTest, AHundredthOfThePointsWeighedByTheRankBand)
+{
+    struct Case {
+        unsigned score;
+        float evaluation;
+        unsigned exp;
+    };
+    for (const Case& c : {Case{123'456, 61.5f, 1'234}, Case{123'456, 100.0f, 1'851}, Case{123'456, 0.0f, 308},
+                          Case{123'456, 19.99f, 308}, Case{123'456, 20.0f, 617}, Case{0, 100.0f, 0},
+                          Case{1'000, -5.0f, 2}, Case{1'000, 250.0f, 15}}) {
+        EXPECT_EQ(GameEndRecords::calculateExp(c.score, c.evaluation), c.exp) << c.score << " at " << c.evaluation;
+    }
+}
+
+class GameEndTest : public SceneFixture {
+protected:
+    std::string labelText(engine::Node* parent, const char* name) const
+    {
+        auto* label = parent != nullptr ? parent->findChild<engine::Label>(name) : nullptr;
+        return label != nullptr ? label->text() : "<none>";
+    }
+};
+
+TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
+{
+    GlobalControlData::gameCondition = endlessEasy();
+    SuspendData::State endless;
+    ASSERT_TRUE(SuspendData::Save(endless));
+    GlobalControlData::gameCondition = standardEasy();
+    playOnEmptyBoard();
+    pressKey(engine::Key::Escape);
+    engine::Director::instance().resume();
+    scene->findChild("Pause")->removeFromParent();
+    ASSERT_TRUE(SuspendData::Exists(GameMode::STANDARD));
+
+    game().goalLine = 0; // the goal line is on an empty field
+    step();
+    EXPECT_EQ(game().phase, GamePhase::Clear);
+    EXPECT_NE(scene->findChild(GameBanners::clearName), nullptr);
+    EXPECT_FALSE(SuspendData::Exists(GameMode::STANDARD));
+    EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS));
+    step(185);
+    EXPECT_EQ(game().phase, GamePhase::Result);
+    engine::Node* result = scene->findChild(GameBanners::resultName);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(labelText(result, "result_heading"), "GAME CLEAR");
+    EXPECT_NE(result->findChild("gameresult_greyout"), nullptr);
+}
+
+TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
+{
+    GlobalControlData::gameCondition =
+        GameCondition{GameMode::SCORE_ATTACK, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
+    SuspendData::State stored;
+    stored.gameCondition = GlobalControlData::gameCondition;
+    ASSERT_TRUE(SuspendData::Save(stored));
+    playOnEmptyBoard();
+    game().field.set(0, 10, 1, nullptr);
+    step();
+    EXPECT_EQ(game().phase, GamePhase::Failed);
+    PlayData totals;
+    ASSERT_TRUE(CumulativeData::Load(totals)) << "the totals count every game";
+    EXPECT_EQ(totals.playCount, 1u);
+    EXPECT_TRUE(SuspendData::Exists()) << "the snapshot of this mode stays";
+    PlayData best;
+    EXPECT_FALSE(ScoreData::getRankingData(GameMode::STANDARD, 0, best) && best.playCount > 0);
+}
+
+TEST_F(GameEndTest, AnEmptyGameShowsZerosAndTheLowestRank)
+{
+    PlayData empty;
+    engine::Node* panel = GameBanners::CreatePlayDataLayer(empty);
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::string> texts;
+    for (engine::Node* child : panel->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child)) {
+            texts.push_back(label->text());
+        }
+    }
+    const std::vector<std::string> expected = {"SCORE", "0", "LINE", "0", "RANK", "0.00", "E"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(GameEndTest, TheStartBannersSecondImageComesAfterTheFirst)
+{
+    startScene();
+    engine::Node* banner = scene->findChild(GameBanners::readyName);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->children().size(), 2u);
+    engine::Node* first = banner->children()[0];
+    engine::Node* second = banner->children()[1];
+    step(30);
+    EXPECT_GT(first->opacity(), 200);
+    EXPECT_EQ(second->opacity(), 0);
+    step(60);
+    EXPECT_GT(second->opacity(), 200) << "1.5 s in";
+    step(85);
+    EXPECT_EQ(banner->children().size(), 0u) << "both gone before play starts";
+}
+
+TEST_F(GameEndTest, TheEndAnimationLetsEveryBlockGo)
+{
+    playOnEmptyBoard();
+    for (int column = 0; column < 7; ++column) {
+        game().field.set(column, 0, 1 + column % 5, nullptr);
+    }
+    game().field.set(4, 10, 2, nullptr);
+    step();
+    ASSERT_EQ(game().phase, GamePhase::Failed);
+    EXPECT_EQ(game().field.bottomLine(), 0) << "the field is empty";
+    step(6 * 60);
+    for (engine::Node* child : scene->children()) {
+        EXPECT_EQ(dynamic_cast<Block*>(child), nullptr) << "a block sprite outlived the end animation";
+    }
+}
+
+} // namespace

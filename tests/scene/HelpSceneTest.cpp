@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "NodeSearch.h"
+#include "ScreenFixture.h"
+#include "platform/Sprite.h"
+#include "screens/HelpScene.h"
+#include "screens/PageControls.h"
+
+namespace {
+
+class HelpSceneTest : public ScreenFixture {
+protected:
+    static std::string caption(const HelpScene& scene)
+    {
+        const auto* const label = scene.findChild("dialogLayer")->findChild<engine::Label>("dialogTitle");
+        return label == nullptr ? "" : label->text();
+    }
+
+    void tapPrevious() { tapAt({540.0f - 96.0f, 150.0f}); }
+    void tapNext() { tapAt({540.0f + 96.0f, 150.0f}); }
+};
+
+TEST_F(HelpSceneTest, OpensOnTheFirstPage)
+{
+    HelpScene* const scene = start(HelpScene::create());
+    EXPECT_EQ(scene->getPage(), 0u);
+    EXPECT_EQ(caption(*scene), "【 ゲームの概要 (1) 】");
+    const auto* const image = scene->findChild("dialogLayer")->findChild<engine::Sprite>("dialog");
+    ASSERT_NE(image, nullptr);
+    EXPECT_NE(image->texture(), nullptr) << "the page's own picture";
+}
+
+TEST_F(HelpSceneTest, ArrowsWrapAroundTheNinePages)
+{
+    HelpScene* const scene = start(HelpScene::create());
+    struct Step {
+        bool next;
+        std::uint32_t page;
+        const char* caption;
+    };
+    const Step steps[] = {{false, 8, "【 タッチ操作 】"}, {true, 0, "【 ゲームの概要 (1) 】"},
+                          {true, 1, "【 ゲームの概要 (2) 】"}, {false, 0, "【 ゲームの概要 (1) 】"},
+                          {false, 8, "【 タッチ操作 】"}, {false, 7, "【 スワイプ操作 】"}};
+    for (const Step& step : steps) {
+        step.next ? tapNext() : tapPrevious();
+        EXPECT_EQ(scene->getPage(), step.page);
+        EXPECT_EQ(caption(*scene), step.caption);
+        const engine::Node& layer = *scene->findChild("dialogLayer");
+        int pictures = 0;
+        for (const engine::Node* child : layer.children()) {
+            pictures += child->name() == "dialog" ? 1 : 0;
+        }
+        EXPECT_EQ(pictures, 1) << "the old page's picture is gone";
+        const engine::Node& numbers = *scene->findChild("pageNumberLayer");
+        EXPECT_EQ(numbers.children().size(), 2u) << "the dots and the one lit dot";
+        EXPECT_NE(numbers.findChild("pageNumber"), nullptr);
+    }
+}
+
+TEST_F(HelpSceneTest, MissingPictureBecomesANamedSquare)
+{
+    start(HelpScene::create());
+    engine::Node* const square = HelpScene::createPageImage("help_missing.webp");
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->contentSize(), engine::Size(1080.0f, 1080.0f));
+    EXPECT_EQ(square->color(), engine::Rgb::Black);
+    EXPECT_EQ(square->opacity(), 128);
+    EXPECT_EQ(nodesearch::countLabels(*square, "help_missing.webp"), 1);
+
+    engine::Node* const picture = HelpScene::createPageImage("help_touch.webp");
+    EXPECT_EQ(nodesearch::countLabels(*picture, "help_touch.webp"), 0);
+}
+
+TEST_F(HelpSceneTest, NavigateIgnoresPagesThatDoNotExist)
+{
+    HelpScene* const scene = start(HelpScene::create());
+    scene->Navigate(3);
+    scene->Navigate(9);
+    EXPECT_EQ(scene->getPage(), 3u);
+    EXPECT_EQ(caption(*scene), "【 ゲームの概要 (4) 】");
+}
+
+}  // namespace

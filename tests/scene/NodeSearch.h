@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Label.h"
+#include "platform/Node.h"
+
+// Finding what a screen shows by walking its tree, the way a player reads it.
+namespace nodesearch {
+
+inline void collectLabels(const engine::Node& root, const std::string& text, std::vector<const engine::Label*>& out)
+{
+    if (const auto* const label = dynamic_cast<const engine::Label*>(&root); label != nullptr && label->text() == text) {
+        out.push_back(label);
+    }
+    for (const engine::Node* child : root.children()) {
+        collectLabels(*child, text, out);
+    }
+}
+
+// Every label under `root` (itself included) that shows `text`.
+inline std::vector<const engine::Label*> labels(const engine::Node& root, const std::string& text)
+{
+    std::vector<const engine::Label*> found;
+    collectLabels(root, text, found);
+    return found;
+}
+
+inline int countLabels(const engine::Node& root, const std::string& text)
+{
+    return static_cast<int>(labels(root, text).size());
+}
+
+// The first node of type T under `root`, depth first.
+template <class T>
+T* findFirst(const engine::Node& root)
+{
+    for (engine::Node* child : root.children()) {
+        if (T* const match = dynamic_cast<T*>(child)) {
+            return match;
+        }
+        if (T* const deeper = findFirst<T>(*child)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace nodesearch
