@@ -175,7 +175,15 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     EXPECT_EQ(SuspendData::write(game().snapshot()), SuspendData::write(before));
     EXPECT_EQ(game().playData.GetShaveBlock(3), 9u);
     EXPECT_EQ(game().score.pointsShown, 54'321);
+    testing::internal::CaptureStderr();
     step();
+    const std::string log = testing::internal::GetCapturedStderr();
+    std::size_t asserts = 0;
+    for (std::size_t at = log.find("!!ASSERT!! BlockBox tag is null."); at != std::string::npos;
+         at = log.find("!!ASSERT!! BlockBox tag is null.", at + 1)) {
+        ++asserts;
+    }
+    EXPECT_EQ(asserts, 2u) << "one line per restored box block";
     EXPECT_EQ(text("score_new"), "0054321") << "no count-up";
     EXPECT_EQ(text("line_new"), "17");
     for (unsigned slot = 0; slot < 2; ++slot) {

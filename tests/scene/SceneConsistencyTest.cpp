@@ -100,7 +100,7 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
             }
             step();
             if (engine::Director::instance().runningScene() != scene) {
-                break; // the result screen's touch went home and the scene is gone
+                break; // the way home has begun; the game scene is gone
             }
             expectConsistent();
             if (HasFailure()) {
