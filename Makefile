@@ -17,7 +17,9 @@ test: deps-test build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps-test build
-	./$(BUILD)/quillamo_bench --benchmark_counters_tabular=true
+	@echo "Running every benchmark (a minute or two); the full report goes to $(BUILD)/bench.json"
+	./$(BUILD)/bench/quillamo_bench --benchmark_format=json >$(BUILD)/bench.json
+	@python3 bench/table.py <$(BUILD)/bench.json
 
 assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)

@@ -10,12 +10,22 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillamo-e2e-sim-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# 1. Twenty games with a scratch store, twice with the same seed. The scratch
-#    store lives in TMPDIR and must be gone afterwards.
+# The three runs of the same twenty games go side by side (they share nothing):
+# twice with a scratch store, which lives in TMPDIR and must be gone afterwards,
+# and once recorded into a data directory.
 mkdir "$work/tmp"
-TMPDIR="$work/tmp" "$sim" play --games 20 --ai 2 --seed 1 >"$work/first.jsonl"
+TMPDIR="$work/tmp" "$sim" play --games 20 --ai 2 --seed 1 >"$work/first.jsonl" &
+first=$!
+"$sim" play --games 20 --ai 2 --seed 1 >"$work/second.jsonl" &
+second=$!
+"$sim" play --games 20 --ai 2 --seed 1 --data-dir "$work/data" >"$work/recorded.jsonl" &
+recorded=$!
+wait "$first" || fail "the first run failed"
+wait "$second" || fail "the second run failed"
+wait "$recorded" || fail "the recorded run failed"
+
+# 1. Every game finishes and prints its line; the summary adds them up.
 [ -z "$(ls -A "$work/tmp")" ] || fail "the scratch store was left behind: $(ls -A "$work/tmp")"
-"$sim" play --games 20 --ai 2 --seed 1 >"$work/second.jsonl"
 python3 - "$work/first.jsonl" <<'PY'
 import json, sys
 lines = open(sys.argv[1]).read().splitlines()
@@ -53,7 +63,6 @@ if diff <(head -n 3 "$work/first.jsonl" | cut -d, -f2-) <(head -n 3 "$work/other
 fi
 
 # 2. The same games recorded into a data directory, as the records inspector sees them.
-"$sim" play --games 20 --ai 2 --seed 1 --data-dir "$work/data" >"$work/recorded.jsonl"
 diff <(head -n 20 "$work/first.jsonl") <(head -n 20 "$work/recorded.jsonl") >/dev/null ||
   fail "recording changed the games"
 "$sim" records --data-dir "$work/data" >"$work/records.json"
