@@ -10,6 +10,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameMainScene.h"
+#include "play/DebugSetting.h"
 #include "play/GameSession.h"
 #include "play/GlobalControlData.h"
 #include "play/PlayerControls.h"
@@ -68,6 +69,34 @@ void GameFrameLogic(benchmark::State& state)
     }
 }
 BENCHMARK(GameFrameLogic);
+
+// The same frame with the autoplayer at its most thorough setting (LookAhead, a
+// budget of 7 trials a frame) choosing the player's action.
+void GameFrameLogicAutoplayer(benchmark::State& state)
+{
+    GameSession session;
+    startEndlessGame(session);
+    const Field board = crowdedField(7);
+    session.field = board;
+    session.pendingScroll = 0;
+    session.phase = GamePhase::Main;
+    DebugSetting::autoPlayMode = 2;
+    session.initAutoPlayer();
+    PlayerControls controls;
+    controls.init();
+    for (auto _ : state) {
+        session.beginFrame();
+        session.lineWait = 1000;
+        if (session.judgeEnd() != GameSession::Ending::None) {
+            session.field = board;
+        }
+        controls.keyProcKorvax(session);
+        session.resolve();
+        benchmark::DoNotOptimize(session.score.points);
+    }
+    DebugSetting::autoPlayMode = 0;
+}
+BENCHMARK(GameFrameLogicAutoplayer);
 
 // The whole scene: frame update, refreshers, sprites, actions. The player works
 // the keyboard, Z and X in turn, every fourth frame (a brisk player's pace; each

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <string>
 
-JsonWriter::JsonWriter(std::ostream& out_) : out(out_)
+JsonWriter::JsonWriter(std::ostream& out_, Layout layout_) : out(out_), layout(layout_)
 {
 }
 
 void JsonWriter::newline()
 {
-    out << '\n' << std::string(hasItems.size() * 2, ' ');
+    if (layout == Layout::Indented) {
+        out << '\n' << std::string(hasItems.size() * 2, ' ');
+    }
 }
 
 void JsonWriter::beforeValue()
@@ -69,7 +71,7 @@ void JsonWriter::endArray()
 void JsonWriter::key(std::string_view name)
 {
     string(name);
-    out << ": ";
+    out << (layout == Layout::Indented ? ": " : ":");
     afterKey = true;
 }
 

@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
-// Writes one JSON document, indented two spaces a level, to a stream. The caller
-// pairs begin and end calls and gives a key before every value inside an object.
+// Writes one JSON document, indented two spaces a level (or all on one line, for
+// output read a line at a time), to a stream. The caller pairs begin and end calls
+// and gives a key before every value inside an object.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::ostream& out);
+    enum class Layout { Indented, OneLine };
+
+    explicit JsonWriter(std::ostream& out, Layout layout = Layout::Indented);
 
     void beginObject();
     void endObject();
@@ -31,6 +34,7 @@ private:
     void newline();
 
     std::ostream& out;
+    const Layout layout;
     // Per open object or array: whether it has an item yet.
     std::vector<bool> hasItems;
     bool afterKey = false;

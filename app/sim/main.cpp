@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayCommand.h"
 #include "RecordsCommand.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Command {
 };
 
 const Command commands[] = {
+    {"play", PlayCommand::run, PlayCommand::usage},
     {"records", RecordsCommand::run, RecordsCommand::usage},
 };
 

@@ -23,7 +23,9 @@
 //   CustomEventListener (by name). Listeners belong to a node: they fire while it is
 //   running and die with it.
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
-//   functions Normal, Additive and Invert.
+//   functions Normal, Additive and Invert. A frame is drawn at the design resolution
+//   and then letterboxed into the window (or the headless output), so a headless PNG
+//   shows exactly what a window shows.
 // - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
 //   keyboard, 60 fps with real elapsed time), Application::runHeadless and
 //   HeadlessRunner (no window, dt = 1/60, frames drawn to PNG on request).

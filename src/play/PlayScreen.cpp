@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Delay.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
@@ -17,7 +18,6 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TintTo.h"
-#include "platform/Delay.h"
 #include "play/DebugOverlay.h"
 #include "play/FloatingLabels.h"
 #include "play/GameMainScene.h"
@@ -76,6 +76,9 @@ Block* blockOf(BlockHandle handle)
 Block* makeHeldBlock(engine::Node& layer, int number, Block::BlockKind kind)
 {
     Block* block = Block::create();
+    if (block == nullptr) {
+        return nullptr;
+    }
     block->setKind(kind);
     block->setNumber(number);
     block->setScale(120.0f / block->contentSize().width);
@@ -112,7 +115,17 @@ bool PlayScreen::build(engine::Scene& scene, GameSession& session)
     blockLayer->setName("block_layer");
     scene.addChild(blockLayer, blockLayerZ);
     DebugOverlay::buildOverlay(scene);
-    return background != nullptr;
+    return complete();
+}
+
+// A picture that cannot be loaded leaves its node out; the screen then refuses to
+// start rather than play a game it cannot show.
+bool PlayScreen::complete() const
+{
+    const bool cursors = std::all_of(catchCursors.begin(), catchCursors.end(), [](auto* c) { return c != nullptr; }) &&
+                         std::all_of(shotCursors.begin(), shotCursors.end(), [](auto* c) { return c != nullptr; });
+    return background != nullptr && cursor != nullptr && cursors && powerButton != nullptr && slideArrow != nullptr &&
+           slideLimitArrow != nullptr;
 }
 
 void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
@@ -186,19 +199,22 @@ void PlayScreen::buildCursors(engine::Scene& scene)
         goalLineSprite->addChild(clear);
     }
 
-    cursor = Cursor::create();
-    cursor->setName("cursor");
-    cursorLayer->addChild(cursor);
+    if ((cursor = Cursor::create())) {
+        cursor->setName("cursor");
+        cursorLayer->addChild(cursor);
+    }
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        catchCursors[i] = Cursor_TouchMode::create();
-        catchCursors[i]->setDirection(Cursor_TouchMode::Down);
-        catchCursors[i]->setName("catch_cursor_" + std::to_string(i));
-        cursorLayer->addChild(catchCursors[i]);
-        shotCursors[i] = Cursor_TouchMode::create();
-        shotCursors[i]->setDirection(Cursor_TouchMode::Up);
-        shotCursors[i]->setKind(static_cast<Cursor_TouchMode::CursorKind>(0));
-        shotCursors[i]->setName("shot_cursor_" + std::to_string(i));
-        cursorLayer->addChild(shotCursors[i]);
+        if ((catchCursors[i] = Cursor_TouchMode::create())) {
+            catchCursors[i]->setDirection(Cursor_TouchMode::Down);
+            catchCursors[i]->setName("catch_cursor_" + std::to_string(i));
+            cursorLayer->addChild(catchCursors[i]);
+        }
+        if ((shotCursors[i] = Cursor_TouchMode::create())) {
+            shotCursors[i]->setDirection(Cursor_TouchMode::Up);
+            shotCursors[i]->setKind(static_cast<Cursor_TouchMode::CursorKind>(0));
+            shotCursors[i]->setName("shot_cursor_" + std::to_string(i));
+            cursorLayer->addChild(shotCursors[i]);
+        }
     }
 }
 
@@ -257,22 +273,23 @@ void PlayScreen::buildButtons(engine::Scene& scene, GameSession& session)
         scene.addChild(menu, buttonZ);
     }
 
-    powerButton = Power::create();
-    powerButton->setNumber(0);
-    powerButton->setName("power_button");
-    powerButton->setCallback([&session](engine::Node*) { session.power(); });
-    scene.addChild(powerButton, buttonZ);
-
-    slideArrow = SlideArrow::create();
-    slideArrow->setName("slide_arrow");
-    slideArrow->setVisible(false);
-    slideArrow->setPosition(540, 1620);
-    scene.addChild(slideArrow, arrowZ);
-
-    slideLimitArrow = SlideLimitArrow::create();
-    slideLimitArrow->setName("slide_limit_arrow");
-    slideLimitArrow->setPosition(1032, 1560);
-    scene.addChild(slideLimitArrow, arrowZ);
+    if ((powerButton = Power::create())) {
+        powerButton->setNumber(0);
+        powerButton->setName("power_button");
+        powerButton->setCallback([&session](engine::Node*) { session.power(); });
+        scene.addChild(powerButton, buttonZ);
+    }
+    if ((slideArrow = SlideArrow::create())) {
+        slideArrow->setName("slide_arrow");
+        slideArrow->setVisible(false);
+        slideArrow->setPosition(540, 1620);
+        scene.addChild(slideArrow, arrowZ);
+    }
+    if ((slideLimitArrow = SlideLimitArrow::create())) {
+        slideLimitArrow->setName("slide_limit_arrow");
+        slideLimitArrow->setPosition(1032, 1560);
+        scene.addChild(slideLimitArrow, arrowZ);
+    }
 }
 
 void PlayScreen::play(engine::Node& scene, GameSession& session)
@@ -366,12 +383,14 @@ void PlayScreen::updateField(GameSession& session)
                 continue;
             }
             Block* block = blockOf(cell.handle);
-            if (block == nullptr) {
-                block = Block::create();
+            if (block == nullptr && (block = Block::create()) != nullptr) {
                 block->setKind(Block::Normal);
                 block->setNumber(cell.number);
                 scene_->addChild(block, fieldBlockZ);
                 field.set(column, row, cell.number, block);
+            }
+            if (block == nullptr) {
+                continue;
             }
             if (row < 0) {
                 block->setPosition(cellX(column), PlayGeometry::nextLineY(scroll));
@@ -399,6 +418,9 @@ void PlayScreen::updateBlockBox(GameSession& session)
             block = makeHeldBlock(*blockLayer, data.number, Block::Normal);
             box.set(slot, data.number, block);
         }
+        if (block == nullptr) {
+            continue;
+        }
         block->setPosition(PlayGeometry::slotX(static_cast<int>(slot)), PlayGeometry::slotY);
     }
 }
@@ -409,15 +431,16 @@ void PlayScreen::updatePlayerBlock(GameSession& session)
     const engine::Vec2 at{cellX(player.x), PlayGeometry::playerY(player.y)};
     if (player.number >= 1) {
         Block* block = blockOf(player.handle);
-        if (block == nullptr) {
-            block = makeHeldBlock(*blockLayer, player.number, Block::Normal);
+        if (block == nullptr && (block = makeHeldBlock(*blockLayer, player.number, Block::Normal)) != nullptr) {
             player.handle = block;
             block->Flash();
             if (session.caughtThisFrame) {
                 block->Residual(1.0f);
             }
         }
-        block->setPosition(at);
+        if (block != nullptr) {
+            block->setPosition(at);
+        }
     }
     playerCursor->setPosition(at);
 }
@@ -433,6 +456,9 @@ void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& con
         if (block == nullptr) {
             block = makeHeldBlock(*blockLayer, guide.number, Block::Guide);
             guide.handle = block;
+        }
+        if (block == nullptr) {
+            return;
         }
         block->setPosition(cellX(guide.x), cellY(guide.y, scroll));
         block->setVisible(visible);

@@ -59,6 +59,7 @@ private:
     void buildCursors(engine::Scene& scene);
     void buildCounters(engine::Scene& scene);
     void buildButtons(engine::Scene& scene, GameSession& session);
+    bool complete() const;
     void placeCursors(const GameSession& session);
     void updateLineCounter(GameSession& session);
     void updatePowerButton(const GameSession& session);

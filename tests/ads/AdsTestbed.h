@@ -12,6 +12,7 @@
 struct AdsTestbed {
     AdsTestbed()
     {
+        sdk.faults().parse(""); // whatever the build or the environment says
         sdk.setLatency(std::chrono::milliseconds(0));
         sdk.initialize("test-app", nullptr);
         settle();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ads/sdk/HouseAdsBannerStrip.h"
 #include "ads/sdk/HouseAdsCard.h"
 #include "ads/sdk/HouseAdsScreen.h"
 #include "ads/sdk/HouseAdsStage.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Key.h"
 #include "platform/Scene.h"
 #include "platform/TouchListener.h"
 
@@ -34,9 +37,22 @@ struct StageBed {
 
     void showBanner() { screen.showBanner(this, {true, true, HouseAdsSize::standardBanner(), 0}); }
 
+    // The touches that reach the running scene itself.
+    const int& countTouchesBelow()
+    {
+        engine::TouchListener* const below = engine::TouchListener::create();
+        below->onBegan = [this](const engine::Touch&) {
+            ++touchesBelow;
+            return true;
+        };
+        director.runningScene()->addListener(below);
+        return touchesBelow;
+    }
+
     engine::HeadlessRunner runner;
     engine::Director& director = engine::Director::instance();
     HouseAdsScreen screen;
+    int touchesBelow = 0;
 };
 
 TEST(HouseAdsStage, DrawsTheBannerAsTheTopStripOfTheVisibleArea)
@@ -76,16 +92,22 @@ TEST(HouseAdsStage, FollowsTheRunningSceneThroughEveryKindOfChange)
     EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
 }
 
+TEST(HouseAdsStage, TheBannerTakesTheTouchesOnItsStripOnly)
+{
+    StageBed bed;
+    const int& touchesBelow = bed.countTouchesBelow();
+    bed.showBanner();
+    bed.runner.step();
+    bed.runner.tap({540.0f, 1920.0f - 80.0f});
+    EXPECT_EQ(touchesBelow, 0);
+    bed.runner.tap({540.0f, 1920.0f - 200.0f});
+    EXPECT_EQ(touchesBelow, 1);
+}
+
 TEST(HouseAdsStage, TheCardTakesEveryTouchUntilThePlayerClosesIt)
 {
     StageBed bed;
-    int touchesBelow = 0;
-    engine::TouchListener* const below = engine::TouchListener::create();
-    below->onBegan = [&](const engine::Touch&) {
-        ++touchesBelow;
-        return true;
-    };
-    bed.director.runningScene()->addListener(below);
+    const int& touchesBelow = bed.countTouchesBelow();
 
     bed.screen.openInterstitial(0);
     bed.runner.step();
@@ -95,13 +117,33 @@ TEST(HouseAdsStage, TheCardTakesEveryTouchUntilThePlayerClosesIt)
     EXPECT_TRUE(bed.screen.state().interstitial.open);
     EXPECT_EQ(touchesBelow, 0);
 
-    bed.runner.tap({540.0f, 960.0f - 1320.0f / 2.0f + 1320.0f * 0.12f}); // the close button
+    bed.screen.closeInterstitial();
     bed.runner.step();
-    EXPECT_FALSE(bed.screen.state().interstitial.open);
-    EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
-
     bed.runner.tap({540.0f, 960.0f});
     EXPECT_EQ(touchesBelow, 1);
+}
+
+TEST(HouseAdsStage, TheCardClosesByItsCrossItsButtonOrTheBackKey)
+{
+    struct Case {
+        const char* how;
+        std::function<void(engine::HeadlessRunner&)> close;
+    };
+    const Case cases[] = {
+        {"cross", [](engine::HeadlessRunner& runner) { runner.tap({976.0f, 1596.0f}); }},
+        {"button", [](engine::HeadlessRunner& runner) { runner.tap({540.0f, 458.4f}); }},
+        {"back key", [](engine::HeadlessRunner& runner) { runner.pressKey(engine::Key::Escape); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        StageBed bed;
+        bed.screen.openInterstitial(0);
+        bed.runner.step();
+        c.close(bed.runner);
+        bed.runner.step();
+        EXPECT_FALSE(bed.screen.state().interstitial.open);
+        EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
+    }
 }
 
 } // namespace

@@ -62,9 +62,9 @@ awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIP
 460 tap 540 1440
 # Touch control: tap the lowest block of a column, then the landing cell of
 # another, then catch again and show the landing guides.
-500 tap 660 1200
-520 tap 540 1440
-560 tap 180 1200
+500 tap 660 1320
+520 tap 900 1080
+560 tap 180 1320
 600 screenshot $out/4-touch-mode.png
 # Give up: pause, "リタイア", "はい".
 620 key escape
@@ -86,9 +86,23 @@ for shot in 1-start-banner 2-swipe-mode 3-pause-dialog 4-touch-mode 5-failed-ban
         exit 1
     fi
 done
-# The game was recorded: the store holds the totals of one finished game.
-if ! ls "$out/data"/* > /dev/null 2>&1; then
-    echo "no store written" >&2
-    exit 1
-fi
+# The game was recorded once, as the records tool reads the store: one game in
+# the totals and at the top of the standard ranking, and the snapshot written by
+# the pause is gone again.
+records=$("$build/quillamo-sim" records --data-dir "$out/data")
+python3 - "$records" <<'PY'
+import json, sys
+stored = json.loads(sys.argv[1])
+totals = stored["totals"]["record"]
+standard = stored["modes"]["STANDARD"]
+problems = []
+if totals["games"] != 1:
+    problems.append("totals count %d games" % totals["games"])
+if standard["ranking"][0]["record"]["games"] != 1:
+    problems.append("the game is not at the top of the standard ranking")
+if standard["suspend"]["exists"]:
+    problems.append("the snapshot of the pause is still stored")
+if problems:
+    sys.exit("; ".join(problems))
+PY
 echo "screenshots in $out"

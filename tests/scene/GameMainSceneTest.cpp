@@ -183,6 +183,24 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     }
 }
 
+TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsWay)
+{
+    GlobalControlData::gameCondition = endlessEasy();
+    SuspendData::State stored;
+    stored.gameCondition = endlessEasy();
+    stored.gameLevel = 3;
+    stored.lineWait = 0;
+    stored.setCell(2, 0, 4);
+    ASSERT_TRUE(SuspendData::Save(stored));
+    GlobalControlData::resumeFromSuspendData = true;
+    startScene();
+    EXPECT_EQ(game().lineWait, 0);
+    EXPECT_EQ(game().pendingScroll, 120);
+    EXPECT_EQ(game().gameLevel, 3);
+    EXPECT_EQ(game().field.get(2, 0).number, 4);
+    EXPECT_EQ(scene->controls().tapAction, PlayerControls::TapAction::TapCatch);
+}
+
 TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
 {
     GlobalControlData::gameCondition = endlessEasy();

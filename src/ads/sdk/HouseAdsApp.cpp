@@ -1,6 +1,7 @@
 #include "ads/sdk/HouseAdsApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "ads/sdk/HouseAdsError.h"
 
@@ -10,8 +11,10 @@
 
 HouseAdsApp::HouseAdsApp()
 {
-    if (!failures.parse(QUILLAMO_ADS_FAULTS)) {
-        std::fprintf(stderr, "house ads: QUILLAMO_ADS_FAULTS names an unknown step: \"%s\"\n", QUILLAMO_ADS_FAULTS);
+    const char* const environment = std::getenv("QUILLAMO_ADS_FAULTS");
+    const char* const list = environment != nullptr ? environment : QUILLAMO_ADS_FAULTS;
+    if (!failures.parse(list)) {
+        std::fprintf(stderr, "house ads: QUILLAMO_ADS_FAULTS names an unknown step: \"%s\"\n", list);
     }
 }
 

@@ -16,7 +16,9 @@ public:
     // How long a call takes before it completes, like a round trip to an ad server.
     static constexpr std::chrono::milliseconds DefaultLatency{120};
 
-    // The failing steps start as the build setting QUILLAMO_ADS_FAULTS lists them.
+    // The failing steps start as the build setting QUILLAMO_ADS_FAULTS lists them,
+    // or the environment variable of that name when it is set: scripted test runs
+    // step frames far faster than the clock the ads keep, so they turn the ads off.
     HouseAdsApp();
 
     HouseAdsApp(const HouseAdsApp&) = delete;

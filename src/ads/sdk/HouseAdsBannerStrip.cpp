@@ -7,6 +7,7 @@
 #include "platform/DrawNode.h"
 #include "platform/GradientLayer.h"
 #include "platform/Label.h"
+#include "platform/TouchListener.h"
 #include "rules/Global.h"
 
 namespace {
@@ -44,7 +45,16 @@ bool HouseAdsBannerStrip::init(const HouseAdsScreen::Banner& banner)
     HouseAdsArt::text(this, ad.text, 36.0f, {255, 246, 230, 255}, {TextLeft, size.height * 0.28f}, {0.0f, 0.5f});
     HouseAdsArt::pill(this, "あそぶ", {176.0f, 76.0f}, White, shadowed, {size.width - 136.0f, size.height * 0.45f});
     HouseAdsArt::tag(this, {size.width - 80.0f, size.height - 50.0f});
+    takeTouches();
     return true;
+}
+
+void HouseAdsBannerStrip::takeTouches()
+{
+    engine::TouchListener* const touches = engine::TouchListener::create();
+    touches->setSwallows(true);
+    touches->onBegan = [this](const engine::Touch& touch) { return hitTest(touch.location); };
+    addListener(touches);
 }
 
 // A white disc holding a 7, the number every erasure adds up to.

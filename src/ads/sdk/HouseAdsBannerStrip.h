@@ -19,4 +19,5 @@ protected:
 
 private:
     void drawIcon(const engine::Rgba& tileColor);
+    void takeTouches();
 };

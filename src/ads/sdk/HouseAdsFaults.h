@@ -5,8 +5,9 @@
 #include <string>
 
 // Which steps of the SDK fail on purpose. Tests switch them at will; the build
-// setting QUILLAMO_ADS_FAULTS gives the start values, so that a whole game can be
-// played against a failing ad network. Read on the SDK's thread, written anywhere.
+// setting QUILLAMO_ADS_FAULTS (or the environment variable of that name) gives the
+// start values, so that a whole game can be played against a failing ad network.
+// Read on the SDK's thread, written anywhere.
 class HouseAdsFaults {
 public:
     enum class Step {

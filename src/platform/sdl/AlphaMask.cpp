@@ -42,14 +42,12 @@ std::uint8_t AlphaMask::at(int x, int y) const
 AlphaMask AlphaMask::placedOn(int width, int height, int x, int y) const
 {
     AlphaMask out(width, height);
-    for (int row = 0; row < height_; ++row) {
-        for (int column = 0; column < width_; ++column) {
-            const int tx = x + column;
-            const int ty = y + row;
-            if (tx >= 0 && ty >= 0 && tx < width && ty < height) {
-                out.alpha_[static_cast<std::size_t>(ty) * width + tx] = at(column, row);
-            }
-        }
+    const int firstColumn = std::max(0, -x);
+    const int lastColumn = std::min(width_, width - x);
+    for (int row = std::max(0, -y); row < std::min(height_, height - y) && firstColumn < lastColumn; ++row) {
+        const auto from = alpha_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+        std::copy(from + firstColumn, from + lastColumn,
+                  out.alpha_.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x + firstColumn);
     }
     return out;
 }

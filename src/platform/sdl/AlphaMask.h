@@ -20,6 +20,8 @@ public:
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
     std::uint8_t at(int x, int y) const;
+    // Row by row, one byte a pixel.
+    const std::vector<std::uint8_t>& values() const { return alpha_; }
     // This mask on a blank mask of `width` × `height`, its upper-left corner at (x, y).
     AlphaMask placedOn(int width, int height, int x, int y) const;
     // A box blur of `radius` pixels, run twice for a softer, roughly Gaussian edge.

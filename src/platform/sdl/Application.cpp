@@ -59,8 +59,10 @@ public:
             if (elapsed >= interval) {
                 break;
             }
+            // Sleep in whole milliseconds (the last one may overshoot a little) rather
+            // than spin: a frame a hair late costs nothing, a busy core does.
             const double left = interval - elapsed;
-            SDL_Delay(left > 0.002 ? static_cast<Uint32>((left - 0.001) * 1000.0) : 0);
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000.0)));
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last_) / frequency_;
@@ -90,6 +92,8 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     // Screen blanking stays the desktop's business until the game asks otherwise
     // (Device::keepScreenOn).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Frames arrive finished; the window surface needs no GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!sdl::SdlRuntime::startVideo()) {
         return 1;
     }

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -43,9 +47,93 @@ inline Pixel tinted(Pixel s, const Tint& tint)
     return (scale(channel(s, 16), tint.r) << 16) | (scale(channel(s, 8), tint.g) << 8) | scale(channel(s, 0), tint.b);
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time in SSE2, each channel a 16-bit lane; the same arithmetic
+// as the one-pixel code below, so the result does not depend on where a row starts.
+
+// (t + t / 256) / 256 of t = x + 128: x / 255 rounded, for x up to 255 × 255.
+inline __m128i divide255(__m128i t)
+{
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+inline __m128i multiply(__m128i a, __m128i b)
+{
+    return divide255(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)));
+}
+
+inline __m128i alphaLanes(__m128i unpacked)
+{
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(unpacked, 0xFF), 0xFF);
+}
+
+inline __m128i mixedRow(__m128i s, __m128i d, __m128i alpha)
+{
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, rest));
+    return divide255(_mm_add_epi16(sum, _mm_set1_epi16(128)));
+}
+
+// The pixels of the row up to a multiple of four; returns how many it did.
+template <bool Tinted, PixelBlit::Mode M>
+int drawFours(const Pixel* source, Pixel* target, int count, const Tint& tint)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i factors = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.r), static_cast<short>(tint.a),
+                                           static_cast<short>(tint.b), static_cast<short>(tint.g),
+                                           static_cast<short>(tint.r), static_cast<short>(tint.a));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        __m128i low = _mm_unpacklo_epi8(s, zero);
+        __m128i high = _mm_unpackhi_epi8(s, zero);
+        if constexpr (Tinted) {
+            low = multiply(low, factors);
+            high = multiply(high, factors);
+        }
+        auto* out = reinterpret_cast<__m128i*>(target + i);
+        if constexpr (M == PixelBlit::Mode::Copy) {
+            _mm_storeu_si128(out, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+            continue;
+        }
+        if constexpr (M == PixelBlit::Mode::Blend) {
+            // Whole runs of opaque or of empty pixels are the common case: no need
+            // to read the frame for them.
+            const __m128i packed = Tinted ? _mm_packus_epi16(low, high) : s;
+            const __m128i alpha = _mm_and_si128(packed, opaque);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {
+                _mm_storeu_si128(out, packed);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) {
+                continue;
+            }
+        }
+        const __m128i d = _mm_loadu_si128(out);
+        if constexpr (M == PixelBlit::Mode::Blend) {
+            const __m128i mixedLow = mixedRow(low, _mm_unpacklo_epi8(d, zero), alphaLanes(low));
+            const __m128i mixedHigh = mixedRow(high, _mm_unpackhi_epi8(d, zero), alphaLanes(high));
+            _mm_storeu_si128(out, _mm_or_si128(_mm_packus_epi16(mixedLow, mixedHigh), opaque));
+        } else {
+            const __m128i added = _mm_packus_epi16(multiply(low, alphaLanes(low)), multiply(high, alphaLanes(high)));
+            _mm_storeu_si128(out, _mm_adds_epu8(d, _mm_and_si128(added, _mm_set1_epi32(0x00FFFFFF))));
+        }
+    }
+    return i;
+}
+#endif
+
 template <bool Coloured, bool Faded, PixelBlit::Mode M>
 void drawRow(const Pixel* source, Pixel* target, int count, const Tint& tint)
 {
+#if defined(__SSE2__)
+    const int done = drawFours<Coloured || Faded, M>(source, target, count, tint);
+    source += done;
+    target += done;
+    count -= done;
+#endif
     for (int i = 0; i < count; ++i) {
         Pixel s = source[i];
         std::uint32_t alpha = s >> 24;

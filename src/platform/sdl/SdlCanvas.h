@@ -9,10 +9,11 @@
 
 namespace engine::sdl {
 
-// The Canvas over one SDL renderer: design coordinates go through the show-all
-// viewport to pixels, every drawable becomes SDL_RenderGeometry triangles. The
-// renderer is SDL's software renderer in every view, so a headless frame is pixel
-// for pixel what a window of the same size shows.
+// The Canvas over one SDL software renderer drawing a design-size frame. Triangles
+// go to SDL_RenderGeometry, except the most common shape by far, an upright
+// rectangle of a picture: unscaled ones are blended by PixelBlit straight into the
+// frame, scaled ones copied by SDL_RenderCopyF. Every view uses this canvas, so a
+// headless frame is what the window shows.
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation);

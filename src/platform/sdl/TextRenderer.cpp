@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/AssetResolver.h"
 #include "platform/Device.h"
@@ -34,25 +36,25 @@ AlphaMask renderMask(TTF_Font* font, const std::string& text, int outline, int w
     return AlphaMask::fromSurface(surface);
 }
 
-// Paints `color` through `mask` over `image` (straight alpha, "over").
-void paint(Image& image, const AlphaMask& mask, const Rgba& color, float strength = 1.0f)
+// Paints `color` through `mask` over `image` (straight alpha, "over"); both are the
+// canvas's size. `strength` (in 256ths) lifts a faint mask such as a glow.
+void paint(Image& image, const AlphaMask& mask, const Rgba& color, int strength = 256)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const float coverage = std::min(mask.at(x, y) * strength / 255.0f, 1.0f);
-            const float srcA = coverage * color.a / 255.0f;
-            if (srcA <= 0.0f) {
-                continue;
-            }
-            const Rgba below = image.pixel(x, y);
-            const float dstA = below.a / 255.0f * (1.0f - srcA);
-            const float outA = srcA + dstA;
-            const auto mix = [&](std::uint8_t src, std::uint8_t dst) {
-                return static_cast<std::uint8_t>(std::lround((src * srcA + dst * dstA) / outA));
-            };
-            image.setPixel(x, y, {mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b),
-                                  static_cast<std::uint8_t>(std::lround(outA * 255.0f))});
+    const std::vector<std::uint8_t>& coverage = mask.values();
+    std::uint8_t* pixel = image.bytes().data();
+    for (std::size_t i = 0; i < coverage.size(); ++i, pixel += 4) {
+        const int covered = std::min(coverage[i] * strength >> 8, 255);
+        const int srcA = (covered * color.a + 127) / 255;
+        if (srcA == 0) {
+            continue;
         }
+        const int dstA = (pixel[3] * (255 - srcA) + 127) / 255;
+        const int outA = srcA + dstA;
+        const auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * srcA + dst * dstA + outA / 2) / outA); };
+        pixel[0] = mix(color.r, pixel[0]);
+        pixel[1] = mix(color.g, pixel[1]);
+        pixel[2] = mix(color.b, pixel[2]);
+        pixel[3] = static_cast<std::uint8_t>(outA);
     }
 }
 
@@ -118,7 +120,12 @@ TTF_Font* TextRenderer::font(const std::string& path, int size)
         return it->second;
     }
     SdlRuntime::startText();
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
+    std::vector<char>& file = fontFiles_[path];
+    if (file.empty()) {
+        std::ifstream in(path, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
     if (opened == nullptr) {
         Device::log("Cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -152,7 +159,7 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
                                        : plain;
     Image image(layout.width, layout.height);
     if (style.glow) {
-        paint(image, body.blurred(glow), style.glowColor, 2.0f);
+        paint(image, body.blurred(glow), style.glowColor, 512);
     }
     if (style.shadow) {
         const AlphaMask shadow = body.placedOn(layout.width, layout.height, layout.shadowX, layout.shadowY);
@@ -171,6 +178,7 @@ void TextRenderer::clear()
         TTF_CloseFont(face);
     }
     fonts_.clear();
+    fontFiles_.clear();
 }
 
 }  // namespace engine::sdl

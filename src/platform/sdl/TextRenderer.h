@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Image.h"
 #include "platform/TextStyle.h"
@@ -29,6 +30,9 @@ private:
     TTF_Font* font(const std::string& path, int size);
     std::string fontPath(const TextStyle& style, std::string& error) const;
 
+    // Font files are read into memory once: FreeType reading glyphs from the file
+    // costs a system call per seek, and counters re-render their labels every frame.
+    std::map<std::string, std::vector<char>> fontFiles_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 

@@ -1,0 +1,178 @@
+#include "PlayCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "JsonWriter.h"
+#include "PlayOptions.h"
+#include "ScratchDirectory.h"
+#include "SimulatedGame.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/KeyValueStore.h"
+#include "play/DebugSetting.h"
+#include "play/GlobalControlData.h"
+#include "rules/SeedSource.h"
+
+namespace {
+
+using Outcome = SimulatedGame::Outcome;
+using Clock = std::chrono::steady_clock;
+
+const char* const rankLetters[] = {"S", "A", "B", "C", "D", "E"};
+
+// The game as game selection sets it up: the standard game is won at 100 lines.
+GameCondition conditionOf(const PlayOptions& options)
+{
+    GameCondition condition;
+    condition.gameMode = options.mode;
+    condition.difficulty = options.difficulty;
+    if (options.mode == GameMode::STANDARD) {
+        condition.successCondition = ConditionType::REACH_LINES;
+        condition.successValue = 100;
+    }
+    return condition;
+}
+
+void writeGame(int number, const Outcome& game)
+{
+    const PlayData& record = game.record;
+    JsonWriter json(std::cout, JsonWriter::Layout::OneLine);
+    json.beginObject();
+    json.key("game");
+    json.integer(number);
+    json.key("rank");
+    json.string(record.GetEvaluationText());
+    json.key("evaluation");
+    json.decimal(record.GetEvaluation());
+    const std::pair<const char*, std::int64_t> counts[] = {
+        {"points", record.totalScore},      {"lines", record.totalLine},  {"erased", record.GetShaveBlockAll()},
+        {"dropped", record.GetFallBlockAll()}, {"bestChain", record.GetChainTop(1)},
+        {"allClears", record.allClear},     {"frames", game.frames},
+    };
+    for (const auto& [name, count] : counts) {
+        json.key(name);
+        json.integer(count);
+    }
+    json.key("cleared");
+    json.boolean(game.cleared);
+    json.key("frameCapHit");
+    json.boolean(game.capped);
+    json.endObject();
+}
+
+template <class Value>
+void writeMeanAndMedian(JsonWriter& json, const char* name, const std::vector<Outcome>& games, Value value)
+{
+    std::vector<double> values;
+    for (const Outcome& game : games) {
+        values.push_back(static_cast<double>(value(game.record)));
+    }
+    std::sort(values.begin(), values.end());
+    double sum = 0.0;
+    for (const double v : values) {
+        sum += v;
+    }
+    const std::size_t middle = values.size() / 2;
+    const double median = values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+    json.key(std::string("mean") + name);
+    json.decimal(static_cast<float>(sum / static_cast<double>(values.size())));
+    json.key(std::string("median") + name);
+    json.decimal(static_cast<float>(median));
+}
+
+void writeRanks(JsonWriter& json, const std::vector<Outcome>& games)
+{
+    json.key("ranks");
+    json.beginObject();
+    for (const char* letter : rankLetters) {
+        json.key(letter);
+        json.integer(std::count_if(games.begin(), games.end(),
+                                   [letter](const Outcome& game) { return game.record.GetEvaluationText() == letter; }));
+    }
+    json.endObject();
+}
+
+void writeSummary(const std::vector<Outcome>& games, double seconds)
+{
+    long frames = 0;
+    double worst = 0.0;
+    for (const Outcome& game : games) {
+        frames += game.frames;
+        worst = std::max(worst, game.worstFrameMicros);
+    }
+    JsonWriter json(std::cout, JsonWriter::Layout::OneLine);
+    json.beginObject();
+    json.key("summary");
+    json.boolean(true);
+    json.key("games");
+    json.integer(static_cast<std::int64_t>(games.size()));
+    writeMeanAndMedian(json, "Points", games, [](const PlayData& r) { return r.totalScore; });
+    writeMeanAndMedian(json, "Lines", games, [](const PlayData& r) { return r.totalLine; });
+    writeRanks(json, games);
+    json.key("cleared");
+    json.integer(std::count_if(games.begin(), games.end(), [](const Outcome& game) { return game.cleared; }));
+    json.key("frameCapHit");
+    json.integer(std::count_if(games.begin(), games.end(), [](const Outcome& game) { return game.capped; }));
+    json.key("totalFrames");
+    json.integer(frames);
+    json.key("framesPerSecond");
+    json.decimal(static_cast<float>(static_cast<double>(frames) / seconds));
+    json.key("worstFrameUs");
+    json.decimal(static_cast<float>(worst));
+    json.endObject();
+}
+
+// Every game, each printed as it ends; the seconds they took in all.
+double playGames(int count, std::vector<Outcome>& games)
+{
+    const Clock::time_point start = Clock::now();
+    engine::HeadlessRunner runner;
+    for (int number = 1; number <= count; ++number) {
+        games.push_back(SimulatedGame::play(runner));
+        writeGame(number, games.back());
+        std::cout.flush();
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+const char* PlayCommand::usage()
+{
+    return "play --games N [--ai 0|1|2] [--mode standard|endless] [--difficulty easy|normal|hard]\n"
+           "                    [--seed S] [--data-dir DIR]   the autoplayer plays N games; JSON lines";
+}
+
+int PlayCommand::run(const std::vector<std::string>& args)
+{
+    std::string error;
+    const std::optional<PlayOptions> options = PlayOptions::parse(args, error);
+    if (!options) {
+        std::cerr << "quillamo-sim play: " << error << "\nusage: quillamo-sim " << usage() << '\n';
+        return 2;
+    }
+    std::optional<ScratchDirectory> scratch;
+    if (options->dataDir.empty()) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::cerr << "quillamo-sim play: cannot make a scratch directory for the records\n";
+            return 1;
+        }
+    }
+    KeyValueStore::setDirectory(scratch ? scratch->path() : options->dataDir);
+    if (options->seed) {
+        SeedSource::fix(*options->seed);
+    }
+    DebugSetting::isAutoPlay = true;
+    DebugSetting::autoPlayMode = options->ai;
+    GlobalControlData::gameCondition = conditionOf(*options);
+
+    std::vector<Outcome> games;
+    const double seconds = playGames(options->games, games);
+    // The scratch directory goes only after the store has let go of its file.
+    KeyValueStore::getInstance().close();
+    writeSummary(games, seconds);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play/GameDifficulty.h"
+#include "play/GameMode.h"
+
+// The options of `quillamo-sim play`.
+struct PlayOptions {
+    int games = 0;
+    int ai = 2;
+    GameMode mode = GameMode::STANDARD;
+    GameDifficulty difficulty = GameDifficulty::NORMAL;
+    std::optional<std::uint32_t> seed;
+    std::string dataDir;
+
+    // The arguments after "play", or nothing and `error` saying which one is wrong.
+    // --games is required.
+    static std::optional<PlayOptions> parse(const std::vector<std::string>& args, std::string& error);
+};

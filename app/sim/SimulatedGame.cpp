@@ -1,0 +1,54 @@
+#include "SimulatedGame.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/Director.h"
+#include "platform/HeadlessRunner.h"
+#include "play/GameMainScene.h"
+#include "play/GlobalControlData.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}
+
+// The scene takes the running one's place at the next frame, the way game
+// selection hands over (the previous game's scene goes with it).
+GameMainScene* SimulatedGame::enter()
+{
+    GlobalControlData::resumeFromSuspendData = false;
+    GameMainScene* scene = GameMainScene::create();
+    engine::Director& director = engine::Director::instance();
+    if (director.runningScene() == nullptr) {
+        director.runScene(scene);
+    } else {
+        director.replaceScene(scene);
+    }
+    return scene;
+}
+
+bool SimulatedGame::finished(const GameMainScene& scene)
+{
+    const GamePhase phase = scene.session().phase;
+    return phase == GamePhase::Over || phase == GamePhase::Result;
+}
+
+SimulatedGame::Outcome SimulatedGame::play(engine::HeadlessRunner& runner)
+{
+    Outcome outcome;
+    GameMainScene* scene = enter();
+    scene->retain();
+    while (!finished(*scene) && outcome.frames < frameCap) {
+        const Clock::time_point start = Clock::now();
+        runner.step();
+        const std::chrono::duration<double> took = Clock::now() - start;
+        outcome.seconds += took.count();
+        outcome.worstFrameMicros = std::max(outcome.worstFrameMicros, took.count() * 1e6);
+        ++outcome.frames;
+    }
+    outcome.capped = !finished(*scene);
+    outcome.cleared = scene->session().phase == GamePhase::Result;
+    outcome.record = scene->session().playData;
+    scene->release();
+    return outcome;
+}
