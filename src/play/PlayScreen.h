@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Rgb.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
     static constexpr int fieldBlockZ = 1;
     static constexpr int playerAreaTintTag = 2222;
     static constexpr int borderLineTag = 3333;
+    // Dark red at rest, pulsing red while a block is two rows from the bottom.
+    static constexpr engine::Rgb borderDark{128, 0, 0};
 
 private:
     void buildFrames(engine::Scene& scene, GameSession& session);

@@ -99,6 +99,9 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
                 engine::Director::instance().resume();
             }
             step();
+            if (engine::Director::instance().runningScene() != scene) {
+                break; // the way home has begun; the game scene is gone
+            }
             expectConsistent();
             if (HasFailure()) {
                 return;

@@ -39,8 +39,27 @@ void FramePresenter::presentTo(SDL_Surface* output) const
     } else if (output->format->format == frame->format->format) {
         SDL_SoftStretchLinear(frame, nullptr, output, &viewport);
     } else {
-        SDL_BlitScaled(frame, nullptr, output, &viewport);
+        // A window in another pixel format gets the same smooth scaling, then the
+        // format change: never a different picture from the headless one.
+        SDL_Surface* scaled = scaledFrame(viewport.w, viewport.h);
+        SDL_SoftStretchLinear(frame, nullptr, scaled, nullptr);
+        SDL_BlitSurface(scaled, nullptr, output, &viewport);
     }
+}
+
+SDL_Surface* FramePresenter::scaledFrame(int width, int height) const
+{
+    if (scaled_ == nullptr || scaled_->w != width || scaled_->h != height) {
+        SDL_FreeSurface(scaled_);
+        scaled_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);
+    }
+    return scaled_;
+}
+
+FramePresenter::~FramePresenter()
+{
+    SDL_FreeSurface(scaled_);
 }
 
 }  // namespace engine::sdl

@@ -16,6 +16,11 @@ namespace engine::sdl {
 // never depends on the size of the window.
 class FramePresenter {
 public:
+    FramePresenter() = default;
+    ~FramePresenter();
+    FramePresenter(const FramePresenter&) = delete;
+    FramePresenter& operator=(const FramePresenter&) = delete;
+
     // A canvas on the design-size frame, cleared to black.
     SdlCanvas& begin();
     void finish();
@@ -24,7 +29,10 @@ public:
     void presentTo(SDL_Surface* output) const;
 
 private:
+    SDL_Surface* scaledFrame(int width, int height) const;
+
     std::unique_ptr<SurfaceTarget> frame_;
+    mutable SDL_Surface* scaled_ = nullptr;  // the frame at the viewport's size
 };
 
 }  // namespace engine::sdl

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "platform/Texture.h"
 #include "platform/sdl/PixelBlit.h"
+#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine::sdl {
@@ -100,9 +102,9 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
         return;
     }
     if (blend == BlendFunc::Invert) {
-        drawInverted(uploaded, converted, indices);
+        drawInverted(texture, converted, indices);
     } else if (!copyAsRectangle(texture, converted, indices, blendModeFor(blend))) {
-        render(uploaded, converted, indices, blendModeFor(blend));
+        render(texture, converted, indices, blendModeFor(blend));
     }
 }
 
@@ -179,22 +181,31 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
     return true;
 }
 
-void SdlCanvas::render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                        SDL_BlendMode mode)
 {
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, mode);
-    } else {
+    if (picture == nullptr) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_Texture* texture = upload(picture);
+    SDL_SetTextureBlendMode(texture, mode);
+    const SDL_Surface* pixels = picture->backend().surface;
+    const std::vector<SDL_Vertex> prepared = SoftwareTriangles::prepare(vertices, indices, pixels->w, pixels->h);
+    // Indices that no two triangles share: SDL would draw two triangles sharing an
+    // edge of a rectangle as one copy, without the texel it takes back otherwise.
+    std::vector<int> separate(prepared.size());
+    std::iota(separate.begin(), separate.end(), 0);
+    SDL_RenderGeometry(renderer_, texture, prepared.data(), static_cast<int>(prepared.size()), separate.data(),
+                       static_cast<int>(separate.size()));
 }
 
 // SDL's renderers have no "one minus destination colour" factor, so the inverting
 // blend is done by hand: the triangles are drawn alone onto a scratch target, and
 // the covered pixels of the frame are combined with them on the CPU.
-void SdlCanvas::drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+void SdlCanvas::drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices,
                              std::span<const int> indices)
 {
     float left = static_cast<float>(width_), top = static_cast<float>(height_), right = 0.0f, bottom = 0.0f;
@@ -221,7 +232,7 @@ void SdlCanvas::drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     applyClip();
-    render(texture, vertices, indices, SDL_BLENDMODE_BLEND);
+    render(picture, vertices, indices, SDL_BLENDMODE_BLEND);
     SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, source.data(), pitch);
 
     SDL_SetRenderTarget(renderer_, current);

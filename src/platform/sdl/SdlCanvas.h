@@ -37,13 +37,13 @@ private:
     SDL_Texture* upload(const Texture* texture) const;
     void applyClip();
     SDL_Texture* scratch(std::size_t index);
-    void render(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
+    void render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);
     bool copyAsRectangle(const Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          std::span<const int> indices, SDL_BlendMode mode);
     bool blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, const SDL_Color& tint,
                       SDL_BlendMode mode);
-    void drawInverted(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
+    void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // what the renderer draws on when no layer is open

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Image.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/SurfaceTarget.h"
 #include "platform/sdl/TextureBackend.h"
 
@@ -30,6 +31,23 @@ bool everyPixelOpaque(SDL_Surface* surface)
     return opaque;
 }
 
+// The renderer's copy of `pixels` with a blank margin right and below, which the
+// triangles SoftwareTriangles prepares may address but never sample.
+SDL_Texture* uploadWithMargin(SDL_Renderer* renderer, SDL_Surface* pixels)
+{
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, pixels->w + sdl::SoftwareTriangles::Margin,
+                                                         pixels->h + sdl::SoftwareTriangles::Margin, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (padded == nullptr) {
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pixels, nullptr, padded, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, padded);
+    SDL_FreeSurface(padded);
+    return texture;
+}
+
 }  // namespace
 
 Texture::Backend::Backend(SDL_Surface* pixels) : surface(pixels), opaque(pixels != nullptr && everyPixelOpaque(pixels)) {}
@@ -47,7 +65,7 @@ SDL_Texture* Texture::Backend::on(SDL_Renderer* renderer, unsigned rendererGener
     if (uploaded != nullptr && uploadedOn == renderer && uploadedGeneration == rendererGeneration) {
         return uploaded;
     }
-    uploaded = SDL_CreateTextureFromSurface(renderer, surface);
+    uploaded = uploadWithMargin(renderer, surface);
     uploadedOn = renderer;
     uploadedGeneration = rendererGeneration;
     if (uploaded != nullptr) {

@@ -1,0 +1,246 @@
+// The fixed layout of the play screen, built once with the scene.
+#include "play/PlayScreen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Delay.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FadeTo.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
+#include "platform/RepeatForever.h"
+#include "platform/ScaleTo.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Spawn.h"
+#include "platform/Sprite.h"
+#include "platform/TintTo.h"
+#include "play/DebugOverlay.h"
+#include "play/GameMainScene.h"
+#include "play/GameSession.h"
+#include "play/PlayGeometry.h"
+#include "play/PlayText.h"
+#include "rules/Global.h"
+#include "visuals/Cursor.h"
+#include "visuals/Cursor_TouchMode.h"
+#include "visuals/Power.h"
+#include "visuals/SlideArrow.h"
+#include "visuals/SlideLimitArrow.h"
+
+using engine::Rgb;
+using engine::Rgba;
+
+namespace {
+
+const Rgba counterOutline{0, 0, 0, 96};
+constexpr int buttonZ = 5;
+constexpr int arrowZ = 2;
+constexpr int cursorLayerZ = 2;
+constexpr int blockLayerZ = 1;
+
+engine::Sprite* plainSprite(float width, float height, const Rgb& color, std::uint8_t opacity)
+{
+    engine::Sprite* sprite = engine::Sprite::create();
+    sprite->setTextureRect({0.0f, 0.0f, width, height});
+    sprite->setColor(color);
+    sprite->setOpacity(opacity);
+    return sprite;
+}
+
+engine::Action* forever(engine::Action* action)
+{
+    return engine::RepeatForever::create(action);
+}
+
+} // namespace
+
+bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+{
+    scene_ = &scene;
+    buildFrames(scene, session);
+    buildCursors(scene);
+    buildCounters(scene);
+    buildButtons(scene, session);
+    blockLayer = engine::Node::create();
+    blockLayer->setName("block_layer");
+    scene.addChild(blockLayer, blockLayerZ);
+    DebugOverlay::buildOverlay(scene);
+    return complete();
+}
+
+// A picture that cannot be loaded leaves its node out; the screen then refuses to
+// start rather than play a game it cannot show.
+bool PlayScreen::complete() const
+{
+    const bool cursors = std::all_of(catchCursors.begin(), catchCursors.end(), [](auto* c) { return c != nullptr; }) &&
+                         std::all_of(shotCursors.begin(), shotCursors.end(), [](auto* c) { return c != nullptr; });
+    return background != nullptr && cursor != nullptr && cursors && powerButton != nullptr && slideArrow != nullptr &&
+           slideLimitArrow != nullptr;
+}
+
+void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
+{
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.visibleSize();
+    const engine::Vec2 origin = director.visibleOrigin();
+
+    background = engine::Sprite::create("background.webp");
+    if (background == nullptr) {
+        return;
+    }
+    background->setName("background");
+    background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    if (background->contentSize().height < visible.height) {
+        background->setScale(visible.height / background->contentSize().height);
+    }
+    scene.addChild(background, 0);
+    DebugOverlay::buildToolbar(scene, session);
+
+    if (engine::Sprite* frame = engine::Sprite::create("field.webp")) {
+        frame->setName("field_frame");
+        frame->setPosition(540, 960);
+        scene.addChild(frame, 0);
+    }
+    playerArea = plainSprite(840, 120, Rgb::White, 48);
+    playerArea->setName("player_area");
+    playerArea->setBlend(engine::BlendFunc::Additive);
+    playerArea->setPosition(540, 360);
+    scene.addChild(playerArea, 0);
+
+    playerCursor = plainSprite(96, 96, Rgb{166, 166, 166}, 48);
+    playerCursor->setName("player_cursor");
+    playerCursor->setBlend(engine::BlendFunc::Additive);
+    playerCursor->run(forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
+    scene.addChild(playerCursor, 0);
+
+    borderLine = plainSprite(840, 12, borderDark, 255);
+    borderLine->setName("border_line");
+    borderLine->setPosition(540, 420);
+    scene.addChild(borderLine, 0);
+
+    if (engine::Sprite* boxFrame = engine::Sprite::create("blockbox.webp")) {
+        boxFrame->setName("blockbox_frame");
+        boxFrame->setPosition(540, 120);
+        scene.addChild(boxFrame, 0);
+    }
+}
+
+void PlayScreen::buildCursors(engine::Scene& scene)
+{
+    cursorLayer = engine::Node::create();
+    cursorLayer->setName("cursor_layer");
+    scene.addChild(cursorLayer, cursorLayerZ);
+
+    const Rgb goalBright{221, 238, 255};
+    goalLineSprite = plainSprite(840, 12, goalBright, 255);
+    goalLineSprite->setName("goal_line_sprite");
+    goalLineSprite->setVisible(false);
+    goalLineSprite->run(forever(engine::Sequence::create(
+        engine::TintTo::create(0.32f, Rgb{160, 160, 160}), engine::Delay::create(0.16f),
+        engine::TintTo::create(0.32f, goalBright), engine::Delay::create(0.16f))));
+    cursorLayer->addChild(goalLineSprite);
+    if (engine::Label* clear = PlayText::create("C L E A R", Global::enFont, 32, Rgba{119, 136, 153, 128}, 4)) {
+        clear->setPosition(420, 6);
+        clear->run(forever(engine::Sequence::create(
+            engine::Spawn::create(engine::FadeTo::create(0.32f, 128), engine::ScaleTo::create(0.32f, 0.95f)),
+            engine::Delay::create(0.16f),
+            engine::Spawn::create(engine::FadeTo::create(0.32f, 224), engine::ScaleTo::create(0.32f, 1.05f)),
+            engine::Delay::create(0.16f))));
+        goalLineSprite->addChild(clear);
+    }
+
+    if ((cursor = Cursor::create())) {
+        cursor->setName("cursor");
+        cursorLayer->addChild(cursor);
+    }
+    for (int i = 0; i < PlayGeometry::columns; ++i) {
+        if ((catchCursors[i] = Cursor_TouchMode::create())) {
+            catchCursors[i]->setDirection(Cursor_TouchMode::Down);
+            catchCursors[i]->setName("catch_cursor_" + std::to_string(i));
+            cursorLayer->addChild(catchCursors[i]);
+        }
+        if ((shotCursors[i] = Cursor_TouchMode::create())) {
+            shotCursors[i]->setDirection(Cursor_TouchMode::Up);
+            shotCursors[i]->setKind(static_cast<Cursor_TouchMode::CursorKind>(0));
+            shotCursors[i]->setName("shot_cursor_" + std::to_string(i));
+            cursorLayer->addChild(shotCursors[i]);
+        }
+    }
+}
+
+void PlayScreen::buildCounters(engine::Scene& scene)
+{
+    if (engine::Label* caption = PlayText::create("SCORE", Global::ttFont, 60, counterOutline, 8)) {
+        caption->setName("score_label_new");
+        caption->setAnchor({0.0f, 0.5f});
+        caption->setPosition(570, 1680);
+        scene.addChild(caption, 0);
+    }
+    scoreLabel = PlayText::create("0000000", Global::ttFont, 60, counterOutline, 8);
+    if (scoreLabel != nullptr) {
+        scoreLabel->setName("score_new");
+        scoreLabel->setAnchor({1.0f, 0.5f});
+        scoreLabel->setPosition(960, 1680);
+        scene.addChild(scoreLabel, 0);
+    }
+
+    engine::Sprite* barFrame = plainSprite(32, 1080, Rgb{102, 51, 0}, 192);
+    barFrame->setName("line_bar_frame");
+    barFrame->setPosition(48, 960);
+    scene.addChild(barFrame, 0);
+    lineBarBack = plainSprite(16, 1064, Rgb::Black, 64);
+    lineBarBack->setTextureRect({8, 8, 16, 1064});
+    lineBarBack->setName("line_bar_back");
+    lineBarBack->setPosition(16, 540);
+    barFrame->addChild(lineBarBack);
+    lineBarFront = plainSprite(16, 0, Rgb{255, 127, 0}, 192);
+    lineBarFront->setName("line_bar_front");
+    lineBarBack->addChild(lineBarFront);
+
+    if (engine::Label* caption = PlayText::create("LINE", Global::enFont, 32, counterOutline, 8)) {
+        caption->setName("line_label_new");
+        caption->setPosition(48, 1608);
+        scene.addChild(caption, 0);
+    }
+    lineLabel = PlayText::create("   ", Global::enFont, 48, counterOutline, 8);
+    if (lineLabel != nullptr) {
+        lineLabel->setAlignment(engine::TextAlign::Center);
+        lineLabel->setName("line_new");
+        lineLabel->setPosition(48, 1560);
+        scene.addChild(lineLabel, 0);
+    }
+}
+
+void PlayScreen::buildButtons(engine::Scene& scene, GameSession& session)
+{
+    if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
+        auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
+            engine::Director::instance().events().dispatch(GameMainScene::pauseEventName);
+        });
+        engine::Menu* menu = engine::Menu::create(item);
+        menu->setName("menu_button");
+        menu->setPosition(120, 120);
+        scene.addChild(menu, buttonZ);
+    }
+
+    if ((powerButton = Power::create())) {
+        powerButton->setNumber(0);
+        powerButton->setName("power_button");
+        powerButton->setCallback([&session](engine::Node*) { session.power(); });
+        scene.addChild(powerButton, buttonZ);
+    }
+    if ((slideArrow = SlideArrow::create())) {
+        slideArrow->setName("slide_arrow");
+        slideArrow->setVisible(false);
+        slideArrow->setPosition(540, 1620);
+        scene.addChild(slideArrow, arrowZ);
+    }
+    if ((slideLimitArrow = SlideLimitArrow::create())) {
+        slideLimitArrow->setName("slide_limit_arrow");
+        slideLimitArrow->setPosition(1032, 1560);
+        scene.addChild(slideLimitArrow, arrowZ);
+    }
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/WindowView.h"
+
+using namespace engine;
+
+namespace {
+
+// The same scene, drawn by a window and by the headless view of the window's size.
+Scene* sampleScene()
+{
+    Scene* scene = Scene::create();
+    scene->addChild(GradientLayer::create({255, 0, 0, 255}, {0, 0, 255, 255}, {1080, 1920}));
+    Sprite* turned = Sprite::create();
+    turned->setTextureRect({0, 0, 300, 120});
+    turned->setPosition(540, 960);
+    turned->setRotation(30.0f);
+    turned->setOpacity(160);
+    scene->addChild(turned);
+    Label* label = Label::create("はい 0123", "fonts/rounded-mplus-1c-medium.ttf", 96);
+    label->setOutline({0, 0, 0, 96}, 8);
+    label->setPosition(540, 1400);
+    scene->addChild(label);
+    return scene;
+}
+
+TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
+{
+    Image headless;
+    {
+        HeadlessRunner runner({540, 960});
+        Director::instance().runScene(sampleScene());
+        headless = runner.capture();
+    }
+    Director::instance().reset();
+    ASSERT_TRUE(sdl::SdlRuntime::startVideo());
+    HostOptions options;
+    options.scale = 0.5f;
+    auto window = sdl::WindowView::open("test", options);
+    ASSERT_NE(window, nullptr);
+    sdl::WindowView* view = window.get();
+    Director::instance().setView(std::move(window));
+    Director::instance().runScene(sampleScene());
+    Director::instance().drawFrame();
+    const Image shown = view->pixels();
+    ASSERT_EQ(shown.width(), headless.width());
+    ASSERT_EQ(shown.height(), headless.height());
+    int different = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            different += shown.pixel(x, y).rgb() == headless.pixel(x, y).rgb() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    Director::instance().reset();
+}
+
+}  // namespace
