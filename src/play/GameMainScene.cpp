@@ -151,6 +151,9 @@ void GameMainScene::update(float dt)
             takeInput(dt);
         }
     }
+    if (game.phase != GamePhase::Main) {
+        input.forgetPresses();
+    }
     game.resolve();
     playScreen.play(*this, game);
     playScreen.refresh(game, input);

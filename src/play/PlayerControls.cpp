@@ -69,11 +69,13 @@ void PlayerControls::onTouchMoved(int x, int y, int id)
     }
 }
 
+// A tap that begins and ends between two frames (a quick click, a touchpad tap)
+// still reaches the next input pass: touchBegan stays set until that pass reads it.
 void PlayerControls::onTouchEnded(int id)
 {
     if (pad.active) {
         pad.endPad(id);
-        strokeActive = touchBegan = false;
+        strokeActive = false;
     }
 }
 
@@ -85,10 +87,18 @@ void PlayerControls::onKeyPressed(engine::Key key)
     keyHoldTime[key] = 0.0f;
 }
 
+// Likewise a key pressed and released between two frames still acts once: its
+// trigger waits for the next keyboard pass.
 void PlayerControls::onKeyReleased(engine::Key key)
 {
-    keyPressed[key] = keyTriggered[key] = keyRepeat[key] = false;
+    keyPressed[key] = keyRepeat[key] = false;
     keyHoldTime[key] = 0.0f;
+}
+
+void PlayerControls::forgetPresses()
+{
+    touchBegan = false;
+    keyTriggered.clear();
 }
 
 void PlayerControls::holdKeys(float dt)

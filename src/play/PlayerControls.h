@@ -24,6 +24,9 @@ public:
     void onTouchEnded(int id);
     void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
+    // Outside the main phase: taps and key presses made meanwhile are not kept
+    // for the play.
+    void forgetPresses();
 
     // Main phase, once per frame, in this order.
     void holdKeys(float dt);

@@ -62,6 +62,23 @@ TEST_F(GameMainSceneTest, InputDuringTheBannerDoesNothing)
     EXPECT_TRUE(game().box.isEmpty(3));
 }
 
+TEST_F(GameMainSceneTest, ATapDuringTheBannerIsNotKeptForThePlay)
+{
+    GameSetting::operationMode = GameSetting::TOUCH;
+    startScene();
+    step(100);
+    const int lowest = game().field.getShotPosY(3) - 1;
+    runner->touchDown({540, static_cast<float>(1560 - 120 * lowest)});
+    runner->touchUp({540, static_cast<float>(1560 - 120 * lowest)});
+    runner->keyDown(engine::Key::Z);
+    runner->keyUp(engine::Key::Z);
+    while (game().phase == GamePhase::Ready) {
+        step();
+    }
+    step();
+    EXPECT_TRUE(game().box.isEmpty(3));
+}
+
 TEST_F(GameMainSceneTest, PausingWritesASnapshotOnlyInTheMainPhase)
 {
     for (const bool inMain : {false, true}) {
@@ -252,7 +269,9 @@ TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)
     EXPECT_EQ(game().field.get(4, 1).number, 2) << "shot back into the column";
 }
 
-TEST_F(GameMainSceneTest, TouchModeTapsCatchAndShoot)
+// The window delivers a quick click's press and release in one batch before a
+// frame; such a click shoots as well as a tap that the frames see begin and end.
+TEST_F(GameMainSceneTest, TouchModeTapsAndQuickClicksCatchAndShoot)
 {
     GameSetting::operationMode = GameSetting::TOUCH;
     playOnEmptyBoard();
@@ -261,7 +280,8 @@ TEST_F(GameMainSceneTest, TouchModeTapsCatchAndShoot)
     runner->tap({300, 1560});
     step();
     EXPECT_EQ(game().box.get(0).number, 2);
-    runner->tap({180 + 120 * 6, 1560});
+    runner->touchDown({180 + 120 * 6, 1560});
+    runner->touchUp({180 + 120 * 6, 1560});
     step();
     EXPECT_EQ(game().field.get(6, 0).number, 2);
 }

@@ -190,6 +190,23 @@ TEST_F(PlayerControlsTest, TouchCatchesOnlyTheLowestBlockThenShootsOnTheLandingC
     EXPECT_EQ(c.tapAction, PlayerControls::TapAction::TapCatch);
 }
 
+// A quick click or a touchpad tap: press and release both arrive before the frame.
+TEST_F(PlayerControlsTest, ATapThatEndsBeforeTheNextFrameStillCatchesAndShoots)
+{
+    column(3, {1, 2});
+    down(180 + 120 * 3, tapY(1));
+    c.onTouchEnded(0);
+    frame(touch);
+    EXPECT_EQ(held(), 1);
+    down(180 + 120 * 5, tapY(0));
+    c.onTouchEnded(0);
+    frame(touch);
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(s.field.get(5, 0).number, 2);
+    frame(touch);
+    EXPECT_EQ(s.field.get(5, 0).number, 2) << "the tap acts once";
+}
+
 TEST_F(PlayerControlsTest, TouchIgnoresTapsOutsideTheBoard)
 {
     column(0, {2});
@@ -313,6 +330,40 @@ TEST_F(PlayerControlsTest, KeysMoveCatchAndShootOncePerPress)
     frame(swipe);
     EXPECT_EQ(s.playerBlock.x, 3);
     EXPECT_EQ(s.field.get(3, 0).number, 2);
+}
+
+TEST_F(PlayerControlsTest, AKeyPressedAndReleasedBetweenTwoFramesActsOnce)
+{
+    column(2, {1, 2});
+    s.playerBlock.x = 3;
+    const auto quickly = [this](engine::Key key) {
+        c.onKeyPressed(key);
+        c.onKeyReleased(key);
+        frame(swipe);
+    };
+    quickly(engine::Key::Left);
+    EXPECT_EQ(s.playerBlock.x, 2);
+    quickly(engine::Key::Z);
+    EXPECT_EQ(held(), 1);
+    quickly(engine::Key::Right);
+    quickly(engine::Key::X);
+    EXPECT_EQ(s.field.get(3, 0).number, 2);
+    frames(3, swipe);
+    EXPECT_EQ(s.playerBlock.x, 3) << "each press acted once";
+}
+
+TEST_F(PlayerControlsTest, PressesMadeOutsideThePlayAreForgotten)
+{
+    column(3, {2});
+    c.onKeyPressed(engine::Key::Left);
+    c.onKeyReleased(engine::Key::Left);
+    down(180 + 120 * 3, tapY(0));
+    c.onTouchEnded(0);
+    c.forgetPresses();
+    const int column = s.playerBlock.x;
+    frame(touch);
+    EXPECT_EQ(s.playerBlock.x, column);
+    EXPECT_EQ(held(), 0);
 }
 
 TEST_F(PlayerControlsTest, TheAutoplayerPlaysAGameByItself)
