@@ -12,17 +12,11 @@ out="$build/e2e-resume"
 rm -rf "$out"
 mkdir -p "$out/data"
 
-# On the menus the script first taps where an interstitial's close button would
-# be (a point no menu uses), since one may open over home at any moment.
 cat > "$out/first.script" <<SCRIPT
 40 tap 540 672
-287 tap 975 1593
 290 tap 540 360
-367 tap 975 1593
 370 tap 540 1200
-397 tap 975 1593
 400 tap 540 1320
-427 tap 975 1593
 430 tap 540 360
 # Catch from the middle column, shoot into the column to its right.
 670 down 540 1000
@@ -38,9 +32,7 @@ cat > "$out/first.script" <<SCRIPT
 770 key escape
 790 tap 540 720
 810 tap 759 816
-887 tap 975 1593
 890 screenshot $out/2-home-with-notice.png
-897 tap 975 1593
 900 tap 936 180
 920 tap 759 816
 2000 screenshot $out/never.png
@@ -48,11 +40,8 @@ SCRIPT
 
 cat > "$out/second.script" <<SCRIPT
 40 tap 540 672
-287 tap 975 1593
 290 screenshot $out/3-home-after-restart.png
-297 tap 975 1593
 300 tap 540 360
-377 tap 975 1593
 380 tap 540 1200
 400 screenshot $out/4-resume-question.png
 410 tap 759 816
