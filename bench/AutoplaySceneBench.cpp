@@ -1,6 +1,8 @@
 // The game scene's whole frame with the strongest autoplayer at the controls, logic
 // alone (no drawing): every frame of real games from the start banner to the result
-// screen, timed one by one. The frame budget cares about the worst of them.
+// screen, timed one by one. The frame budget cares about the worst of them; the
+// frames of play (main phase throughout) are also shown apart from the few that
+// change phase, such as the one that ends the game and writes its records.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,17 +28,27 @@ bool playing(const GameMainScene& scene)
     return phase != GamePhase::Over && phase != GamePhase::Result;
 }
 
-// One standard game; the time of each of its frames is appended to `micros`.
-void timeOneGame(engine::HeadlessRunner& runner, std::vector<double>& micros)
+struct FrameTimes {
+    std::vector<double> all;
+    std::vector<double> play;
+};
+
+// One standard game; the time of each of its frames is added to `micros`.
+void timeOneGame(engine::HeadlessRunner& runner, FrameTimes& micros)
 {
     GlobalControlData::resumeFromSuspendData = false;
     GameMainScene* scene = GameMainScene::create();
     scene->retain();
     engine::Director::instance().replaceScene(scene);
     while (playing(*scene)) {
+        const bool inPlay = scene->session().phase == GamePhase::Main;
         const Clock::time_point start = Clock::now();
         runner.step();
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        const double took = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        micros.all.push_back(took);
+        if (inPlay && scene->session().phase == GamePhase::Main) {
+            micros.play.push_back(took);
+        }
     }
     scene->release();
 }
@@ -51,7 +63,7 @@ void AutoplaySceneFrame(benchmark::State& state)
         GameCondition{GameMode::STANDARD, GameDifficulty::NORMAL, ConditionType::REACH_LINES, 100, ConditionType::NONE, 0};
     DebugSetting::isAutoPlay = true;
     DebugSetting::autoPlayMode = 2;
-    std::vector<double> micros;
+    FrameTimes micros;
     {
         engine::HeadlessRunner runner;
         for (auto _ : state) {
@@ -62,13 +74,16 @@ void AutoplaySceneFrame(benchmark::State& state)
     KeyValueStore::getInstance().close();
     std::filesystem::remove_all(dir);
 
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double share) { return micros[static_cast<std::size_t>(share * (micros.size() - 1))]; };
-    state.counters["frames"] = static_cast<double>(micros.size());
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["p999_us"] = at(0.999);
-    state.counters["worst_us"] = micros.back();
+    for (std::vector<double>* times : {&micros.all, &micros.play}) {
+        std::sort(times->begin(), times->end());
+    }
+    const std::vector<double>& play = micros.play;
+    const auto at = [&play](double share) { return play[static_cast<std::size_t>(share * (play.size() - 1))]; };
+    state.counters["frames"] = static_cast<double>(micros.all.size());
+    state.counters["play_median_us"] = at(0.5);
+    state.counters["play_p99_us"] = at(0.99);
+    state.counters["play_worst_us"] = play.back();
+    state.counters["worst_us"] = micros.all.back();
 }
 BENCHMARK(AutoplaySceneFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 

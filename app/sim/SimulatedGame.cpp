@@ -42,7 +42,6 @@ SimulatedGame::Outcome SimulatedGame::play(engine::HeadlessRunner& runner)
         const Clock::time_point start = Clock::now();
         runner.step();
         const std::chrono::duration<double> took = Clock::now() - start;
-        outcome.seconds += took.count();
         outcome.worstFrameMicros = std::max(outcome.worstFrameMicros, took.count() * 1e6);
         ++outcome.frames;
     }

@@ -23,7 +23,6 @@ public:
         long frames = 0;
         bool cleared = false;
         bool capped = false;
-        double seconds = 0.0;            // wall time spent in the game's frames
         double worstFrameMicros = 0.0;   // the slowest single frame's logic
     };
 

@@ -52,6 +52,7 @@ void Label::setText(const std::string& text)
     if (text != text_) {
         text_ = text;
         dirty_ = true;
+        sized_ = false;
     }
 }
 
@@ -60,6 +61,7 @@ void Label::restyle(const TextStyle& style)
     if (!(style == style_)) {
         style_ = style;
         dirty_ = true;
+        sized_ = false;
     }
 }
 
@@ -134,7 +136,10 @@ const Texture* Label::texture() const
 
 Size Label::contentSize() const
 {
-    render();
+    if (!sized_ && !sdl::TextRenderer::instance().measure(text_, style_, renderedSize_)) {
+        render();
+    }
+    sized_ = true;
     return renderedSize_;
 }
 
@@ -152,6 +157,7 @@ void Label::render() const
     }
     const Image image = sdl::TextRenderer::instance().render(text_, style_);
     renderedSize_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
+    sized_ = true;
     if (!image.empty()) {
         texture_ = Texture::fromImage(image);
         texture_->retain();

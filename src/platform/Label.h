@@ -11,8 +11,9 @@ class Texture;
 
 // Text drawn from a TrueType/OpenType font. The content size is the rendered text's
 // (effects included), measured as soon as it is asked for, so layout code may place
-// a label by its height right after creating it. The texture is rendered again only
-// when the text or the style changes. Node colour and opacity tint the whole label,
+// a label by its height right after creating it; a single line is measured without
+// being painted, so placing it costs the frame nothing until it is drawn. The
+// texture is rendered again only when the text or the style changes. Node colour and opacity tint the whole label,
 // on top of the text colour.
 class Label : public Node {
 public:
@@ -59,6 +60,7 @@ private:
     TextStyle style_;
     mutable Texture* texture_ = nullptr;
     mutable bool dirty_ = true;
+    mutable bool sized_ = false;  // renderedSize_ holds the size of the current text and style
     mutable Size renderedSize_;
 };
 

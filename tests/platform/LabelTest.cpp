@@ -55,3 +55,48 @@ TEST_F(LabelTest, EmptyTextHasNoSizeAndDrawsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// A single line is measured without painting it; the measure must be the size the
+// painted text then has, with every effect, in every font of the game.
+TEST_F(LabelTest, AMeasuredLineIsAsBigAsItsRenderedTexture)
+{
+    struct Case {
+        const char* text;
+        const char* font;
+        float size;
+        float outline;
+        bool glow;
+        Vec2 shadow;
+    };
+    const Case cases[] = {
+        {"CHAIN", "fonts/mplus-1c-medium.ttf", 60, 3, false, {0, 0}},
+        {"128", "fonts/mplus-1c-medium.ttf", 120, 6, false, {0, 0}},
+        {"ALL CLEAR BONUS!!", "fonts/rounded-mplus-1c-medium.ttf", 84, 0, true, {0, 0}},
+        {"1,234,567", "fonts/rounded-mplus-1m-medium.ttf", 48, 4, false, {4, -4}},
+        {"ゲームオーバー", "fonts/rounded-mplus-1c-medium.ttf", 96, 8, true, {-6, 6}},
+        {" ", "fonts/mplus-1c-medium.ttf", 36, 0, false, {0, 0}},
+        {"", "fonts/mplus-1c-medium.ttf", 36, 2, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Label* label = Label::create(c.text, c.font, c.size);
+        ASSERT_NE(label, nullptr);
+        if (c.outline > 0) {
+            label->setOutline({0, 0, 0, 255}, c.outline);
+        }
+        if (c.glow) {
+            label->setGlow({255, 255, 0, 255});
+        }
+        if (c.shadow != Vec2(0, 0)) {
+            label->setShadow({0, 0, 0, 128}, c.shadow, 2);
+        }
+        const Size measured = label->contentSize();
+        const Texture* texture = label->texture();
+        EXPECT_EQ(texture != nullptr ? texture->size() : Size(0, 0), measured);
+        EXPECT_EQ(label->contentSize(), measured);
+    }
+}
+
+} // namespace

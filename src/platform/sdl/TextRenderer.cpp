@@ -68,22 +68,35 @@ struct Layout {
     int shadowY = 0;
 };
 
-Layout layOut(const AlphaMask& glyphs, const TextStyle& style, int outline, int glow)
+int outlineOf(const TextStyle& style)
+{
+    return static_cast<int>(std::lround(std::max(style.outlineWidth, 0.0f)));
+}
+
+int glowOf(const TextStyle& style)
+{
+    return style.glow ? std::max(2, static_cast<int>(std::lround(style.size / 10.0f))) : 0;
+}
+
+// The canvas of a text whose plain glyphs cover glyphsWidth × glyphsHeight pixels.
+Layout layOut(int glyphsWidth, int glyphsHeight, const TextStyle& style)
 {
     Layout layout;
+    const int outline = outlineOf(style);
+    const int glow = glowOf(style);
     const int blur = style.shadow ? static_cast<int>(std::lround(style.shadowBlur)) : 0;
     const int pad = outline + glow + blur;
     layout.shadowX = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
     layout.shadowY = style.shadow ? static_cast<int>(std::lround(-style.shadowOffset.y)) : 0;
     const int lineWidth = static_cast<int>(std::lround(style.lineWidth));
-    const int textWidth = std::max(glyphs.width(), lineWidth);
+    const int textWidth = std::max(glyphsWidth, lineWidth);
     layout.width = textWidth + 2 * pad + std::abs(layout.shadowX);
-    layout.height = glyphs.height() + 2 * pad + std::abs(layout.shadowY);
+    layout.height = glyphsHeight + 2 * pad + std::abs(layout.shadowY);
     int alignShift = 0;
     if (style.align == TextAlign::Center) {
-        alignShift = (textWidth - glyphs.width()) / 2;
+        alignShift = (textWidth - glyphsWidth) / 2;
     } else if (style.align == TextAlign::Right) {
-        alignShift = textWidth - glyphs.width();
+        alignShift = textWidth - glyphsWidth;
     }
     layout.glyphX = pad + std::max(0, -layout.shadowX) + alignShift;
     layout.glyphY = pad + std::max(0, -layout.shadowY);
@@ -134,11 +147,39 @@ TTF_Font* TextRenderer::font(const std::string& path, int size)
     return opened;
 }
 
-Image TextRenderer::render(const std::string& text, const TextStyle& style)
+TTF_Font* TextRenderer::face(const TextStyle& style)
 {
     std::string error;
     const std::string path = fontPath(style, error);
-    TTF_Font* face = path.empty() ? nullptr : font(path, std::max(1, static_cast<int>(std::lround(style.size))));
+    return path.empty() ? nullptr : font(path, std::max(1, static_cast<int>(std::lround(style.size))));
+}
+
+bool TextRenderer::measure(const std::string& text, const TextStyle& style, Size& size)
+{
+    if (style.lineWidth > 0.0f || text.find('\n') != std::string::npos) {
+        return false;
+    }
+    size = {};
+    TTF_Font* const loaded = face(style);
+    if (loaded == nullptr || text.empty()) {
+        return true;
+    }
+    // One unwrapped line renders exactly as wide and high as SDL_ttf sizes it.
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(loaded, text.c_str(), &width, &height) != 0) {
+        return false;
+    }
+    if (width > 0 && height > 0) {
+        const Layout layout = layOut(width, height, style);
+        size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+    }
+    return true;
+}
+
+Image TextRenderer::render(const std::string& text, const TextStyle& style)
+{
+    TTF_Font* face = this->face(style);
     if (face == nullptr || text.empty()) {
         return {};
     }
@@ -148,9 +189,9 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     if (glyphs.empty()) {
         return {};
     }
-    const int outline = static_cast<int>(std::lround(std::max(style.outlineWidth, 0.0f)));
-    const int glow = style.glow ? std::max(2, static_cast<int>(std::lround(style.size / 10.0f))) : 0;
-    const Layout layout = layOut(glyphs, style, outline, glow);
+    const int outline = outlineOf(style);
+    const int glow = glowOf(style);
+    const Layout layout = layOut(glyphs.width(), glyphs.height(), style);
 
     const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
     const AlphaMask body = outline > 0 ? renderMask(face, text, outline, wrap)

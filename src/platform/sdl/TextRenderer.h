@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/Size.h"
 #include "platform/TextStyle.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -23,11 +24,16 @@ public:
     bool canRender(const TextStyle& style, std::string& error);
     // An empty image for empty text or an unusable font.
     Image render(const std::string& text, const TextStyle& style);
+    // The size of what render() makes, without painting it, for one line of text
+    // without a line width; false for wrapped or multi-line text, which is measured
+    // by rendering it.
+    bool measure(const std::string& text, const TextStyle& style, Size& size);
     // Closes every font (before SDL_ttf shuts down).
     void clear();
 
 private:
     TTF_Font* font(const std::string& path, int size);
+    TTF_Font* face(const TextStyle& style);
     std::string fontPath(const TextStyle& style, std::string& error) const;
 
     // Font files are read into memory once: FreeType reading glyphs from the file
