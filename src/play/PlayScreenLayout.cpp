@@ -24,6 +24,7 @@
 #include "play/PlayGeometry.h"
 #include "play/PlayText.h"
 #include "rules/Global.h"
+#include "screens/Utils.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
 #include "visuals/Power.h"
@@ -40,15 +41,6 @@ constexpr int buttonZ = 5;
 constexpr int arrowZ = 2;
 constexpr int cursorLayerZ = 2;
 constexpr int blockLayerZ = 1;
-
-engine::Sprite* plainSprite(float width, float height, const Rgb& color, std::uint8_t opacity)
-{
-    engine::Sprite* sprite = engine::Sprite::create();
-    sprite->setTextureRect({0.0f, 0.0f, width, height});
-    sprite->setColor(color);
-    sprite->setOpacity(opacity);
-    return sprite;
-}
 
 engine::Action* forever(engine::Action* action)
 {
@@ -104,19 +96,19 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
         frame->setPosition(540, 960);
         scene.addChild(frame, 0);
     }
-    playerArea = plainSprite(840, 120, Rgb::White, 48);
+    playerArea = Utils::createRectangle(840, 120, Rgb::White, 48);
     playerArea->setName("player_area");
     playerArea->setBlend(engine::BlendFunc::Additive);
     playerArea->setPosition(540, 360);
     scene.addChild(playerArea, 0);
 
-    playerCursor = plainSprite(96, 96, Rgb{166, 166, 166}, 48);
+    playerCursor = Utils::createRectangle(96, 96, Rgb{166, 166, 166}, 48);
     playerCursor->setName("player_cursor");
     playerCursor->setBlend(engine::BlendFunc::Additive);
     playerCursor->run(forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
     scene.addChild(playerCursor, 0);
 
-    borderLine = plainSprite(840, 12, borderDark, 255);
+    borderLine = Utils::createRectangle(840, 12, borderDark, 255);
     borderLine->setName("border_line");
     borderLine->setPosition(540, 420);
     scene.addChild(borderLine, 0);
@@ -135,7 +127,7 @@ void PlayScreen::buildCursors(engine::Scene& scene)
     scene.addChild(cursorLayer, cursorLayerZ);
 
     const Rgb goalBright{221, 238, 255};
-    goalLineSprite = plainSprite(840, 12, goalBright, 255);
+    goalLineSprite = Utils::createRectangle(840, 12, goalBright, 255);
     goalLineSprite->setName("goal_line_sprite");
     goalLineSprite->setVisible(false);
     goalLineSprite->run(forever(engine::Sequence::create(
@@ -187,16 +179,16 @@ void PlayScreen::buildCounters(engine::Scene& scene)
         scene.addChild(scoreLabel, 0);
     }
 
-    engine::Sprite* barFrame = plainSprite(32, 1080, Rgb{102, 51, 0}, 192);
+    engine::Sprite* barFrame = Utils::createRectangle(32, 1080, Rgb{102, 51, 0}, 192);
     barFrame->setName("line_bar_frame");
     barFrame->setPosition(48, 960);
     scene.addChild(barFrame, 0);
-    lineBarBack = plainSprite(16, 1064, Rgb::Black, 64);
+    lineBarBack = Utils::createRectangle(16, 1064, Rgb::Black, 64);
     lineBarBack->setTextureRect({8, 8, 16, 1064});
     lineBarBack->setName("line_bar_back");
     lineBarBack->setPosition(16, 540);
     barFrame->addChild(lineBarBack);
-    lineBarFront = plainSprite(16, 0, Rgb{255, 127, 0}, 192);
+    lineBarFront = Utils::createRectangle(16, 0, Rgb{255, 127, 0}, 192);
     lineBarFront->setName("line_bar_front");
     lineBarBack->addChild(lineBarFront);
 

@@ -42,6 +42,7 @@
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
+#include "screens/Utils.h"
 #include "screens/VisibleArea.h"
 
 namespace {
@@ -399,18 +400,13 @@ void HomeScene::drawUserProfile(const std::uint32_t level, const std::uint32_t w
         levelText->setPosition(184.0f, size.height / 2.0f);
         frame->addChild(levelText);
 
-        engine::Sprite* barFrame = engine::Sprite::create();
+        engine::Sprite* barFrame = Utils::createRectangle(barWidth, barHeight, {102, 51, 0}, 192);
         barFrame->setName("profile_bar_frame");
-        barFrame->setTextureRect({0.0f, 0.0f, barWidth, barHeight});
-        barFrame->setColor({102, 51, 0});
-        barFrame->setOpacity(192);
         barFrame->setPosition(size.width / 2.0f, size.height / 2.0f);
         frame->addChild(barFrame);
-        engine::Sprite* back = engine::Sprite::create();
+        engine::Sprite* back = Utils::createRectangle(barWidth - 2.0f * barInset, barHeight - 2.0f * barInset,
+                                                      engine::Rgb::Black, 64);
         back->setName("profile_bar_back");
-        back->setTextureRect({0.0f, 0.0f, barWidth - 2.0f * barInset, barHeight - 2.0f * barInset});
-        back->setColor(engine::Rgb::Black);
-        back->setOpacity(64);
         back->setPosition(barWidth / 2.0f, barHeight / 2.0f);
         barFrame->addChild(back);
         engine::Sprite* front = engine::Sprite::create();
