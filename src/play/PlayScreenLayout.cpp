@@ -1,5 +1,4 @@
-// The fixed layout of the play screen, built once with the scene.
-#include "play/PlayScreen.h"
+#include "play/PlayScreenLayout.h"
 
 #include <algorithm>
 #include <string>
@@ -22,6 +21,7 @@
 #include "play/GameMainScene.h"
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
+#include "play/PlayScreen.h"
 #include "play/PlayText.h"
 #include "rules/Global.h"
 #include "screens/Utils.h"
@@ -49,9 +49,8 @@ engine::Action* forever(engine::Action* action)
 
 } // namespace
 
-bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+bool PlayScreenLayout::build(engine::Scene& scene, GameSession& session)
 {
-    scene_ = &scene;
     buildFrames(scene, session);
     buildCursors(scene);
     buildCounters(scene);
@@ -65,7 +64,7 @@ bool PlayScreen::build(engine::Scene& scene, GameSession& session)
 
 // A picture that cannot be loaded leaves its node out; the screen then refuses to
 // start rather than play a game it cannot show.
-bool PlayScreen::complete() const
+bool PlayScreenLayout::complete() const
 {
     const bool cursors = std::all_of(catchCursors.begin(), catchCursors.end(), [](auto* c) { return c != nullptr; }) &&
                          std::all_of(shotCursors.begin(), shotCursors.end(), [](auto* c) { return c != nullptr; });
@@ -73,7 +72,7 @@ bool PlayScreen::complete() const
            slideLimitArrow != nullptr;
 }
 
-void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
+void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
 {
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.visibleSize();
@@ -105,10 +104,11 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
     playerCursor = Utils::createRectangle(96, 96, Rgb{166, 166, 166}, 48);
     playerCursor->setName("player_cursor");
     playerCursor->setBlend(engine::BlendFunc::Additive);
-    playerCursor->run(forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
+    playerCursor->run(
+        forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
     scene.addChild(playerCursor, 0);
 
-    borderLine = Utils::createRectangle(840, 12, borderDark, 255);
+    borderLine = Utils::createRectangle(840, 12, PlayScreen::borderDark, 255);
     borderLine->setName("border_line");
     borderLine->setPosition(540, 420);
     scene.addChild(borderLine, 0);
@@ -120,7 +120,7 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
     }
 }
 
-void PlayScreen::buildCursors(engine::Scene& scene)
+void PlayScreenLayout::buildCursors(engine::Scene& scene)
 {
     cursorLayer = engine::Node::create();
     cursorLayer->setName("cursor_layer");
@@ -163,7 +163,7 @@ void PlayScreen::buildCursors(engine::Scene& scene)
     }
 }
 
-void PlayScreen::buildCounters(engine::Scene& scene)
+void PlayScreenLayout::buildCounters(engine::Scene& scene)
 {
     if (engine::Label* caption = PlayText::create("SCORE", Global::ttFont, 60, counterOutline, 8)) {
         caption->setName("score_label_new");
@@ -206,7 +206,7 @@ void PlayScreen::buildCounters(engine::Scene& scene)
     }
 }
 
-void PlayScreen::buildButtons(engine::Scene& scene, GameSession& session)
+void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
 {
     if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
         auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
