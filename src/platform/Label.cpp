@@ -136,10 +136,10 @@ const Texture* Label::texture() const
 
 Size Label::contentSize() const
 {
-    if (!sized_ && !sdl::TextRenderer::instance().measure(text_, style_, renderedSize_)) {
-        render();
+    if (!sized_) {
+        renderedSize_ = sdl::TextRenderer::instance().measure(text_, style_);
+        sized_ = true;
     }
-    sized_ = true;
     return renderedSize_;
 }
 

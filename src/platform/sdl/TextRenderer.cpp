@@ -11,30 +11,12 @@
 #include "platform/AssetResolver.h"
 #include "platform/Device.h"
 #include "platform/sdl/AlphaMask.h"
+#include "platform/sdl/GlyphRuns.h"
 #include "platform/sdl/SdlRuntime.h"
 
 namespace engine::sdl {
 
 namespace {
-
-int wrappedAlign(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left: break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-
-AlphaMask renderMask(TTF_Font* font, const std::string& text, int outline, int wrap)
-{
-    TTF_SetFontOutline(font, outline);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrap));
-    TTF_SetFontOutline(font, 0);
-    return AlphaMask::fromSurface(surface);
-}
 
 // Paints `color` through `mask` over `image` (straight alpha, "over"); both are the
 // canvas's size. `strength` (in 256ths) lifts a faint mask such as a glow.
@@ -82,10 +64,7 @@ int glowOf(const TextStyle& style)
 Layout layOut(int glyphsWidth, int glyphsHeight, const TextStyle& style)
 {
     Layout layout;
-    const int outline = outlineOf(style);
-    const int glow = glowOf(style);
-    const int blur = style.shadow ? static_cast<int>(std::lround(style.shadowBlur)) : 0;
-    const int pad = outline + glow + blur;
+    const int pad = outlineOf(style) + glowOf(style) + (style.shadow ? static_cast<int>(std::lround(style.shadowBlur)) : 0);
     layout.shadowX = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.x)) : 0;
     layout.shadowY = style.shadow ? static_cast<int>(std::lround(-style.shadowOffset.y)) : 0;
     const int lineWidth = static_cast<int>(std::lround(style.lineWidth));
@@ -126,6 +105,12 @@ bool TextRenderer::canRender(const TextStyle& style, std::string& error)
     return !fontPath(style, error).empty();
 }
 
+const std::vector<std::string>& TextRenderer::fallbackPaths(const std::string& path)
+{
+    const auto it = fallbacks_.find(path);
+    return it != fallbacks_.end() ? it->second : fallbacks_[path] = AssetResolver::fallbackFonts(path);
+}
+
 TTF_Font* TextRenderer::font(const std::string& path, int size)
 {
     const auto key = std::make_pair(path, size);
@@ -147,45 +132,40 @@ TTF_Font* TextRenderer::font(const std::string& path, int size)
     return opened;
 }
 
-TTF_Font* TextRenderer::face(const TextStyle& style)
+std::optional<GlyphRuns> TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
 {
     std::string error;
     const std::string path = fontPath(style, error);
-    return path.empty() ? nullptr : font(path, std::max(1, static_cast<int>(std::lround(style.size))));
+    const int size = std::max(1, static_cast<int>(std::lround(style.size)));
+    TTF_Font* face = path.empty() ? nullptr : font(path, size);
+    if (face == nullptr || text.empty()) {
+        return std::nullopt;
+    }
+    const auto fallback = [this, &path, size](std::size_t index) -> TTF_Font* {
+        const std::vector<std::string>& faces = fallbackPaths(path);
+        return index < faces.size() ? font(faces[index], size) : nullptr;
+    };
+    const int wrap = std::max(0, static_cast<int>(std::lround(style.lineWidth)));
+    return GlyphRuns(face, fallback, text, wrap, style.align);
 }
 
-bool TextRenderer::measure(const std::string& text, const TextStyle& style, Size& size)
+Size TextRenderer::measure(const std::string& text, const TextStyle& style)
 {
-    if (style.lineWidth > 0.0f || text.find('\n') != std::string::npos) {
-        return false;
+    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    if (!runs || runs->width() <= 0 || runs->height() <= 0) {
+        return {};
     }
-    size = {};
-    TTF_Font* const loaded = face(style);
-    if (loaded == nullptr || text.empty()) {
-        return true;
-    }
-    // One unwrapped line renders exactly as wide and high as SDL_ttf sizes it.
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(loaded, text.c_str(), &width, &height) != 0) {
-        return false;
-    }
-    if (width > 0 && height > 0) {
-        const Layout layout = layOut(width, height, style);
-        size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
-    }
-    return true;
+    const Layout layout = layOut(runs->width(), runs->height(), style);
+    return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
 Image TextRenderer::render(const std::string& text, const TextStyle& style)
 {
-    TTF_Font* face = this->face(style);
-    if (face == nullptr || text.empty()) {
+    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    if (!runs) {
         return {};
     }
-    TTF_SetFontWrappedAlign(face, wrappedAlign(style.align));
-    const int wrap = std::max(0, static_cast<int>(std::lround(style.lineWidth)));
-    const AlphaMask glyphs = renderMask(face, text, 0, wrap);
+    const AlphaMask glyphs = runs->render(0);
     if (glyphs.empty()) {
         return {};
     }
@@ -194,8 +174,7 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     const Layout layout = layOut(glyphs.width(), glyphs.height(), style);
 
     const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
-    const AlphaMask body = outline > 0 ? renderMask(face, text, outline, wrap)
-                                             .placedOn(layout.width, layout.height, layout.glyphX - outline,
+    const AlphaMask body = outline > 0 ? runs->render(outline).placedOn(layout.width, layout.height, layout.glyphX - outline,
                                                        layout.glyphY - outline)
                                        : plain;
     Image image(layout.width, layout.height);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,13 +9,15 @@
 #include "platform/Image.h"
 #include "platform/Size.h"
 #include "platform/TextStyle.h"
+#include "platform/sdl/GlyphRuns.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-// Turns text and a style into pixels with SDL_ttf: glyphs, outline, glow and shadow
-// composed into one straight-alpha RGBA image. Fonts stay open per file and size.
+// Turns text and a style into pixels with SDL_ttf: glyphs (each from the style's face
+// or, where it lacks one, a fallback face), outline, glow and shadow composed into
+// one straight-alpha RGBA image. Fonts stay open per file and size.
 class TextRenderer {
 public:
     static TextRenderer& instance();
@@ -24,22 +27,26 @@ public:
     bool canRender(const TextStyle& style, std::string& error);
     // An empty image for empty text or an unusable font.
     Image render(const std::string& text, const TextStyle& style);
-    // The size of what render() makes, without painting it, for one line of text
-    // without a line width; false for wrapped or multi-line text, which is measured
-    // by rendering it.
-    bool measure(const std::string& text, const TextStyle& style, Size& size);
+    // The size of what render() makes, without painting it (none for empty text or
+    // an unusable font).
+    Size measure(const std::string& text, const TextStyle& style);
     // Closes every font (before SDL_ttf shuts down).
     void clear();
 
 private:
     TTF_Font* font(const std::string& path, int size);
-    TTF_Font* face(const TextStyle& style);
+    // The faces that draw what the face at `path` lacks, looked up once.
+    const std::vector<std::string>& fallbackPaths(const std::string& path);
+    // The text laid out in runs over the style's face and its fallbacks; none for
+    // empty text or an unusable font.
+    std::optional<GlyphRuns> layOutRuns(const std::string& text, const TextStyle& style);
     std::string fontPath(const TextStyle& style, std::string& error) const;
 
     // Font files are read into memory once: FreeType reading glyphs from the file
     // costs a system call per seek, and counters re-render their labels every frame.
     std::map<std::string, std::vector<char>> fontFiles_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::vector<std::string>> fallbacks_;
 };
 
 }  // namespace engine::sdl
