@@ -7,6 +7,7 @@
 # BUILD_DIR/e2e-menus/ to be looked at.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/screens.bash"
 out="$build/e2e-menus"
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -63,22 +64,8 @@ cat > "$script" <<SCRIPT
 1710 quit
 SCRIPT
 
-"$build/quillamo" --headless --data-dir "$out/data" --seed 11 --script "$script" > "$out/host.log" 2>&1 || {
-    cat "$out/host.log"
-    exit 1
-}
-
-previous=""
-for shot in "${shots[@]}"; do
-    if [[ ! -s "$out/$shot.png" ]]; then
-        echo "missing screenshot $shot" >&2
-        exit 1
-    fi
-    # Every step of the walk changes the screen.
-    if [[ -n "$previous" ]] && cmp -s "$out/$previous.png" "$out/$shot.png"; then
-        echo "$shot shows the same as $previous" >&2
-        exit 1
-    fi
-    previous=$shot
-done
+run_host "$out/host.log" --data-dir "$out/data" --seed 11 --script "$script"
+expect_screenshots "$out" "${shots[@]}"
+# Every step of the walk changes the screen.
+expect_each_step_changes "$out" "${shots[@]}"
 echo "screenshots in $out"

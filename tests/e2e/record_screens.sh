@@ -5,7 +5,7 @@
 # BUILD_DIR/e2e-records/ to be looked at.
 set -euo pipefail
 build=$1
-here=$(dirname "$0")
+source "$(dirname "$0")/screens.bash"
 out="$build/e2e-records"
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -35,20 +35,11 @@ cat > "$out/screens.script" <<SCRIPT
 580 screenshot $out/9-home-from-help.png
 581 quit
 SCRIPT
-"$build/quillamo" --headless --script "$out/screens.script" --data-dir "$out/data" --seed 11
+run_host "$out/host.log" --script "$out/screens.script" --data-dir "$out/data" --seed 11
 
 shots=(1-home 2-score-totals 3-score-standard-ranking 4-home-again 5-achievements
        6-home-from-achievements 7-help-first-page 8-help-last-page 9-home-from-help)
-for shot in "${shots[@]}"; do
-  [ -s "$out/$shot.png" ] || { echo "missing screenshot $shot"; exit 1; }
-  size=$(python3 "$here/png_size.py" "$out/$shot.png")
-  [ "$size" = "1080x1920" ] || { echo "$shot is $size, expected 1080x1920"; exit 1; }
-done
+expect_screenshots "$out" "${shots[@]}"
 # Every step changed the screen.
-for i in $(seq 1 $((${#shots[@]} - 1))); do
-  if cmp -s "$out/${shots[$((i - 1))]}.png" "$out/${shots[$i]}.png"; then
-    echo "nothing changed from ${shots[$((i - 1))]} to ${shots[$i]}"
-    exit 1
-  fi
-done
+expect_each_step_changes "$out" "${shots[@]}"
 echo "record_screens: ok"
