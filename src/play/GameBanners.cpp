@@ -20,6 +20,7 @@
 #include "records/PlayData.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
+#include "screens/Utils.h"
 
 namespace {
 
@@ -107,10 +108,7 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     const Screen screen = visibleScreen();
     engine::Node* layer = makeLayer(cleared ? resultName : overName);
 
-    engine::Sprite* greyout = engine::Sprite::create();
-    greyout->setTextureRect({0, 0, screen.size.width, screen.size.height});
-    greyout->setColor(engine::Rgb::Black);
-    greyout->setOpacity(0);
+    engine::Sprite* greyout = Utils::createRectangle(screen.size.width, screen.size.height, engine::Rgb::Black, 0);
     greyout->setName(cleared ? "gameresult_greyout" : "gameover_greyout");
     greyout->setPosition(screen.size.width / 2, screen.size.height / 2);
     greyout->run(engine::FadeTo::create(0.25f, 128));

@@ -387,9 +387,21 @@ void GameSession::scorePoints()
         return;
     }
     const int base = ResolutionPoints::base(gameLevel, chain.current);
-    int sum = 0;
+    int sum = scoreErased(base);
+    sum += scoreDropped(base);
+    sum += scoreAllClear(base);
 
-    // Erased blocks: a label over each, and the box they span for the bonus.
+    score.addPoint(sum);
+    score.add(field.shaveCount, field.shaveSum, field.shaveSevenCount, field.fallCount, field.fallSum,
+              field.fallSevenCount, gameLevel, chain.current);
+    countTowardsClear();
+    playData.totalScore = static_cast<unsigned>(score.points);
+}
+
+// Erased blocks: a label over each, and the bonus in the middle of the box they span.
+int GameSession::scoreErased(const int base)
+{
+    int sum = 0;
     float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
     std::size_t hitIndex = shavedHitsBegin;
     for (const RemovedBlock& block : shaved) {
@@ -405,9 +417,21 @@ void GameSession::scorePoints()
         minY = std::min(minY, hit.y);
         maxY = std::max(maxY, hit.y);
     }
+    const int bonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
+    if (bonus > 0) {
+        sum += bonus;
+        events.bonusLabels.push_back(
+            {FrameEvents::BonusKind::Erase, bonus, (minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
+    }
+    return sum;
+}
 
-    // Dropped blocks: labels stacked low on the screen, one step up per row.
-    float minDropX = 960.0f, maxDropX = 0.0f;
+// Dropped blocks: labels stacked low on the screen, one step up per row, and the
+// bonus below the field.
+int GameSession::scoreDropped(const int base)
+{
+    int sum = 0;
+    float minX = 960.0f, maxX = 0.0f;
     int k = 0;
     int previousRow = 0;
     for (const RemovedBlock& block : fallen) {
@@ -422,44 +446,40 @@ void GameSession::scorePoints()
         previousRow = block.row;
         const float x = PlayGeometry::cellX(block.column);
         events.pointLabels.push_back({points, x, 270.0f + 48.0f * k, 0.65f + 0.032f * k});
-        minDropX = std::min(minDropX, x);
-        maxDropX = std::max(maxDropX, x);
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
     }
+    const int bonus = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
+    if (bonus > 0) {
+        sum += bonus;
+        events.bonusLabels.push_back({FrameEvents::BonusKind::Drop, bonus, (minX + maxX) / 2.0f, 384.0f});
+    }
+    return sum;
+}
 
-    const int eraseBonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
-    if (eraseBonus > 0) {
-        sum += eraseBonus;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::Erase, eraseBonus,
-                                      (minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
-    }
-    const int dropBonus = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
-    if (dropBonus > 0) {
-        sum += dropBonus;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::Drop, dropBonus,
-                                      (minDropX + maxDropX) / 2.0f, 384.0f});
-    }
+int GameSession::scoreAllClear(const int base)
+{
     const bool allClear = scrollOffset == 0 && box.isEmpty(boxCapacity) && fieldEmpty();
-    const int allClearBonus = allClear ? ResolutionPoints::allClearBonus(base, chain.current) : 0;
-    if (allClearBonus > 0) {
-        sum += allClearBonus;
+    const int bonus = allClear ? ResolutionPoints::allClearBonus(base, chain.current) : 0;
+    if (bonus > 0) {
         ++playData.allClear;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, allClearBonus, 540.0f, 1500.0f});
+        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, bonus, 540.0f, 1500.0f});
     }
+    return bonus;
+}
 
-    score.addPoint(sum);
-    score.add(field.shaveCount, field.shaveSum, field.shaveSevenCount, field.fallCount, field.fallSum,
-              field.fallSevenCount, gameLevel, chain.current);
-
-    if (clearJudgePoint >= 0) {
-        switch (condition().successCondition) {
-        case ConditionType::FALLING_BLOCKS: clearJudgePoint += field.fallCount; break;
-        case ConditionType::SEVEN_BLOCKS: clearJudgePoint += field.shaveSevenCount + field.fallSevenCount; break;
-        case ConditionType::REACH_SCORE: clearJudgePoint = score.points; break;
-        default: break;
-        }
-        clearJudgePoint = std::min(clearJudgePoint, clearJudgeTarget);
+void GameSession::countTowardsClear()
+{
+    if (clearJudgePoint < 0) {
+        return;
     }
-    playData.totalScore = static_cast<unsigned>(score.points);
+    switch (condition().successCondition) {
+    case ConditionType::FALLING_BLOCKS: clearJudgePoint += field.fallCount; break;
+    case ConditionType::SEVEN_BLOCKS: clearJudgePoint += field.shaveSevenCount + field.fallSevenCount; break;
+    case ConditionType::REACH_SCORE: clearJudgePoint = score.points; break;
+    default: break;
+    }
+    clearJudgePoint = std::min(clearJudgePoint, clearJudgeTarget);
 }
 
 void GameSession::countLinesAndLevel()
@@ -570,4 +590,76 @@ void GameSession::slide()
 void GameSession::power()
 {
     powerRequest = true;
+}
+
+// The suspended game: what a snapshot stores, and how a stored game comes back.
+SuspendData::State GameSession::snapshot() const
+{
+    SuspendData::State state;
+    for (int row = Field::NextLineRow; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            state.setCell(column, row, field.get(column, row).number);
+        }
+    }
+    for (int slot = 0; slot < boxCapacity; ++slot) {
+        state.slots[slot] = box.get(static_cast<unsigned>(slot)).number;
+    }
+    state.gameLevel = gameLevel;
+    state.points = score.points;
+    state.blocks = score.blocks;
+    state.gauge = score.gauge;
+    state.chainCurrent = chain.current;
+    state.chainBest = chain.best;
+    state.turnsLeft = turnsLeft;
+    state.gameCondition = GlobalControlData::gameCondition;
+    state.lineWait = lineWait;
+    state.goalLine = goalLine;
+    state.clearJudgePoint = clearJudgePoint;
+    state.clearJudgeTarget = clearJudgeTarget;
+    state.playData = playData;
+    return state;
+}
+
+void GameSession::restore(const SuspendData::State& state)
+{
+    for (int row = Field::NextLineRow; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Field::BlockData cell = field.get(column, row);
+            if (cell.number >= 1 && cell.handle != nullptr) {
+                events.discarded.push_back(cell.handle);
+            }
+        }
+    }
+    field.reset(columns, rows);
+    for (int row = Field::NextLineRow; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            field.set(column, row, state.cell(column, row), nullptr);
+        }
+    }
+    for (int slot = 0; slot < boxCapacity; ++slot) {
+        const BlockBox::BlockData held = box.get(static_cast<unsigned>(slot));
+        if (held.number >= 1 && held.handle != nullptr) {
+            events.discarded.push_back(held.handle);
+        }
+    }
+    box.initProc(boxCapacity);
+    for (int slot = 0; slot < boxCapacity; ++slot) {
+        box.set(static_cast<unsigned>(slot), state.slots[slot], nullptr);
+    }
+    gameLevel = state.gameLevel;
+    score.points = score.pointsShown = state.points;
+    score.blocks = score.blocksShown = state.blocks;
+    score.gauge = score.gaugeShown = state.gauge;
+    score.pointsStep = score.blocksStep = score.gaugeStep = 0;
+    chain.best = state.chainBest;
+    chain.current = state.chainCurrent;
+    turnsLeft = state.turnsLeft;
+    GlobalControlData::gameCondition = state.gameCondition;
+    if (state.lineWait > 0) {
+        lineWait = state.lineWait;
+    }
+    goalLine = state.goalLine;
+    clearJudgePoint = state.clearJudgePoint;
+    clearJudgeTarget = state.clearJudgeTarget;
+    playData = state.playData;
 }

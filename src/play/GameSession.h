@@ -111,6 +111,10 @@ private:
     void takeTurn();
     void scroll();
     void scorePoints();
+    int scoreErased(int base);
+    int scoreDropped(int base);
+    int scoreAllClear(int base);
+    void countTowardsClear();
     void countLinesAndLevel();
     void followBox();
     void follow(HelpBlock& guide, int number);

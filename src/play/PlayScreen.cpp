@@ -1,5 +1,3 @@
-// The play screen frame by frame: the removals and labels a frame asks for, and
-// the eleven refreshers that bring the sprites in line with the game.
 #include "play/PlayScreen.h"
 
 #include <algorithm>
@@ -75,6 +73,12 @@ int cursorKind(const BlockBox& box)
 
 } // namespace
 
+bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+{
+    scene_ = &scene;
+    return layout.build(scene, session);
+}
+
 void PlayScreen::play(engine::Node& scene, GameSession& session)
 {
     const FrameEvents& events = session.events;
@@ -145,13 +149,13 @@ bool PlayScreen::touchMode() const
 void PlayScreen::placeCursors(const GameSession& session)
 {
     const Field& field = session.field;
-    cursor->setColumn(session.playerBlock.x);
-    cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
+    layout.cursor->setColumn(session.playerBlock.x);
+    layout.cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        catchCursors[i]->setColumn(i);
-        catchCursors[i]->setRow(field.getShotPosY(i) - 1);
-        shotCursors[i]->setColumn(i);
-        shotCursors[i]->setRow(field.getShotPosY(i));
+        layout.catchCursors[i]->setColumn(i);
+        layout.catchCursors[i]->setRow(field.getShotPosY(i) - 1);
+        layout.shotCursors[i]->setColumn(i);
+        layout.shotCursors[i]->setRow(field.getShotPosY(i));
     }
 }
 
@@ -198,7 +202,7 @@ void PlayScreen::updateBlockBox(GameSession& session)
         Block* block = blockOf(data.handle);
         if (block == nullptr) {
             engine::Device::log("!!ASSERT!! BlockBox tag is null.");
-            block = makeHeldBlock(*blockLayer, data.number, Block::Normal);
+            block = makeHeldBlock(*layout.blockLayer, data.number, Block::Normal);
             box.set(slot, data.number, block);
         }
         if (block == nullptr) {
@@ -214,7 +218,7 @@ void PlayScreen::updatePlayerBlock(GameSession& session)
     const engine::Vec2 at{cellX(player.x), PlayGeometry::playerY(player.y)};
     if (player.number >= 1) {
         Block* block = blockOf(player.handle);
-        if (block == nullptr && (block = makeHeldBlock(*blockLayer, player.number, Block::Normal)) != nullptr) {
+        if (block == nullptr && (block = makeHeldBlock(*layout.blockLayer, player.number, Block::Normal)) != nullptr) {
             player.handle = block;
             block->Flash();
             if (session.caughtThisFrame) {
@@ -225,7 +229,7 @@ void PlayScreen::updatePlayerBlock(GameSession& session)
             block->setPosition(at);
         }
     }
-    playerCursor->setPosition(at);
+    layout.playerCursor->setPosition(at);
 }
 
 void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& controls)
@@ -237,7 +241,7 @@ void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& con
         }
         Block* block = blockOf(guide.handle);
         if (block == nullptr) {
-            block = makeHeldBlock(*blockLayer, guide.number, Block::Guide);
+            block = makeHeldBlock(*layout.blockLayer, guide.number, Block::Guide);
             guide.handle = block;
         }
         if (block == nullptr) {
@@ -257,32 +261,32 @@ void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& 
 {
     const int kind = cursorKind(session.box);
     const int scroll = session.scrollOffset;
-    if (cursor->getKind() != kind) {
-        cursor->setKind(static_cast<Cursor::CursorKind>(kind));
+    if (layout.cursor->getKind() != kind) {
+        layout.cursor->setKind(static_cast<Cursor::CursorKind>(kind));
     }
-    cursor->setPosition(cellX(cursor->getColumn()), cellY(cursor->getRow(), scroll));
-    cursor->setVisible(!touchMode() && cursor->getRow() >= 0);
+    layout.cursor->setPosition(cellX(layout.cursor->getColumn()), cellY(layout.cursor->getRow(), scroll));
+    layout.cursor->setVisible(!touchMode() && layout.cursor->getRow() >= 0);
 
     const bool catching = touchMode() && controls.tapAction == PlayerControls::TapAction::TapCatch;
     const bool shooting = touchMode() && controls.tapAction == PlayerControls::TapAction::TapShoot;
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        Cursor_TouchMode* catchCursor = catchCursors[i];
+        Cursor_TouchMode* catchCursor = layout.catchCursors[i];
         if (catchCursor->getKind() != kind) {
             catchCursor->setKind(static_cast<Cursor_TouchMode::CursorKind>(kind));
         }
         catchCursor->setPosition(cellX(i), cellY(catchCursor->getRow(), scroll));
         catchCursor->setVisible(catching && catchCursor->getRow() >= 0);
 
-        Cursor_TouchMode* shotCursor = shotCursors[i];
+        Cursor_TouchMode* shotCursor = layout.shotCursors[i];
         shotCursor->setPosition(cellX(i), cellY(shotCursor->getRow(), scroll));
         shotCursor->setVisible(shooting && session.columnHelpBlocks[i].number >= 1);
     }
 
     const Rgb color = boxColor(session.box);
-    if (playerArea->color() != color && playerArea->findAction(playerAreaTintTag) == nullptr) {
+    if (layout.playerArea->color() != color && layout.playerArea->findAction(playerAreaTintTag) == nullptr) {
         engine::Action* tint = engine::TintTo::create(1.5f, color);
         tint->setTag(playerAreaTintTag);
-        playerArea->run(tint);
+        layout.playerArea->run(tint);
     }
 }
 
@@ -291,10 +295,10 @@ void PlayScreen::updateScore(GameSession& session)
     Score& score = session.score;
     score.drawCtl();
     const int shown = std::min(score.pointsShown, scoreShownMax);
-    if (shown != shownScore && scoreLabel != nullptr) {
+    if (shown != shownScore && layout.scoreLabel != nullptr) {
         char text[16];
         std::snprintf(text, sizeof text, "%07d", shown);
-        scoreLabel->setText(text);
+        layout.scoreLabel->setText(text);
         shownScore = shown;
     }
     updateLineCounter(session);
@@ -308,27 +312,27 @@ void PlayScreen::updateLineCounter(GameSession& session)
         return;
     }
     counter.update();
-    if (lineLabel != nullptr) {
+    if (layout.lineLabel != nullptr) {
         const int lines = std::clamp((counter.shown + 99) / 100, 0, linesShownMax);
-        lineLabel->setText(std::to_string(lines));
+        layout.lineLabel->setText(std::to_string(lines));
     }
     const GameCondition& condition = session.condition();
     const int full = condition.successCondition == ConditionType::REACH_LINES ? condition.successValue * 100 : 10'000;
     const int percent = counter.shown > full || full <= 0 ? 100 : counter.shown * 100 / full;
-    const engine::Size back = lineBarBack->contentSize();
+    const engine::Size back = layout.lineBarBack->contentSize();
     const float height = static_cast<float>(percent) * back.height / 100.0f;
-    lineBarFront->setTextureRect({0.0f, 0.0f, back.width, height});
-    lineBarFront->setPosition(back.width / 2, height / 2);
+    layout.lineBarFront->setTextureRect({0.0f, 0.0f, back.width, height});
+    layout.lineBarFront->setPosition(back.width / 2, height / 2);
 }
 
 void PlayScreen::updatePowerButton(const GameSession& session)
 {
     const int gauge = std::min(session.score.gaugeShown, Score::GaugeCap);
-    const int before = powerButton->getNumber();
+    const int before = layout.powerButton->getNumber();
     if (before != gauge) {
-        powerButton->setNumber(gauge);
+        layout.powerButton->setNumber(gauge);
         if (before <= Score::GaugeCap - 1 && session.score.gaugeShown >= Score::GaugeCap) {
-            powerButton->flash();
+            layout.powerButton->flash();
         }
     }
 }
@@ -339,53 +343,53 @@ void PlayScreen::updateBorderLine(const GameSession& session)
     for (int column = 0; column < PlayGeometry::columns; ++column) {
         warning = warning || session.field.get(column, warningRow).number >= 1;
     }
-    const bool busy = borderLine->findAction(borderLineTag) != nullptr;
+    const bool busy = layout.borderLine->findAction(borderLineTag) != nullptr;
     // Once row 8 empties the blinking stops at once, so the line is dark red again
     // within half a second instead of finishing a red pulse first.
     if (!warning && borderWarning && busy) {
-        borderLine->stopActionsByTag(borderLineTag);
+        layout.borderLine->stopActionsByTag(borderLineTag);
     }
     borderWarning = warning;
-    if (borderLine->findAction(borderLineTag) != nullptr) {
+    if (layout.borderLine->findAction(borderLineTag) != nullptr) {
         return;
     }
     engine::Action* action = nullptr;
     if (warning) {
         action = engine::Sequence::create(engine::TintTo::create(0.5f, Rgb{255, 0, 0}), engine::Delay::create(0.5f),
                                           engine::TintTo::create(0.5f, borderDark));
-    } else if (borderLine->color() != borderDark) {
+    } else if (layout.borderLine->color() != borderDark) {
         action = engine::TintTo::create(0.5f, borderDark);
     }
     if (action != nullptr) {
         action->setTag(borderLineTag);
-        borderLine->run(action);
+        layout.borderLine->run(action);
     }
 }
 
 void PlayScreen::updateSlideArrow(const GameSession& session)
 {
-    slideArrow->setPercentage(session.slideGauge);
+    layout.slideArrow->setPercentage(session.slideGauge);
 }
 
 void PlayScreen::updateSlideLimitArrow(const GameSession& session)
 {
     const int total = session.lineWaitFor(session.gameLevel) / 100;
     const int left = session.lineWait / 100;
-    slideLimitArrow->setPercentage(static_cast<float>((total - left) * 100 / total));
-    slideLimitArrow->setWaitCount(left);
+    layout.slideLimitArrow->setPercentage(static_cast<float>((total - left) * 100 / total));
+    layout.slideLimitArrow->setWaitCount(left);
 }
 
 void PlayScreen::updateGoalLine(const GameSession& session)
 {
     const int goal = session.goalLine;
     if (goal > 998) {
-        goalLineSprite->setVisible(false);
+        layout.goalLineSprite->setVisible(false);
         return;
     }
     const float y = PlayGeometry::goalLineY(goal, session.scrollOffset);
-    goalLineSprite->setPosition(540, y);
-    const float top = y + goalLineSprite->contentSize().height / 2;
-    goalLineSprite->setVisible(goal >= 0 && goal <= 10 && top < 1620.0f);
+    layout.goalLineSprite->setPosition(540, y);
+    const float top = y + layout.goalLineSprite->contentSize().height / 2;
+    layout.goalLineSprite->setVisible(goal >= 0 && goal <= 10 && top < 1620.0f);
 }
 
 void PlayScreen::updateDebugInfo(const GameSession& session)
@@ -407,19 +411,19 @@ void PlayScreen::changeBackground(int level)
         color = Rgb{204, 255, 0};
         kind = 1;
     }
-    if (background->color() != color) {
-        background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
+    if (layout.background->color() != color) {
+        layout.background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
                                                  engine::TintTo::create(1.5f, color)));
     }
-    if (slideLimitArrow->getKind() != kind) {
-        slideLimitArrow->setKind(kind);
+    if (layout.slideLimitArrow->getKind() != kind) {
+        layout.slideLimitArrow->setKind(kind);
     }
 }
 
 void PlayScreen::hideBoard(const GameSession& session)
 {
-    cursorLayer->setVisible(false);
-    blockLayer->setVisible(false);
+    layout.cursorLayer->setVisible(false);
+    layout.blockLayer->setVisible(false);
     // Blocks caught from the field keep their field sprite in the box; they go too.
     for (unsigned slot = 0; slot < GameSession::boxCapacity; ++slot) {
         if (Block* block = blockOf(session.box.get(slot).handle)) {

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/Rgb.h"
 #include "platform/Vec2.h"
+#include "play/PlayScreenLayout.h"
 
 namespace engine {
-class Label;
 class Node;
 class Scene;
-class Sprite;
 }
-class Cursor;
-class Cursor_TouchMode;
 class GameSession;
 class PlayerControls;
-class Power;
-class SlideArrow;
-class SlideLimitArrow;
 
 // Everything the game scene shows of the game: the fixed layout, the block sprites
 // it makes for cells and slots, and the refreshers that bring them in line with the
@@ -58,34 +51,13 @@ public:
     static constexpr engine::Rgb borderDark{128, 0, 0};
 
 private:
-    void buildFrames(engine::Scene& scene, GameSession& session);
-    void buildCursors(engine::Scene& scene);
-    void buildCounters(engine::Scene& scene);
-    void buildButtons(engine::Scene& scene, GameSession& session);
-    bool complete() const;
     void placeCursors(const GameSession& session);
     void updateLineCounter(GameSession& session);
     void updatePowerButton(const GameSession& session);
     bool touchMode() const;
 
     engine::Node* scene_ = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* playerArea = nullptr;
-    engine::Sprite* playerCursor = nullptr;
-    engine::Sprite* borderLine = nullptr;
-    engine::Node* cursorLayer = nullptr;
-    engine::Sprite* goalLineSprite = nullptr;
-    Cursor* cursor = nullptr;
-    std::array<Cursor_TouchMode*, 7> catchCursors{};
-    std::array<Cursor_TouchMode*, 7> shotCursors{};
-    engine::Label* scoreLabel = nullptr;
-    engine::Label* lineLabel = nullptr;
-    engine::Sprite* lineBarBack = nullptr;
-    engine::Sprite* lineBarFront = nullptr;
-    Power* powerButton = nullptr;
-    SlideArrow* slideArrow = nullptr;
-    SlideLimitArrow* slideLimitArrow = nullptr;
-    engine::Node* blockLayer = nullptr;
+    PlayScreenLayout layout;
     bool borderWarning = false;
     int shownScore = -1;
     int operationMode = 0;

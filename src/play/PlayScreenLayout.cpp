@@ -1,5 +1,4 @@
-// The fixed layout of the play screen, built once with the scene.
-#include "play/PlayScreen.h"
+#include "play/PlayScreenLayout.h"
 
 #include <algorithm>
 #include <string>
@@ -22,8 +21,10 @@
 #include "play/GameMainScene.h"
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
+#include "play/PlayScreen.h"
 #include "play/PlayText.h"
 #include "rules/Global.h"
+#include "screens/Utils.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
 #include "visuals/Power.h"
@@ -41,15 +42,6 @@ constexpr int arrowZ = 2;
 constexpr int cursorLayerZ = 2;
 constexpr int blockLayerZ = 1;
 
-engine::Sprite* plainSprite(float width, float height, const Rgb& color, std::uint8_t opacity)
-{
-    engine::Sprite* sprite = engine::Sprite::create();
-    sprite->setTextureRect({0.0f, 0.0f, width, height});
-    sprite->setColor(color);
-    sprite->setOpacity(opacity);
-    return sprite;
-}
-
 engine::Action* forever(engine::Action* action)
 {
     return engine::RepeatForever::create(action);
@@ -57,9 +49,8 @@ engine::Action* forever(engine::Action* action)
 
 } // namespace
 
-bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+bool PlayScreenLayout::build(engine::Scene& scene, GameSession& session)
 {
-    scene_ = &scene;
     buildFrames(scene, session);
     buildCursors(scene);
     buildCounters(scene);
@@ -73,7 +64,7 @@ bool PlayScreen::build(engine::Scene& scene, GameSession& session)
 
 // A picture that cannot be loaded leaves its node out; the screen then refuses to
 // start rather than play a game it cannot show.
-bool PlayScreen::complete() const
+bool PlayScreenLayout::complete() const
 {
     const bool cursors = std::all_of(catchCursors.begin(), catchCursors.end(), [](auto* c) { return c != nullptr; }) &&
                          std::all_of(shotCursors.begin(), shotCursors.end(), [](auto* c) { return c != nullptr; });
@@ -81,7 +72,7 @@ bool PlayScreen::complete() const
            slideLimitArrow != nullptr;
 }
 
-void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
+void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
 {
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.visibleSize();
@@ -104,19 +95,20 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
         frame->setPosition(540, 960);
         scene.addChild(frame, 0);
     }
-    playerArea = plainSprite(840, 120, Rgb::White, 48);
+    playerArea = Utils::createRectangle(840, 120, Rgb::White, 48);
     playerArea->setName("player_area");
     playerArea->setBlend(engine::BlendFunc::Additive);
     playerArea->setPosition(540, 360);
     scene.addChild(playerArea, 0);
 
-    playerCursor = plainSprite(96, 96, Rgb{166, 166, 166}, 48);
+    playerCursor = Utils::createRectangle(96, 96, Rgb{166, 166, 166}, 48);
     playerCursor->setName("player_cursor");
     playerCursor->setBlend(engine::BlendFunc::Additive);
-    playerCursor->run(forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
+    playerCursor->run(
+        forever(engine::Sequence::create(engine::FadeTo::create(1.5f, 64), engine::FadeTo::create(1.5f, 48))));
     scene.addChild(playerCursor, 0);
 
-    borderLine = plainSprite(840, 12, borderDark, 255);
+    borderLine = Utils::createRectangle(840, 12, PlayScreen::borderDark, 255);
     borderLine->setName("border_line");
     borderLine->setPosition(540, 420);
     scene.addChild(borderLine, 0);
@@ -128,14 +120,14 @@ void PlayScreen::buildFrames(engine::Scene& scene, GameSession& session)
     }
 }
 
-void PlayScreen::buildCursors(engine::Scene& scene)
+void PlayScreenLayout::buildCursors(engine::Scene& scene)
 {
     cursorLayer = engine::Node::create();
     cursorLayer->setName("cursor_layer");
     scene.addChild(cursorLayer, cursorLayerZ);
 
     const Rgb goalBright{221, 238, 255};
-    goalLineSprite = plainSprite(840, 12, goalBright, 255);
+    goalLineSprite = Utils::createRectangle(840, 12, goalBright, 255);
     goalLineSprite->setName("goal_line_sprite");
     goalLineSprite->setVisible(false);
     goalLineSprite->run(forever(engine::Sequence::create(
@@ -171,7 +163,7 @@ void PlayScreen::buildCursors(engine::Scene& scene)
     }
 }
 
-void PlayScreen::buildCounters(engine::Scene& scene)
+void PlayScreenLayout::buildCounters(engine::Scene& scene)
 {
     if (engine::Label* caption = PlayText::create("SCORE", Global::ttFont, 60, counterOutline, 8)) {
         caption->setName("score_label_new");
@@ -187,16 +179,16 @@ void PlayScreen::buildCounters(engine::Scene& scene)
         scene.addChild(scoreLabel, 0);
     }
 
-    engine::Sprite* barFrame = plainSprite(32, 1080, Rgb{102, 51, 0}, 192);
+    engine::Sprite* barFrame = Utils::createRectangle(32, 1080, Rgb{102, 51, 0}, 192);
     barFrame->setName("line_bar_frame");
     barFrame->setPosition(48, 960);
     scene.addChild(barFrame, 0);
-    lineBarBack = plainSprite(16, 1064, Rgb::Black, 64);
+    lineBarBack = Utils::createRectangle(16, 1064, Rgb::Black, 64);
     lineBarBack->setTextureRect({8, 8, 16, 1064});
     lineBarBack->setName("line_bar_back");
     lineBarBack->setPosition(16, 540);
     barFrame->addChild(lineBarBack);
-    lineBarFront = plainSprite(16, 0, Rgb{255, 127, 0}, 192);
+    lineBarFront = Utils::createRectangle(16, 0, Rgb{255, 127, 0}, 192);
     lineBarFront->setName("line_bar_front");
     lineBarBack->addChild(lineBarFront);
 
@@ -214,7 +206,7 @@ void PlayScreen::buildCounters(engine::Scene& scene)
     }
 }
 
-void PlayScreen::buildButtons(engine::Scene& scene, GameSession& session)
+void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
 {
     if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
         auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {

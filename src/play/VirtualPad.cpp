@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using engine::Vec2;
+
 namespace {
 // A still press longer than this starts the slide hold; a shorter release is a tap.
 constexpr float longPressSeconds = 0.5f;
@@ -42,12 +44,12 @@ void VirtualPad::updatePad(int x, int y, int id)
         return;
     }
     clampedPos = rawPos = Vec2{static_cast<float>(x), static_cast<float>(y)};
-    delta = Vec2{rawPos.x - startPos.x, rawPos.y - startPos.y};
+    delta = rawPos - startPos;
     distance = static_cast<int>(std::sqrt(delta.x * delta.x + delta.y * delta.y));
     const float angle = std::atan2(delta.y, delta.x);
     direction = Vec2{std::cos(angle), std::sin(angle)};
     if (distance > radius) {
-        clampedPos = Vec2{startPos.x + radius * direction.x, startPos.y + radius * direction.y};
+        clampedPos = startPos + direction * static_cast<float>(radius);
         distance = radius;
     }
     if (!moved && get4Way() != 5) {

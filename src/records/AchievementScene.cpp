@@ -77,14 +77,6 @@ std::uint32_t bestScore(const GameMode mode)
     return best.totalScore;
 }
 
-engine::Sprite* createRectangle(const engine::Size& size, const engine::Rgb& color)
-{
-    engine::Sprite* const rectangle = engine::Sprite::create();
-    rectangle->setTextureRect({0.0f, 0.0f, size.width, size.height});
-    rectangle->setColor(color);
-    return rectangle;
-}
-
 std::string withGoal(const char* text, const std::int32_t goal)
 {
     std::string title = text;
@@ -205,7 +197,8 @@ engine::Node* AchievementScene::createRow(const Entry& entry)
     panel->setContentSize({PanelWidth, PanelHeight});
 
     // The progress line fills the lower half of the panel, inside its border.
-    engine::Sprite* const holder = createRectangle({PanelWidth - 48.0f, (PanelHeight - 48.0f) / 2.0f}, {204, 153, 102});
+    engine::Sprite* const holder =
+        Utils::createRectangle(PanelWidth - 48.0f, (PanelHeight - 48.0f) / 2.0f, {204, 153, 102});
     holder->setOpacity(0);
     holder->setPosition(PanelWidth / 2.0f, 24.0f + holder->contentSize().height / 2.0f);
     panel->addChild(holder);
@@ -228,17 +221,17 @@ engine::Node* AchievementScene::createRow(const Entry& entry)
 void AchievementScene::addProgress(engine::Node& holder, const Entry& entry)
 {
     const engine::Size size = holder.contentSize();
-    engine::Sprite* const bar = createRectangle({BarWidth, BarHeight}, engine::Rgb::White);
+    engine::Sprite* const bar = Utils::createRectangle(BarWidth, BarHeight, engine::Rgb::White);
     bar->setPosition(200.0f + BarWidth / 2.0f, size.height / 2.0f);
     holder.addChild(bar);
-    engine::Sprite* const inset = createRectangle({InsetWidth, InsetHeight}, engine::Rgb::Black);
+    engine::Sprite* const inset = Utils::createRectangle(InsetWidth, InsetHeight, engine::Rgb::Black);
     inset->setOpacity(64);
     inset->setPosition(BarWidth / 2.0f, BarHeight / 2.0f);
     bar->addChild(inset);
     const std::int64_t percent = entry.goal > 0 ? std::max<std::int64_t>(0, std::int64_t{entry.value} * 100 / entry.goal) : 0;
     const float fillWidth = InsetWidth * static_cast<float>(percent) / 100.0f;
     if (fillWidth > 0.0f) {
-        engine::Sprite* const fill = createRectangle({fillWidth, InsetHeight}, {255, 127, 0});
+        engine::Sprite* const fill = Utils::createRectangle(fillWidth, InsetHeight, {255, 127, 0});
         fill->setAnchor({0.0f, 0.5f});
         fill->setPosition(0.0f, InsetHeight / 2.0f);
         inset->addChild(fill);

@@ -1,6 +1,10 @@
 #include "screens/AppDelegate.h"
 
+#include <cstdio>
+#include <string>
+
 #include "ads/AdvertiseManager.h"
+#include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "records/GameSetting.h"
 #include "rules/Global.h"
@@ -19,8 +23,25 @@ engine::ViewSettings AppDelegate::viewSettings() const
     return settings;
 }
 
+// Every screen builds its labels from these fonts; without one of them the game
+// cannot show a single screen, so it says which package is missing and stops.
+bool AppDelegate::fontsInstalled() const
+{
+    for (const char* name : {Global::jpFont, Global::enFont, Global::lgFont, Global::ttFont}) {
+        std::string error;
+        if (engine::AssetResolver::font(name, error).empty()) {
+            std::fprintf(stderr, "quillamo: %s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AppDelegate::launch()
 {
+    if (!fontsInstalled()) {
+        return false;
+    }
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());

@@ -10,4 +10,7 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+
+private:
+    bool fontsInstalled() const;
 };

@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
 #include "rules/Global.h"
+#include "screens/Utils.h"
 #include "screens/VisibleArea.h"
 
 namespace {
@@ -46,10 +47,7 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     setContentSize(engine::Director::instance().designSize());
 
     if (withGreyout) {
-        engine::Sprite* veil = engine::Sprite::create();
-        veil->setTextureRect({0.0f, 0.0f, area.size.width, area.size.height});
-        veil->setColor(engine::Rgb::Black);
-        veil->setOpacity(96);
+        engine::Sprite* veil = Utils::createRectangle(area.size.width, area.size.height, engine::Rgb::Black, 96);
         veil->setName("pause_greyout");
         veil->setPosition(area.at(0.5f, 0.5f));
         addChild(veil);

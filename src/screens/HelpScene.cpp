@@ -12,6 +12,7 @@
 #include "screens/PageControls.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
+#include "screens/Utils.h"
 #include "screens/VisibleArea.h"
 
 namespace {
@@ -109,10 +110,7 @@ engine::Node* HelpScene::ensureDialogLayer()
         return layer;
     }
     const engine::Vec2 captionAt = frameCentre() + engine::Vec2{0.0f, 540.0f + 16.0f};
-    engine::Sprite* const band = engine::Sprite::create();
-    band->setTextureRect({0.0f, 0.0f, 0.85f * VisibleArea::get().size.width, 80.0f});
-    band->setColor({102, 51, 0});
-    band->setOpacity(32);
+    engine::Sprite* const band = Utils::createRectangle(0.85f * VisibleArea::get().size.width, 80.0f, {102, 51, 0}, 32);
     band->setPosition(captionAt);
     layer->addChild(band, 0, "dialogTitleBack");
     if (engine::Label* const caption = engine::Label::create(" ", Global::jpFont, 64)) {
@@ -172,10 +170,7 @@ engine::Node* HelpScene::createPageImage(const std::string& file)
     if (engine::Sprite* const picture = engine::Sprite::create(file)) {
         return picture;
     }
-    engine::Sprite* const square = engine::Sprite::create();
-    square->setTextureRect({0.0f, 0.0f, FallbackSize, FallbackSize});
-    square->setColor(engine::Rgb::Black);
-    square->setOpacity(128);
+    engine::Sprite* const square = Utils::createRectangle(FallbackSize, FallbackSize, engine::Rgb::Black, 128);
     if (engine::Label* const name = engine::Label::createWithSystemFont(file, "", 64)) {
         name->setPosition(FallbackSize / 2.0f, FallbackSize / 2.0f);
         square->addChild(name);

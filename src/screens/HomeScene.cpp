@@ -42,6 +42,7 @@
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
+#include "screens/Utils.h"
 #include "screens/VisibleArea.h"
 
 namespace {
@@ -378,51 +379,52 @@ void HomeScene::cacheEntry(const std::uint32_t experience)
     entryThreshold_ = entry.threshold;
 }
 
+engine::Node* HomeScene::buildUserProfile()
+{
+    const VisibleArea area = VisibleArea::get();
+    engine::Node* frame = DialogLayer::createFrame({area.size.width, profileHeight});
+    frame->setName("profile_frame");
+    frame->setPosition(area.origin.x + area.size.width / 2.0f,
+                       area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
+    addChild(frame);
+    const engine::Size size = frame->contentSize();
+
+    engine::Label* levelLabel = createBrownLabel("Lv.", Global::enFont, 32.0f);
+    levelLabel->setName("profile_level_label");
+    levelLabel->setPosition(margin + levelLabel->contentSize().width / 2.0f, size.height / 2.0f - 8.0f);
+    frame->addChild(levelLabel);
+    engine::Label* levelText = createBrownLabel(" ", Global::enFont, 64.0f);
+    levelText->setName("profile_level");
+    levelText->setPosition(184.0f, size.height / 2.0f);
+    frame->addChild(levelText);
+
+    engine::Sprite* barFrame = Utils::createRectangle(barWidth, barHeight, {102, 51, 0}, 192);
+    barFrame->setName("profile_bar_frame");
+    barFrame->setPosition(size.width / 2.0f, size.height / 2.0f);
+    frame->addChild(barFrame);
+    engine::Sprite* back = Utils::createRectangle(barWidth - 2.0f * barInset, barHeight - 2.0f * barInset,
+                                                  engine::Rgb::Black, 64);
+    back->setName("profile_bar_back");
+    back->setPosition(barWidth / 2.0f, barHeight / 2.0f);
+    barFrame->addChild(back);
+    engine::Sprite* front = engine::Sprite::create();
+    front->setName("profile_bar_front");
+    front->setColor({255, 127, 0});
+    front->setAnchor({0.0f, 0.5f});
+    front->setPosition(0.0f, back->contentSize().height / 2.0f);
+    back->addChild(front);
+
+    engine::Label* progress = createBrownLabel(" ", Global::ttFont, 36.0f);
+    progress->setName("profile_progress_label");
+    frame->addChild(progress);
+    return frame;
+}
+
 void HomeScene::drawUserProfile(const std::uint32_t level, const std::uint32_t within, const std::uint32_t span)
 {
     engine::Node* frame = findChild("profile_frame");
     if (!frame) {
-        const VisibleArea area = VisibleArea::get();
-        frame = DialogLayer::createFrame({area.size.width, profileHeight});
-        frame->setName("profile_frame");
-        frame->setPosition(area.origin.x + area.size.width / 2.0f,
-                           area.origin.y + area.size.height - bannerHeight - profileHeight / 2.0f);
-        addChild(frame);
-        const engine::Size size = frame->contentSize();
-
-        engine::Label* levelLabel = createBrownLabel("Lv.", Global::enFont, 32.0f);
-        levelLabel->setName("profile_level_label");
-        levelLabel->setPosition(margin + levelLabel->contentSize().width / 2.0f, size.height / 2.0f - 8.0f);
-        frame->addChild(levelLabel);
-        engine::Label* levelText = createBrownLabel(" ", Global::enFont, 64.0f);
-        levelText->setName("profile_level");
-        levelText->setPosition(184.0f, size.height / 2.0f);
-        frame->addChild(levelText);
-
-        engine::Sprite* barFrame = engine::Sprite::create();
-        barFrame->setName("profile_bar_frame");
-        barFrame->setTextureRect({0.0f, 0.0f, barWidth, barHeight});
-        barFrame->setColor({102, 51, 0});
-        barFrame->setOpacity(192);
-        barFrame->setPosition(size.width / 2.0f, size.height / 2.0f);
-        frame->addChild(barFrame);
-        engine::Sprite* back = engine::Sprite::create();
-        back->setName("profile_bar_back");
-        back->setTextureRect({0.0f, 0.0f, barWidth - 2.0f * barInset, barHeight - 2.0f * barInset});
-        back->setColor(engine::Rgb::Black);
-        back->setOpacity(64);
-        back->setPosition(barWidth / 2.0f, barHeight / 2.0f);
-        barFrame->addChild(back);
-        engine::Sprite* front = engine::Sprite::create();
-        front->setName("profile_bar_front");
-        front->setColor({255, 127, 0});
-        front->setAnchor({0.0f, 0.5f});
-        front->setPosition(0.0f, back->contentSize().height / 2.0f);
-        back->addChild(front);
-
-        engine::Label* progress = createBrownLabel(" ", Global::ttFont, 36.0f);
-        progress->setName("profile_progress_label");
-        frame->addChild(progress);
+        frame = buildUserProfile();
     }
 
     char text[32];

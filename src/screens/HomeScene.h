@@ -33,6 +33,7 @@ protected:
 private:
     void addDebugToolbar();
     void reconcileProfile();
+    engine::Node* buildUserProfile();
     void addHintPanel();
     void addButtons();
     void askShutdown();

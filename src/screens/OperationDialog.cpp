@@ -5,6 +5,7 @@
 #include "platform/Sprite.h"
 #include "records/GameSetting.h"
 #include "screens/TextResource.h"
+#include "screens/Utils.h"
 
 const char* const OperationDialog::LayerName = "__Operation_Dialog__";
 const char* const OperationDialog::dialogImage = "dialog.webp";
@@ -23,16 +24,6 @@ constexpr float margin = 72.0f;
 constexpr float headerHeight = 96.0f;
 constexpr float textHeight = 384.0f;
 constexpr float gap = 32.0f;
-
-engine::Sprite* createBox(const float width, const float height, const engine::Rgb& color,
-                          const std::uint8_t opacity)
-{
-    engine::Sprite* box = engine::Sprite::create();
-    box->setTextureRect({0.0f, 0.0f, width, height});
-    box->setColor(color);
-    box->setOpacity(opacity);
-    return box;
-}
 
 } // namespace
 
@@ -90,13 +81,13 @@ engine::Node* OperationDialog::addExplanation(engine::Node* frame, const Explana
     layer->setContentSize(size);
     frame->addChild(layer);
 
-    engine::Sprite* header = createBox(boxWidth, headerHeight, explanation.headerColor, 128);
+    engine::Sprite* header = Utils::createRectangle(boxWidth, headerHeight, explanation.headerColor, 128);
     header->setPosition(size.width / 2.0f, top - headerHeight / 2.0f);
     layer->addChild(header);
     engine::Label* title = createCaption(explanation.title, 64.0f);
 
     const float textTop = top - headerHeight - gap;
-    engine::Sprite* box = createBox(boxWidth, textHeight, explanation.textColor, 64);
+    engine::Sprite* box = Utils::createRectangle(boxWidth, textHeight, explanation.textColor, 64);
     box->setPosition(size.width / 2.0f, textTop - textHeight / 2.0f);
     layer->addChild(box);
     engine::Label* text = createCaption(explanation.text, 48.0f, boxWidth - 32.0f);

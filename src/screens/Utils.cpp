@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/Rgb.h"
+#include "platform/Sprite.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
 
@@ -49,4 +51,14 @@ void Utils::RegisterSpriteFrame2(const std::string& file, const std::int32_t cou
         const float y = static_cast<float>(originY + (i / columns) * height);
         frames.add(name, sheet, {x, y, static_cast<float>(width), static_cast<float>(height)});
     }
+}
+
+engine::Sprite* Utils::createRectangle(const float width, const float height, const engine::Rgb& color,
+                                       const std::uint8_t opacity)
+{
+    engine::Sprite* const rectangle = engine::Sprite::create();
+    rectangle->setTextureRect({0.0f, 0.0f, width, height});
+    rectangle->setColor(color);
+    rectangle->setOpacity(opacity);
+    return rectangle;
 }

@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Sprite;
+struct Rgb;
+}
+
 // Small helpers that several screens share.
 class Utils {
 public:
@@ -15,4 +20,8 @@ public:
     static void RegisterSpriteFrame2(const std::string& file, std::int32_t count, std::int32_t width,
                                      std::int32_t height, std::int32_t columns, std::int32_t first,
                                      std::int32_t originX, std::int32_t originY);
+
+    // A flat, untextured rectangle of one colour: veils, bars, bands and frames.
+    static engine::Sprite* createRectangle(float width, float height, const engine::Rgb& color,
+                                           std::uint8_t opacity = 255);
 };

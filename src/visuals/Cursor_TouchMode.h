@@ -22,7 +22,6 @@ public:
     void setKind(CursorKind kind);
     void setDirection(CursorDirection direction);
     CursorKind getKind() const { return kind; }
-    CursorDirection getDirection() const { return direction; }
     void makeSprite();
 
     const engine::Sprite* getPicture() const { return picture; }

@@ -21,7 +21,6 @@ public:
     void update(float seconds) override;
 
     float getShown() const { return shown; }
-    float getTarget() const { return target; }
     int getWaitCount() const { return waitCount; }
     int getKind() const { return kind; }
     const engine::Sprite* getBase() const { return base; }

@@ -5,6 +5,7 @@
 # BUILD_DIR/e2e-game/ to be looked at.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/screens.bash"
 source_dir=$2
 out="$build/e2e-game"
 rm -rf "$out"
@@ -75,17 +76,8 @@ awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIP
 990 quit
 SCRIPT
 
-"$build/quillamo" --headless --data-dir "$out/data" --seed 7 --script "$script" > "$out/host.log" 2>&1 || {
-    cat "$out/host.log"
-    exit 1
-}
-
-for shot in 1-start-banner 2-swipe-mode 3-pause-dialog 4-touch-mode 5-failed-banner 6-game-over; do
-    if [[ ! -s "$out/$shot.png" ]]; then
-        echo "missing screenshot $shot" >&2
-        exit 1
-    fi
-done
+run_host "$out/host.log" --data-dir "$out/data" --seed 7 --script "$script"
+expect_screenshots "$out" 1-start-banner 2-swipe-mode 3-pause-dialog 4-touch-mode 5-failed-banner 6-game-over
 # The game was recorded once, as the records tool reads the store: one game in
 # the totals and at the top of the standard ranking, and the snapshot written by
 # the pause is gone again.

@@ -7,6 +7,7 @@
 # BUILD_DIR/e2e-menus/ to be looked at.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/screens.bash"
 out="$build/e2e-menus"
 rm -rf "$out"
 mkdir -p "$out/data"
@@ -16,25 +17,16 @@ shots=(01-title 02-ad-loading 03-home 04-mode-menu 05-difficulty-menu 06-start-m
        16-home)
 script="$out/loop.script"
 cat > "$script" <<SCRIPT
-# An interstitial ad may open over the home screen, and stay over the screens
-# after it, at a moment of the ad thread's own clock. So on the menus, before each
-# step, the script taps where the ad's close button would be: a point that none of
-# these screens uses.
 30 screenshot $out/01-title.png
 40 tap 540 672
 120 screenshot $out/02-ad-loading.png
-287 tap 975 1593
 290 screenshot $out/03-home.png
-297 tap 975 1593
 300 tap 540 360
 370 screenshot $out/04-mode-menu.png
-377 tap 975 1593
 380 tap 540 1200
 400 screenshot $out/05-difficulty-menu.png
-407 tap 975 1593
 410 tap 540 1320
 430 screenshot $out/06-start-menu.png
-437 tap 975 1593
 440 tap 540 360
 # The game: catch from the middle column and shoot into the next one, twice.
 680 down 540 1000
@@ -54,53 +46,26 @@ cat > "$script" <<SCRIPT
 810 tap 759 816
 1080 screenshot $out/09-result.png
 1090 tap 540 960
-1167 tap 975 1593
 1170 screenshot $out/10-home-after-game.png
-1177 tap 975 1593
 1180 tap 540 1020
-1247 tap 975 1593
 1250 screenshot $out/11-score.png
-1257 tap 975 1593
 1260 tap 636 150
 1280 screenshot $out/12-score-next-page.png
-1287 tap 975 1593
 1290 tap 144 180
-1357 tap 975 1593
 1360 tap 840 1020
-1427 tap 975 1593
 1430 screenshot $out/13-achievements.png
-1437 tap 975 1593
 1440 tap 144 180
-1507 tap 975 1593
 1510 tap 240 720
-1577 tap 975 1593
 1580 screenshot $out/14-help.png
-1587 tap 975 1593
 1590 tap 636 150
 1610 screenshot $out/15-help-next-page.png
-1617 tap 975 1593
 1620 tap 144 180
-1697 tap 975 1593
 1700 screenshot $out/16-home.png
 1710 quit
 SCRIPT
 
-"$build/quillamo" --headless --data-dir "$out/data" --seed 11 --script "$script" > "$out/host.log" 2>&1 || {
-    cat "$out/host.log"
-    exit 1
-}
-
-previous=""
-for shot in "${shots[@]}"; do
-    if [[ ! -s "$out/$shot.png" ]]; then
-        echo "missing screenshot $shot" >&2
-        exit 1
-    fi
-    # Every step of the walk changes the screen.
-    if [[ -n "$previous" ]] && cmp -s "$out/$previous.png" "$out/$shot.png"; then
-        echo "$shot shows the same as $previous" >&2
-        exit 1
-    fi
-    previous=$shot
-done
+run_host "$out/host.log" --data-dir "$out/data" --seed 11 --script "$script"
+expect_screenshots "$out" "${shots[@]}"
+# Every step of the walk changes the screen.
+expect_each_step_changes "$out" "${shots[@]}"
 echo "screenshots in $out"

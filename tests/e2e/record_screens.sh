@@ -5,67 +5,41 @@
 # BUILD_DIR/e2e-records/ to be looked at.
 set -euo pipefail
 build=$1
-here=$(dirname "$0")
+source "$(dirname "$0")/screens.bash"
 out="$build/e2e-records"
 rm -rf "$out"
 mkdir -p "$out/data"
 
 cat > "$out/screens.script" <<SCRIPT
 # Leave the title; the ad-loading screen passes on to home by frame 200.
-#
-# An interstitial ad may open over any screen at a moment of the ad thread's own
-# clock (at most once in this run). So before each step the script taps where the
-# ad's close button would be: a point that none of these screens uses.
 6 tap 540 672
-197 tap 975 1593
 200 screenshot $out/1-home.png
 # Score icon, then the next-page arrow, then the back key.
-203 tap 975 1593
 206 tap 540 1020
 260 screenshot $out/2-score-totals.png
-263 tap 975 1593
 266 tap 636 150
 270 screenshot $out/3-score-standard-ranking.png
-273 tap 975 1593
 276 key escape
-327 tap 975 1593
 330 screenshot $out/4-home-again.png
-333 tap 975 1593
 336 tap 840 1020
 390 screenshot $out/5-achievements.png
 # Achievements, then its back button.
-393 tap 975 1593
 396 tap 144 180
-447 tap 975 1593
 450 screenshot $out/6-home-from-achievements.png
 # Help icon, the previous-page arrow wraps to the last page, then the back key.
-453 tap 975 1593
 456 tap 240 720
-507 tap 975 1593
 510 screenshot $out/7-help-first-page.png
-513 tap 975 1593
 516 tap 444 150
 520 screenshot $out/8-help-last-page.png
-523 tap 975 1593
 526 key escape
-577 tap 975 1593
 580 screenshot $out/9-home-from-help.png
 581 quit
 SCRIPT
-"$build/quillamo" --headless --script "$out/screens.script" --data-dir "$out/data" --seed 11
+run_host "$out/host.log" --script "$out/screens.script" --data-dir "$out/data" --seed 11
 
 shots=(1-home 2-score-totals 3-score-standard-ranking 4-home-again 5-achievements
        6-home-from-achievements 7-help-first-page 8-help-last-page 9-home-from-help)
-for shot in "${shots[@]}"; do
-  [ -s "$out/$shot.png" ] || { echo "missing screenshot $shot"; exit 1; }
-  size=$(python3 "$here/png_size.py" "$out/$shot.png")
-  [ "$size" = "1080x1920" ] || { echo "$shot is $size, expected 1080x1920"; exit 1; }
-done
+expect_screenshots "$out" "${shots[@]}"
 # Every step changed the screen.
-for i in $(seq 1 $((${#shots[@]} - 1))); do
-  if cmp -s "$out/${shots[$((i - 1))]}.png" "$out/${shots[$i]}.png"; then
-    echo "nothing changed from ${shots[$((i - 1))]} to ${shots[$i]}"
-    exit 1
-  fi
-done
+expect_each_step_changes "$out" "${shots[@]}"
 echo "record_screens: ok"

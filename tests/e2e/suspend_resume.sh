@@ -7,22 +7,17 @@
 # in BUILD_DIR/e2e-resume/ to be looked at.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/screens.bash"
 here=$(dirname "$0")
 out="$build/e2e-resume"
 rm -rf "$out"
 mkdir -p "$out/data"
 
-# On the menus the script first taps where an interstitial's close button would
-# be (a point no menu uses), since one may open over home at any moment.
 cat > "$out/first.script" <<SCRIPT
 40 tap 540 672
-287 tap 975 1593
 290 tap 540 360
-367 tap 975 1593
 370 tap 540 1200
-397 tap 975 1593
 400 tap 540 1320
-427 tap 975 1593
 430 tap 540 360
 # Catch from the middle column, shoot into the column to its right.
 670 down 540 1000
@@ -38,9 +33,7 @@ cat > "$out/first.script" <<SCRIPT
 770 key escape
 790 tap 540 720
 810 tap 759 816
-887 tap 975 1593
 890 screenshot $out/2-home-with-notice.png
-897 tap 975 1593
 900 tap 936 180
 920 tap 759 816
 2000 screenshot $out/never.png
@@ -48,11 +41,8 @@ SCRIPT
 
 cat > "$out/second.script" <<SCRIPT
 40 tap 540 672
-287 tap 975 1593
 290 screenshot $out/3-home-after-restart.png
-297 tap 975 1593
 300 tap 540 360
-377 tap 975 1593
 380 tap 540 1200
 400 screenshot $out/4-resume-question.png
 410 tap 759 816
@@ -60,10 +50,7 @@ cat > "$out/second.script" <<SCRIPT
 570 quit
 SCRIPT
 
-"$build/quillamo" --headless --data-dir "$out/data" --seed 5 --script "$out/first.script" > "$out/first.log" 2>&1 || {
-    cat "$out/first.log"
-    exit 1
-}
+run_host "$out/first.log" --data-dir "$out/data" --seed 5 --script "$out/first.script"
 [[ ! -e "$out/never.png" ]] || { echo "the exit question did not end the first run" >&2; exit 1; }
 "$build/quillamo-sim" records --data-dir "$out/data" > "$out/records.json"
 python3 - "$out/records.json" <<'PY'
@@ -74,13 +61,8 @@ if not (suspend["exists"] and suspend["valid"]):
 PY
 
 # Another seed: a new game would have another board.
-"$build/quillamo" --headless --data-dir "$out/data" --seed 6 --script "$out/second.script" > "$out/second.log" 2>&1 || {
-    cat "$out/second.log"
-    exit 1
-}
-for shot in 1-suspended-board 2-home-with-notice 3-home-after-restart 4-resume-question 5-resumed-board; do
-    [[ -s "$out/$shot.png" ]] || { echo "missing screenshot $shot" >&2; exit 1; }
-done
+run_host "$out/second.log" --data-dir "$out/data" --seed 6 --script "$out/second.script"
+expect_screenshots "$out" 1-suspended-board 2-home-with-notice 3-home-after-restart 4-resume-question 5-resumed-board
 # The top rows of the board, where the blocks hang: only the cursor may differ.
 share=$(python3 "$here/png_region_diff.py" "$out/1-suspended-board.png" "$out/5-resumed-board.png" 90 250 760 420)
 python3 -c "import sys; sys.exit(0 if float('$share') < 0.1 else 'the resumed board differs in $share of its pixels')"

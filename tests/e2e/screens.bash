@@ -1,0 +1,39 @@
+# Shared steps of the scripted runs, sourced by the tests/e2e/*.sh that drive the
+# game's screens. Expects `build` (the build folder) to be set by the script.
+
+here_of_screens=$(dirname "${BASH_SOURCE[0]}")
+
+# run_host LOG ARGS...: the headless game with ARGS; on failure its log is shown
+# and the script stops.
+run_host() {
+    local log=$1
+    shift
+    "$build/quillamo" --headless "$@" > "$log" 2>&1 || {
+        cat "$log"
+        exit 1
+    }
+}
+
+# expect_screenshots DIR SHOT...: every DIR/SHOT.png was written, at the design size.
+expect_screenshots() {
+    local dir=$1 shot size
+    shift
+    for shot in "$@"; do
+        [[ -s "$dir/$shot.png" ]] || { echo "missing screenshot $shot" >&2; exit 1; }
+        size=$(python3 "$here_of_screens/png_size.py" "$dir/$shot.png")
+        [[ "$size" == "1080x1920" ]] || { echo "$shot is $size, expected 1080x1920" >&2; exit 1; }
+    done
+}
+
+# expect_each_step_changes DIR SHOT...: no two screenshots in a row are the same.
+expect_each_step_changes() {
+    local dir=$1 previous=$2 shot
+    shift 2
+    for shot in "$@"; do
+        if cmp -s "$dir/$previous.png" "$dir/$shot.png"; then
+            echo "$shot shows the same as $previous" >&2
+            exit 1
+        fi
+        previous=$shot
+    done
+}
