@@ -16,6 +16,9 @@ constexpr const char* mplusDir = "/usr/share/fonts/opentype/mplus/";
 constexpr const char* dejavuDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* proportional = "Mplus1-Medium.otf";
 constexpr const char* monospaced = "Mplus1Code-Medium.otf";
+constexpr const char* monospacedPrefix = "Mplus1Code-";
+constexpr const char* proportionalPrefix = "Mplus1-";
+constexpr const char* cjkFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 struct FontMapping {
     const char* name;
@@ -102,6 +105,24 @@ std::string AssetResolver::systemFont(const std::string& name, std::string& erro
     }
     error = "No system font for \"" + name + "\": install the Debian package fonts-mplus";
     return {};
+}
+
+std::vector<std::string> AssetResolver::fallbackFonts(const std::string& path)
+{
+    std::vector<fs::path> candidates;
+    const fs::path primary(path);
+    const std::string file = primary.filename().string();
+    if (file.starts_with(monospacedPrefix)) {
+        candidates.push_back(primary.parent_path() / (proportionalPrefix + file.substr(std::string(monospacedPrefix).size())));
+    }
+    candidates.emplace_back(cjkFallback);
+    std::vector<std::string> installed;
+    for (const fs::path& candidate : candidates) {
+        if (isFile(candidate) && candidate != primary) {
+            installed.push_back(candidate.string());
+        }
+    }
+    return installed;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,10 @@ public:
     // A system font by name ("" = the default; monospaced names such as "Consolas"
     // get a monospaced face).
     static std::string systemFont(const std::string& name, std::string& error);
+    // The installed faces that draw what the font file `path` lacks, in the order to
+    // try them: for a monospaced M+ face the proportional M+ face of its weight, then
+    // the wide CJK fallback face (Debian's fonts-droid-fallback). Missing ones are left out.
+    static std::vector<std::string> fallbackFonts(const std::string& path);
 };
 
 }  // namespace engine

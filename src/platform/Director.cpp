@@ -174,8 +174,9 @@ void Director::State::stepTransition(double seconds)
     t.elapsed += seconds;
     constexpr double margin = 1e-6;  // see TimedAction: 1/60 steps must land on the half
     if (!t.swapped && t.elapsed + margin >= t.change.seconds / 2.0) {
-        leave(t.outgoing);
-        t.outgoing = nullptr;
+        // The old scene stops running here but is kept until the fade ends, so that
+        // whatever still points at it during this frame finds it intact.
+        t.outgoing->onExit();
         running = t.change.scene;
         enter(running);
         t.swapped = true;

@@ -38,8 +38,9 @@ public:
     // Swaps at the start of the next frame, no transition.
     void replaceScene(Scene* scene);
     // Fades the running scene out to `color` over the first half of `seconds`, swaps
-    // at the midpoint, fades the new scene in over the second half. The new scene's
-    // onEntryTransitionDone runs when the fade ends.
+    // at the midpoint (the old scene stops running, the new one enters), fades the
+    // new scene in over the second half. When the fade ends the old scene is released
+    // and the new scene's onEntryTransitionDone runs.
     void replaceSceneWithFade(Scene* scene, float seconds, const Rgb& color = Rgb::Black);
     // The new scene enters at once and fades in over the old one, which exits when the
     // fade ends.

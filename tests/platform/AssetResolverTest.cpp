@@ -37,6 +37,25 @@ TEST(AssetResolverTest, SystemFontsPickProportionalOrMonospacedFaces)
     EXPECT_NE(AssetResolver::systemFont("Consolas", error).find("Mplus1Code-Medium"), std::string::npos);
 }
 
+TEST(AssetResolverTest, FallbackFacesFollowTheMonospacedFaceThenTheCjkFace)
+{
+    const std::string mplus = "/usr/share/fonts/opentype/mplus/";
+    const std::string droid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+    struct Case {
+        std::string primary;
+        std::vector<std::string> fallbacks;
+    };
+    const Case cases[] = {
+        {mplus + "Mplus1Code-Medium.otf", {mplus + "Mplus1-Medium.otf", droid}},
+        {mplus + "Mplus1Code-Bold.otf", {mplus + "Mplus1-Bold.otf", droid}},
+        {mplus + "Mplus1-Medium.otf", {droid}},
+        {droid, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssetResolver::fallbackFonts(c.primary), c.fallbacks) << c.primary;
+    }
+}
+
 TEST(AssetResolverTest, ImagesComeFromTheAssetsFolder)
 {
     EXPECT_NE(AssetResolver::asset("dialog.webp"), "");

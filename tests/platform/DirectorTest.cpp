@@ -41,6 +41,23 @@ TEST_F(DirectorTest, FadeThroughBlackSwapsAtItsMidpointAndEndsAfterItsDuration)
     EXPECT_EQ(next->enteredOnFrame, 30);
 }
 
+TEST_F(DirectorTest, TheOldSceneStopsAtTheMidpointButLivesUntilTheFadeEnds)
+{
+    bool oldDied = false;
+    ProbeNode* probe = ProbeNode::create([&] { oldDied = true; });
+    scene->addChild(probe);
+    probe->startUpdates();
+    Director::instance().replaceSceneWithFade(Scene::create(), 0.5f);
+    runner.step(15);
+    EXPECT_FALSE(scene->isRunning());
+    const int updates = probe->updates;
+    runner.step(14);
+    EXPECT_FALSE(oldDied);
+    EXPECT_EQ(probe->updates, updates);
+    runner.step();
+    EXPECT_TRUE(oldDied);
+}
+
 TEST_F(DirectorTest, FadeLooksBlackAtItsMidpoint)
 {
     scene->addChild(ColorLayer::create({255, 255, 255, 255}));

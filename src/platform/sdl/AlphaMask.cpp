@@ -42,14 +42,20 @@ std::uint8_t AlphaMask::at(int x, int y) const
 AlphaMask AlphaMask::placedOn(int width, int height, int x, int y) const
 {
     AlphaMask out(width, height);
-    const int firstColumn = std::max(0, -x);
-    const int lastColumn = std::min(width_, width - x);
-    for (int row = std::max(0, -y); row < std::min(height_, height - y) && firstColumn < lastColumn; ++row) {
-        const auto from = alpha_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
-        std::copy(from + firstColumn, from + lastColumn,
-                  out.alpha_.begin() + static_cast<std::ptrdiff_t>(y + row) * width + x + firstColumn);
-    }
+    out.merge(*this, x, y);
     return out;
+}
+
+void AlphaMask::merge(const AlphaMask& piece, int x, int y)
+{
+    const int firstColumn = std::max(0, -x);
+    const int lastColumn = std::min(piece.width_, width_ - x);
+    for (int row = std::max(0, -y); row < std::min(piece.height_, height_ - y) && firstColumn < lastColumn; ++row) {
+        const auto from = piece.alpha_.begin() + static_cast<std::ptrdiff_t>(row) * piece.width_;
+        const auto to = alpha_.begin() + static_cast<std::ptrdiff_t>(y + row) * width_ + x + firstColumn;
+        std::transform(from + firstColumn, from + lastColumn, to, to,
+                       [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); });
+    }
 }
 
 AlphaMask AlphaMask::blurred(int radius) const

@@ -24,6 +24,9 @@ public:
     const std::vector<std::uint8_t>& values() const { return alpha_; }
     // This mask on a blank mask of `width` × `height`, its upper-left corner at (x, y).
     AlphaMask placedOn(int width, int height, int x, int y) const;
+    // Lays `piece` on this mask, its upper-left corner at (x, y); where both cover a
+    // pixel the stronger coverage stays.
+    void merge(const AlphaMask& piece, int x, int y);
     // A box blur of `radius` pixels, run twice for a softer, roughly Gaussian edge.
     AlphaMask blurred(int radius) const;
 

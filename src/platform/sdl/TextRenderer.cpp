@@ -11,30 +11,12 @@
 #include "platform/AssetResolver.h"
 #include "platform/Device.h"
 #include "platform/sdl/AlphaMask.h"
+#include "platform/sdl/GlyphRuns.h"
 #include "platform/sdl/SdlRuntime.h"
 
 namespace engine::sdl {
 
 namespace {
-
-int wrappedAlign(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left: break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
-
-AlphaMask renderMask(TTF_Font* font, const std::string& text, int outline, int wrap)
-{
-    TTF_SetFontOutline(font, outline);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(wrap));
-    TTF_SetFontOutline(font, 0);
-    return AlphaMask::fromSurface(surface);
-}
 
 // Paints `color` through `mask` over `image` (straight alpha, "over"); both are the
 // canvas's size. `strength` (in 256ths) lifts a faint mask such as a glow.
@@ -113,6 +95,12 @@ bool TextRenderer::canRender(const TextStyle& style, std::string& error)
     return !fontPath(style, error).empty();
 }
 
+const std::vector<std::string>& TextRenderer::fallbackPaths(const std::string& path)
+{
+    const auto it = fallbacks_.find(path);
+    return it != fallbacks_.end() ? it->second : fallbacks_[path] = AssetResolver::fallbackFonts(path);
+}
+
 TTF_Font* TextRenderer::font(const std::string& path, int size)
 {
     const auto key = std::make_pair(path, size);
@@ -138,13 +126,18 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
 {
     std::string error;
     const std::string path = fontPath(style, error);
-    TTF_Font* face = path.empty() ? nullptr : font(path, std::max(1, static_cast<int>(std::lround(style.size))));
+    const int size = std::max(1, static_cast<int>(std::lround(style.size)));
+    TTF_Font* face = path.empty() ? nullptr : font(path, size);
     if (face == nullptr || text.empty()) {
         return {};
     }
-    TTF_SetFontWrappedAlign(face, wrappedAlign(style.align));
+    const auto fallback = [&](std::size_t index) -> TTF_Font* {
+        const std::vector<std::string>& faces = fallbackPaths(path);
+        return index < faces.size() ? font(faces[index], size) : nullptr;
+    };
     const int wrap = std::max(0, static_cast<int>(std::lround(style.lineWidth)));
-    const AlphaMask glyphs = renderMask(face, text, 0, wrap);
+    const GlyphRuns runs(face, fallback, text, wrap, style.align);
+    const AlphaMask glyphs = runs.render(0);
     if (glyphs.empty()) {
         return {};
     }
@@ -153,8 +146,7 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     const Layout layout = layOut(glyphs, style, outline, glow);
 
     const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
-    const AlphaMask body = outline > 0 ? renderMask(face, text, outline, wrap)
-                                             .placedOn(layout.width, layout.height, layout.glyphX - outline,
+    const AlphaMask body = outline > 0 ? runs.render(outline).placedOn(layout.width, layout.height, layout.glyphX - outline,
                                                        layout.glyphY - outline)
                                        : plain;
     Image image(layout.width, layout.height);
