@@ -35,6 +35,17 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b)
     return both;
 }
 
+// Drawn with every corner fully transparent under a blend that weighs the source by
+// its alpha, a shape leaves the frame as it is: faded-out banners stay in the tree,
+// and a scaled one would otherwise cost a stretch of its whole picture.
+bool invisible(std::span<const Vertex> vertices, const BlendFunc& blend)
+{
+    using Factor = BlendFunc::Factor;
+    const bool weighsByAlpha =
+        blend.src == Factor::SrcAlpha && (blend.dst == Factor::OneMinusSrcAlpha || blend.dst == Factor::One);
+    return weighsByAlpha && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
 std::uint8_t inverted(int destination, int source, int alpha)
 {
     // result = source × (1 − destination) + destination × (1 − source), laid over
@@ -64,8 +75,7 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
     layers_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;
     viewport_ = viewport;
     scale_ = static_cast<float>(viewport.w) / designSize.width;
     designHeight_ = designSize.height;
@@ -75,7 +85,21 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 
 void SdlCanvas::finish()
 {
+    clearIfPending();
     SDL_RenderFlush(renderer_);
+}
+
+// The frame is cleared to black only once something is drawn that does not cover
+// all of it: most frames start with an opaque full-screen background, and clearing
+// under it would be a second pass over every pixel.
+void SdlCanvas::clearIfPending()
+{
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
 }
 
 SDL_FPoint SdlCanvas::toPixels(const Vec2& design) const
@@ -98,12 +122,14 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
         converted.push_back({toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
     }
     SDL_Texture* uploaded = upload(texture);
-    if (texture != nullptr && uploaded == nullptr) {
+    if ((texture != nullptr && uploaded == nullptr) || invisible(vertices, blend)) {
         return;
     }
     if (blend == BlendFunc::Invert) {
+        clearIfPending();
         drawInverted(texture, converted, indices);
     } else if (!copyAsRectangle(texture, converted, indices, blendModeFor(blend))) {
+        clearIfPending();
         render(texture, converted, indices, blendModeFor(blend));
     }
 }
@@ -138,6 +164,7 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     const SDL_FRect target{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
                            v[1].position.y - v[3].position.y};
     if (picture == nullptr) {
+        clearIfPending();
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &target);
@@ -154,6 +181,7 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
         return true;
     }
+    clearIfPending();
     SDL_Texture* texture = upload(picture);
     SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : mode);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -175,9 +203,14 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
     const PixelBlit::Mode blit = mode == SDL_BLENDMODE_NONE  ? PixelBlit::Mode::Copy
                                  : mode == SDL_BLENDMODE_ADD ? PixelBlit::Mode::Add
                                                              : PixelBlit::Mode::Blend;
+    const int x = static_cast<int>(std::lround(target.x));
+    const int y = static_cast<int>(std::lround(target.y));
+    if (blit == PixelBlit::Mode::Copy && coversFrame({x, y, source.w, source.h})) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_RenderFlush(renderer_);
-    PixelBlit::draw(texture.backend().surface, source, surface_, static_cast<int>(std::lround(target.x)),
-                    static_cast<int>(std::lround(target.y)), clips_.back(), tint, blit);
+    PixelBlit::draw(texture.backend().surface, source, surface_, x, y, clips_.back(), tint, blit);
     return true;
 }
 
@@ -294,8 +327,16 @@ SDL_Texture* SdlCanvas::scratch(std::size_t index)
     return scratches_[index];
 }
 
+bool SdlCanvas::coversFrame(const SDL_Rect& drawn) const
+{
+    const SDL_Rect& clip = clips_.back();
+    const bool unclipped = clip.x == 0 && clip.y == 0 && clip.w == width_ && clip.h == height_;
+    return unclipped && drawn.x <= 0 && drawn.y <= 0 && drawn.x + drawn.w >= width_ && drawn.y + drawn.h >= height_;
+}
+
 void SdlCanvas::pushLayer()
 {
+    clearIfPending();
     SDL_Texture* layer = scratch(layers_.size());
     layers_.push_back(layer);
     SDL_SetRenderTarget(renderer_, layer);

@@ -21,7 +21,7 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Clears the frame to black and limits drawing to `viewport` (pixels, y down).
+    // Starts a frame cleared to black, drawing limited to `viewport` (pixels, y down).
     void begin(const SDL_Rect& viewport, const Size& designSize);
     void finish();
 
@@ -36,6 +36,8 @@ private:
     SDL_FPoint toPixels(const Vec2& design) const;
     SDL_Texture* upload(const Texture* texture) const;
     void applyClip();
+    void clearIfPending();
+    bool coversFrame(const SDL_Rect& drawn) const;
     SDL_Texture* scratch(std::size_t index);
     void render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);
@@ -53,6 +55,7 @@ private:
     SDL_Rect viewport_{};
     float scale_ = 1.0f;
     float designHeight_ = 0.0f;
+    bool clearPending_ = false;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Texture*> layers_;     // open layers, innermost last
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
