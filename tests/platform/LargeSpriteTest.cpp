@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -106,6 +107,36 @@ TEST_P(LargeSpriteTest, EveryPixelOfThePictureLandsWhereItBelongs)
                                {left + 400, top + source.height()}}) {
         EXPECT_EQ(frame.pixel(x, y), (Rgba{0, 0, 0, 255})) << x << "," << y;
     }
+}
+
+// A big half-transparent square turned by an odd angle is cut into many triangles:
+// inside it every pixel is blended exactly once, with no seam or gap where they meet.
+class TurnedSquareTest : public EngineFixture {};
+
+TEST_F(TurnedSquareTest, HalfTransparentSquareIsEvenAcrossItsCuts)
+{
+    Sprite* square = Sprite::create(solidTexture(1000, 1000, {255, 255, 255, 128}), {0, 0, 1000, 1000});
+    square->setPosition(540, 960);
+    square->setRotation(33.0f);
+    scene->addChild(square);
+    const Image frame = runner.capture();
+    const float turn = 33.0f * 3.14159265f / 180.0f;
+    int uneven = 0, inside = 0;
+    for (int y = 0; y < frame.height(); y += 3) {
+        for (int x = 0; x < frame.width(); ++x) {
+            // The pixel centre in the square's own frame, y up.
+            const float dx = x + 0.5f - 540.0f, dy = 960.0f - (y + 0.5f);
+            const float u = dx * std::cos(turn) - dy * std::sin(turn);
+            const float v = dx * std::sin(turn) + dy * std::cos(turn);
+            if (std::abs(u) < 497.0f && std::abs(v) < 497.0f) {
+                ++inside;
+                const Rgba seen = frame.pixel(x, y);
+                uneven += std::abs(seen.r - 128) > 2 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(inside, 200000);
+    EXPECT_EQ(uneven, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldAndHelpPage, LargeSpriteTest,

@@ -152,12 +152,14 @@ void emitCut(std::vector<SDL_Vertex>& out, const Triangle& corners, const TexelM
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
     const std::vector<Corner> triangle(corners.begin(), corners.end());
     const int firstColumn = firstCell(left);
+    const int lastColumn = lastCell(right, firstColumn);
     const int firstRow = firstCell(top);
-    for (int column = firstColumn; column <= lastCell(right, firstColumn); ++column) {
+    const int lastRow = lastCell(bottom, firstRow);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
         const float x0 = static_cast<float>(column * SoftwareTriangles::Cell);
         const std::vector<Corner> strip = clipped(clipped(triangle, true, x0, true), true,
                                                   x0 + SoftwareTriangles::Cell, false);
-        for (int row = firstRow; row <= lastCell(bottom, firstRow) && strip.size() >= 3; ++row) {
+        for (int row = firstRow; row <= lastRow && strip.size() >= 3; ++row) {
             const float y0 = static_cast<float>(row * SoftwareTriangles::Cell);
             emitFan(out, clipped(clipped(strip, false, y0, true), false, y0 + SoftwareTriangles::Cell, false), map,
                     width, height);

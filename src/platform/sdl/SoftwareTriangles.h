@@ -15,9 +15,11 @@ namespace engine::sdl {
 // - it pulls each triangle's largest texel coordinates in by one, so as never to read
 //   past the texture: the picture is stretched by a texel, and the two halves of a
 //   quad, stretched differently, disagree along their diagonal.
-// So big triangles are cut along a grid of `Cell` frame pixels, and each triangle's
+// So big triangles are cut along a grid of `Cell` frame pixels, every corner is put on
+// the whole pixel SDL will use with the texel that pixel maps to, and each triangle's
 // largest texel coordinates are pushed out by the texel SDL takes back. That can reach
 // one texel past the picture, which is why the uploaded texture has a blank margin.
+// The triangles must reach SDL with indices no two of them share (see SdlCanvas).
 class SoftwareTriangles {
 public:
     static constexpr int Cell = 256;
