@@ -190,28 +190,56 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     return true;
 }
 
-// One to one onto the frame itself (no layer open), the blit is ours; anything
-// scaled, or onto a layer, is SDL's.
+// Onto the frame itself (no layer open), the blit is ours. One to one it takes the
+// picture as it is; scaled, the picture stretched as SDL would stretch it, then
+// tinted and blended like any other. Onto a layer the copy is SDL's.
 bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                              const SDL_Color& tint, SDL_BlendMode mode)
 {
+    if (!layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
+        return false;
+    }
     const bool unscaled = std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
                           std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
-    if (!unscaled || !layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
-        return false;
+    SDL_Surface* pixels = texture.backend().surface;
+    SDL_Rect from = source;
+    SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
+                   source.h};
+    if (!unscaled) {
+        // SDL's software renderer cuts a scaled copy's rectangle down to whole pixels.
+        drawn = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                 static_cast<int>(target.h)};
+        if (drawn.w <= 0 || drawn.h <= 0) {
+            return true;
+        }
+        if (!stretchesWhole(drawn) || (pixels = texture.backend().stretched(source, drawn.w, drawn.h)) == nullptr) {
+            return false;
+        }
+        from = {0, 0, drawn.w, drawn.h};
     }
     const PixelBlit::Mode blit = mode == SDL_BLENDMODE_NONE  ? PixelBlit::Mode::Copy
                                  : mode == SDL_BLENDMODE_ADD ? PixelBlit::Mode::Add
                                                              : PixelBlit::Mode::Blend;
-    const int x = static_cast<int>(std::lround(target.x));
-    const int y = static_cast<int>(std::lround(target.y));
-    if (blit == PixelBlit::Mode::Copy && coversFrame({x, y, source.w, source.h})) {
+    if (blit == PixelBlit::Mode::Copy && coversFrame(drawn)) {
         clearPending_ = false;
     }
     clearIfPending();
     SDL_RenderFlush(renderer_);
-    PixelBlit::draw(texture.backend().surface, source, surface_, x, y, clips_.back(), tint, blit);
+    PixelBlit::draw(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
     return true;
+}
+
+// Whether SDL would lay down the whole stretched picture, cut only by the clip: it
+// does so for a copy inside the clip, and for one reaching past the frame's edge.
+// Inside the frame but across the clip, it stretches just the part the clip lets
+// through, which does not come out quite the same; that rare case stays SDL's.
+bool SdlCanvas::stretchesWhole(const SDL_Rect& drawn) const
+{
+    const auto inside = [&drawn](const SDL_Rect& area) {
+        return drawn.x >= area.x && drawn.y >= area.y && drawn.x + drawn.w <= area.x + area.w &&
+               drawn.y + drawn.h <= area.y + area.h;
+    };
+    return inside(clips_.back()) || !inside({0, 0, width_, height_});
 }
 
 void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,

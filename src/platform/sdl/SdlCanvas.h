@@ -11,9 +11,9 @@ namespace engine::sdl {
 
 // The Canvas over one SDL software renderer drawing a design-size frame. Triangles
 // go to SDL_RenderGeometry, except the most common shape by far, an upright
-// rectangle of a picture: unscaled ones are blended by PixelBlit straight into the
-// frame, scaled ones copied by SDL_RenderCopyF. Every view uses this canvas, so a
-// headless frame is what the window shows.
+// rectangle of a picture: PixelBlit blends it straight into the frame, a scaled one
+// from the picture stretched as SDL_RenderCopyF would stretch it. Every view uses
+// this canvas, so a headless frame is what the window shows.
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation);
@@ -38,6 +38,7 @@ private:
     void applyClip();
     void clearIfPending();
     bool coversFrame(const SDL_Rect& drawn) const;
+    bool stretchesWhole(const SDL_Rect& drawn) const;
     SDL_Texture* scratch(std::size_t index);
     void render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);

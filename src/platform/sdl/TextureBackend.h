@@ -2,6 +2,8 @@
 
 #include "platform/Texture.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -19,12 +21,20 @@ struct Texture::Backend {
     Backend& operator=(const Backend&) = delete;
 
     SDL_Texture* on(SDL_Renderer* renderer, unsigned rendererGeneration);
+    // The picture's `source` rectangle stretched to `width` × `height` by SDL's own
+    // smooth scaling, the very pixels SDL's software renderer lays down for a scaled
+    // copy; null when it cannot be made.
+    SDL_Surface* stretched(const SDL_Rect& source, int width, int height);
 
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // every pixel has full alpha
     SDL_Texture* uploaded = nullptr;
     SDL_Renderer* uploadedOn = nullptr;
     unsigned uploadedGeneration = 0;
+    // The last stretch is kept: a picture drawn scaled mostly keeps its size from
+    // one frame to the next.
+    SDL_Surface* stretch = nullptr;
+    SDL_Rect stretchSource{};
 };
 
 }  // namespace engine
