@@ -108,6 +108,8 @@ SDL_FPoint SdlCanvas::toPixels(const Vec2& design) const
             static_cast<float>(viewport_.y) + (designHeight_ - design.y) * scale_};
 }
 
+// A texture reaches SDL only when SDL draws it: most pictures are blitted from the
+// texture's own pixels, and need no second copy on the renderer.
 SDL_Texture* SdlCanvas::upload(const Texture* texture) const
 {
     return texture == nullptr ? nullptr : texture->backend().on(renderer_, generation_);
@@ -121,8 +123,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
     for (const Vertex& v : vertices) {
         converted.push_back({toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
     }
-    SDL_Texture* uploaded = upload(texture);
-    if ((texture != nullptr && uploaded == nullptr) || invisible(vertices, blend)) {
+    if (invisible(vertices, blend)) {
         return;
     }
     if (blend == BlendFunc::Invert) {
@@ -181,8 +182,11 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
         return true;
     }
-    clearIfPending();
     SDL_Texture* texture = upload(picture);
+    if (texture == nullptr) {
+        return true;
+    }
+    clearIfPending();
     SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : mode);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -252,6 +256,9 @@ void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& ve
         return;
     }
     SDL_Texture* texture = upload(picture);
+    if (texture == nullptr) {
+        return;
+    }
     SDL_SetTextureBlendMode(texture, mode);
     const SDL_Surface* pixels = picture->backend().surface;
     const std::vector<SDL_Vertex> prepared = SoftwareTriangles::prepare(vertices, indices, pixels->w, pixels->h);

@@ -11,7 +11,7 @@ struct SDL_Texture;
 namespace engine {
 
 // The pixels of a texture kept in memory (ARGB8888), and their copy on the renderer
-// of the current frame target, made on first draw. Targets come and go (a test's
+// of the current frame target, made when SDL first draws it. Targets come and go (a test's
 // headless runner, a resized window); a copy belonging to an earlier target is
 // dropped by SDL together with that target's renderer, never touched again here.
 struct Texture::Backend {
