@@ -57,7 +57,6 @@ Texture::Backend::~Backend()
     if (uploaded != nullptr && uploadedGeneration == sdl::SurfaceTarget::liveGeneration()) {
         SDL_DestroyTexture(uploaded);
     }
-    SDL_FreeSurface(stretch);
     SDL_FreeSurface(surface);
 }
 
@@ -77,19 +76,7 @@ SDL_Texture* Texture::Backend::on(SDL_Renderer* renderer, unsigned rendererGener
 
 SDL_Surface* Texture::Backend::stretched(const SDL_Rect& source, int width, int height)
 {
-    if (stretch != nullptr && stretch->w == width && stretch->h == height && SDL_RectEquals(&stretchSource, &source)) {
-        return stretch;
-    }
-    if (stretch == nullptr || stretch->w != width || stretch->h != height) {
-        SDL_FreeSurface(stretch);
-        stretch = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    }
-    stretchSource = {};
-    if (stretch == nullptr || SDL_SoftStretchLinear(surface, &source, stretch, nullptr) != 0) {
-        return nullptr;
-    }
-    stretchSource = source;
-    return stretch;
+    return stretches.get(surface, source, width, height);
 }
 
 Texture::Texture() = default;

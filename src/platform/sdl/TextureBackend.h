@@ -1,12 +1,7 @@
 #pragma once
 
 #include "platform/Texture.h"
-
-#include <SDL_rect.h>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/sdl/StretchCache.h"
 
 namespace engine {
 
@@ -31,10 +26,7 @@ struct Texture::Backend {
     SDL_Texture* uploaded = nullptr;
     SDL_Renderer* uploadedOn = nullptr;
     unsigned uploadedGeneration = 0;
-    // The last stretch is kept: a picture drawn scaled mostly keeps its size from
-    // one frame to the next.
-    SDL_Surface* stretch = nullptr;
-    SDL_Rect stretchSource{};
+    sdl::StretchCache stretches;
 };
 
 }  // namespace engine
