@@ -85,11 +85,11 @@ KeyValueStore::Batch::~Batch()
     }
 }
 
-bool KeyValueStore::Batch::end()
+bool KeyValueStore::Batch::end(bool keep)
 {
     if (!ended) {
         ended = true;
-        succeeded = store.endBatch(false);
+        succeeded = store.endBatch(!keep);
     }
     return succeeded;
 }

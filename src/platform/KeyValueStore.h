@@ -22,18 +22,19 @@ public:
 
     // A scope whose sets and deletes make one transaction: the end of the outermost
     // scope commits them all at once, and a crash before that leaves every key as
-    // it was. Reads inside see the batch's own writes. Scopes nest; an inner one joins the
-    // outer. After a failed write (or a close) inside a batch, every later write of
-    // it fails at once and the end rolls the whole batch back. Leaving the scope by
-    // an exception rolls back too.
+    // it was. Reads inside see the batch's own writes. Scopes nest; an inner one
+    // joins the outer. After a failed write (or a close) inside a batch, every later
+    // write of it fails at once and the end rolls the whole batch back. Leaving the
+    // scope by an exception rolls back too.
     class Batch {
     public:
         Batch();
         ~Batch();
-        // Ends the scope once (later calls repeat the answer): true when every write
-        // so far succeeded and, for the outermost scope, the commit did. An inner
+        // Ends the scope once (later calls repeat the answer). `keep` false says the
+        // caller's own part failed: the whole batch rolls back. True when kept, every
+        // write succeeded and, for the outermost scope, the commit did; an inner
         // scope's true still depends on the outer scope's commit.
-        bool end();
+        bool end(bool keep = true);
 
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;

@@ -45,5 +45,5 @@ bool GameEndRecords::record(GameSession& session)
 
     KeyValueStore::Batch batch;
     const bool saved = CumulativeData::Add(playData) && enterRankedGame(playData);
-    return batch.end() && saved;
+    return batch.end(saved);
 }

@@ -90,7 +90,7 @@ bool ScoreData::addRankingData(GameMode mode, const PlayData& record)
     for (std::uint32_t place = 0; place < Entries; ++place) {
         saved = saved && setRankingData(mode, place, ranking[place]);
     }
-    return batch.end() && saved;
+    return batch.end(saved);
 }
 
 bool ScoreData::addHistoryData(GameMode mode, const PlayData& record)
@@ -101,7 +101,7 @@ bool ScoreData::addHistoryData(GameMode mode, const PlayData& record)
         saved = saved && setHistoryData(mode, slot, entryOrEmpty(mode, HISTORY, slot - 1));
     }
     saved = saved && setHistoryData(mode, 0, record);
-    return batch.end() && saved;
+    return batch.end(saved);
 }
 
 bool ScoreData::Init()

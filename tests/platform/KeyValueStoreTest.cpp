@@ -223,12 +223,13 @@ TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
 {
     struct Case {
         const char* name;
-        std::function<void()> failInside;
+        std::function<void(KeyValueStore::Batch& inner)> failInside;
     };
     const Case cases[] = {
-        {"refused write", [this] { EXPECT_FALSE(store().setInteger("refused", 1)); }},
-        {"connection closed", [this] { store().close(); }},
-        {"exception", [] { throw std::runtime_error("out"); }},
+        {"refused write", [this](KeyValueStore::Batch&) { EXPECT_FALSE(store().setInteger("refused", 1)); }},
+        {"connection closed", [this](KeyValueStore::Batch&) { store().close(); }},
+        {"exception", [](KeyValueStore::Batch&) { throw std::runtime_error("out"); }},
+        {"caller's own failure", [](KeyValueStore::Batch& inner) { EXPECT_FALSE(inner.end(false)); }},
     };
     ASSERT_TRUE(store().setInteger("a", 1));
     ASSERT_TRUE(store().setBytes("b", {1}));
@@ -238,7 +239,7 @@ TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
             KeyValueStore::Batch outer;
             ASSERT_TRUE(store().setInteger("a", 2)) << c.name;
             KeyValueStore::Batch inner;
-            c.failInside();
+            c.failInside(inner);
             EXPECT_FALSE(store().setBytes("b", {2})) << c.name << ": a failed batch takes no more writes";
             EXPECT_FALSE(inner.end()) << c.name;
             EXPECT_FALSE(outer.end()) << c.name;

@@ -147,7 +147,7 @@ EndOfGameRecords expectedAfter(std::uint64_t count)
         const PlayData game = gameOf(n);
         const bool saved = CumulativeData::Add(game) && ScoreData::addHistoryData(GameMode::STANDARD, game)
             && ScoreData::addRankingData(GameMode::STANDARD, game);
-        if (!batch.end() || !saved) {
+        if (!batch.end(saved)) {
             _exit(2);
         }
         counter.committed.store(n + 1);
