@@ -12,11 +12,8 @@
 #include "screens/HomeScene.h"
 #include "screens/MessageDialog.h"
 #include "screens/TextResource.h"
-#include "screens/TouchGuard.h"
 
 namespace {
-
-constexpr int guardFrames = TouchGuard::GuardFrames;
 
 class GameSelection : public ScreenFixture {
 protected:
@@ -29,7 +26,7 @@ protected:
     // Waits as a player does for the menu that has just appeared, then taps a button.
     void choose(const char* caption)
     {
-        step(guardFrames);
+        waitForTheGuard();
         DialogButton* button = findButton(visibleLayer(), caption);
         ASSERT_NE(button, nullptr) << caption;
         tap(button);
@@ -144,11 +141,11 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
     ASSERT_NE(standard, nullptr);
     EXPECT_GT(standard->children().size(), 2u) << "the suspend notice is missing";
 
-    step(guardFrames);
+    waitForTheGuard();
     tap(standard);
     MessageDialog* question = MessageDialog::getDialog(select);
     ASSERT_NE(question, nullptr);
-    step(guardFrames);
+    waitForTheGuard();
     tap(findButton(question, TextResource::no));
     EXPECT_EQ(select->currentMenu(), GameSelectScene::LevelSelectMenu);
     EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD));
@@ -180,7 +177,7 @@ TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
     ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
     open();
     choose(TextResource::endless);
-    step(guardFrames);
+    waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(select), TextResource::yes));
     EXPECT_TRUE(GlobalControlData::resumeFromSuspendData);
     step(40);
@@ -210,12 +207,10 @@ TEST_P(GameSelectionDoubleTap, SecondTapDoesNotPressTheNextMenu)
     for (const char* caption : c.before) {
         choose(caption);
     }
-    step(guardFrames);
+    waitForTheGuard();
     const GameDifficulty difficulty = GlobalControlData::gameCondition.difficulty;
     const engine::Vec2 at = findButton(visibleLayer(), c.tapped)->toWorld({0.0f, 0.0f});
-    tapAt(at);
-    step(2);
-    tapAt(at);
+    doubleTap(at);
     step(40);
     EXPECT_EQ(running(), select);
     EXPECT_EQ(select->currentMenu(), c.shows);
@@ -232,11 +227,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 GameSelectScene::GameSelectMenu}),
     [](const ::testing::TestParamInfo<DoubleTap>& info) { return std::string(info.param.name); });
 
+// The right half of endless lies under the resume question's "はい".
+TEST_F(GameSelection, DoubleTapOnAModeWithASuspendedGameAnswersNothing)
+{
+    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
+    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    open();
+    waitForTheGuard();
+    const engine::Vec2 at = findButton(visibleLayer(), TextResource::endless)->toWorld({200.0f, 0.0f});
+    tapAt(at);
+    MessageDialog* question = MessageDialog::getDialog(select);
+    ASSERT_NE(question, nullptr);
+    countPresses(question, {TextResource::yes, TextResource::no});
+    step();
+    tapAt(at);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(MessageDialog::getDialog(select), question);
+
+    waitForTheGuard();
+    tapAt(at);
+    EXPECT_EQ(presses, 1) << "no answer lies under the endless button";
+}
+
 TEST_F(GameSelection, ATapOnceTheNewMenuHasSettledPressesItsButton)
 {
     open();
     choose(TextResource::standard);
-    step(guardFrames);
+    waitForTheGuard();
     tapAt(findButton(visibleLayer(), TextResource::easy)->toWorld({0.0f, 0.0f}));
     EXPECT_EQ(select->currentMenu(), GameSelectScene::GameStartMenu);
     EXPECT_EQ(GlobalControlData::gameCondition.difficulty, GameDifficulty::EASY);
