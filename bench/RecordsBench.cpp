@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "play/GameEndRecords.h"
+#include "play/GameSession.h"
+#include "play/GlobalControlData.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/SaveData.h"
@@ -47,33 +50,46 @@ PlayData finishedGame(std::uint32_t points)
     return game;
 }
 
-// One protected record written and flushed: the unit of every store's cost.
+// One protected record written and flushed: the unit of every store's cost. Each
+// save is another game, since SQLite skips rewriting a value with the same bytes.
 void SaveDataSave(benchmark::State& state)
 {
     const ScratchStore store;
-    Bytes body = {0xF0, 0x01, 0xB0};
-    finishedGame(1000).SaveToMemory(body);
-    body.push_back(0xFF);
+    std::uint32_t points = 0;
     for (auto _ : state) {
+        Bytes body = {0xF0, 0x01, 0xB0};
+        finishedGame(points += 100).SaveToMemory(body);
+        body.push_back(0xFF);
         benchmark::DoNotOptimize(SaveData::Save("STANDARD_RANKING_0", body));
     }
 }
 BENCHMARK(SaveDataSave)->Unit(benchmark::kMicrosecond);
 
 // What the end of a standard game costs the frame that records it: the totals, ten
-// history slots and ten ranking places, each read and rewritten.
-void GameEndRecords(benchmark::State& state)
+// history slots and ten ranking places, each read and rewritten, and the snapshot
+// the game left when it was paused removed. The ranking is full of better games,
+// so every game rewrites all ten places as in a long-played store.
+void GameEndBookkeeping(benchmark::State& state)
 {
     const ScratchStore store;
+    GlobalControlData::gameCondition =
+        GameCondition{GameMode::STANDARD, GameDifficulty::NORMAL, ConditionType::NONE, 0, ConditionType::NONE, 0};
+    for (std::uint32_t place = 0; place < ScoreData::Entries; ++place) {
+        ScoreData::setRankingData(GameMode::STANDARD, place, finishedGame(1000000 - place));
+    }
+    const SuspendData::State paused;
+    GameSession session;
     std::uint32_t points = 0;
     for (auto _ : state) {
-        const PlayData game = finishedGame(points += 100);
-        CumulativeData::Add(game);
-        ScoreData::addHistoryData(GameMode::STANDARD, game);
-        ScoreData::addRankingData(GameMode::STANDARD, game);
+        state.PauseTiming();
+        SuspendData::Save(paused);
+        session.playData = finishedGame(points += 100);
+        session.score.points = static_cast<int>(points);
+        state.ResumeTiming();
+        GameEndRecords::record(session);
     }
 }
-BENCHMARK(GameEndRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameEndBookkeeping)->Unit(benchmark::kMillisecond);
 
 // Pausing writes a snapshot; resuming reads it back into a scene.
 void SuspendSaveLoad(benchmark::State& state)

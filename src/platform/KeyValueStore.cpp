@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -69,6 +70,66 @@ KeyValueStore& KeyValueStore::getInstance()
 KeyValueStore::~KeyValueStore()
 {
     close();
+}
+
+KeyValueStore::Batch::Batch()
+    : store(KeyValueStore::getInstance()), exceptionsAtStart(std::uncaught_exceptions())
+{
+    store.beginBatch();
+}
+
+KeyValueStore::Batch::~Batch()
+{
+    if (!ended) {
+        store.endBatch(std::uncaught_exceptions() > exceptionsAtStart);
+    }
+}
+
+bool KeyValueStore::Batch::end(bool keep)
+{
+    if (!ended) {
+        ended = true;
+        succeeded = store.endBatch(!keep);
+    }
+    return succeeded;
+}
+
+void KeyValueStore::beginBatch()
+{
+    if (batchDepth++ == 0) {
+        // IMMEDIATE takes the write lock now, waiting out a reader as any set does,
+        // so no write of the batch can meet a lock it cannot get.
+        batchFailed = readOnly || !open() || !execute("BEGIN IMMEDIATE");
+    }
+}
+
+bool KeyValueStore::endBatch(bool abandon)
+{
+    batchFailed = batchFailed || abandon;
+    if (--batchDepth > 0) {
+        return !batchFailed;
+    }
+    const bool committed = !batchFailed && execute("COMMIT");
+    // SQLite may have rolled back by itself after a failed write; a refused commit
+    // (a reader holding on) leaves the transaction open.
+    if (!committed && db != nullptr && sqlite3_get_autocommit(db) == 0) {
+        execute("ROLLBACK");
+    }
+    batchFailed = false;
+    return committed;
+}
+
+sqlite3* KeyValueStore::writer()
+{
+    return !readOnly && !batchFailed && open() ? db : nullptr;
+}
+
+bool KeyValueStore::wrote(bool done)
+{
+    if (!done && batchDepth > 0) {
+        batchFailed = true;
+    }
+    return done;
 }
 
 void KeyValueStore::setDirectory(const std::string& dir)
@@ -145,6 +206,10 @@ bool KeyValueStore::execute(const char* sql)
 
 void KeyValueStore::close()
 {
+    // Closing drops an open transaction, and with it every write of the batch.
+    if (batchDepth > 0) {
+        batchFailed = true;
+    }
     sqlite3_close_v2(db);
     db = nullptr;
 }
@@ -175,28 +240,28 @@ bool KeyValueStore::getBytes(const std::string& key, Bytes& value)
 
 bool KeyValueStore::setInteger(const std::string& key, int value)
 {
-    Statement upsert(!readOnly && open() ? db : nullptr, upsertValue);
-    return upsert.bindKey(key) && sqlite3_bind_int64(upsert.get(), 2, value) == SQLITE_OK
-        && sqlite3_step(upsert.get()) == SQLITE_DONE;
+    Statement upsert(writer(), upsertValue);
+    return wrote(upsert.bindKey(key) && sqlite3_bind_int64(upsert.get(), 2, value) == SQLITE_OK
+                 && sqlite3_step(upsert.get()) == SQLITE_DONE);
 }
 
 bool KeyValueStore::setBytes(const std::string& key, const Bytes& value)
 {
-    Statement upsert(!readOnly && open() ? db : nullptr, upsertValue);
+    Statement upsert(writer(), upsertValue);
     if (!upsert.bindKey(key)) {
-        return false;
+        return wrote(false);
     }
     // An empty blob must still be a blob: binding a null pointer would store NULL.
     const int bound = value.empty()
         ? sqlite3_bind_zeroblob(upsert.get(), 2, 0)
         : sqlite3_bind_blob(upsert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    return bound == SQLITE_OK && sqlite3_step(upsert.get()) == SQLITE_DONE;
+    return wrote(bound == SQLITE_OK && sqlite3_step(upsert.get()) == SQLITE_DONE);
 }
 
 bool KeyValueStore::deleteKey(const std::string& key)
 {
-    Statement remove(!readOnly && open() ? db : nullptr, deleteValue);
-    return remove.bindKey(key) && sqlite3_step(remove.get()) == SQLITE_DONE;
+    Statement remove(writer(), deleteValue);
+    return wrote(remove.bindKey(key) && sqlite3_step(remove.get()) == SQLITE_DONE);
 }
 
 bool KeyValueStore::flush()

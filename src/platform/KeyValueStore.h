@@ -8,7 +8,9 @@ struct sqlite3;
 
 // The game's persistent key-value store: integers and byte strings by key, kept in
 // one SQLite file. Every set is its own committed transaction, so a crash or a power
-// cut leaves a key with its old value or its new one, never a torn file.
+// cut leaves a key with its old value or its new one, never a torn file. A save
+// that writes several keys opens a Batch around them, so that they land together
+// or not at all, with one synced commit instead of one per key.
 //
 // The connection opens lazily on first use. The file lives in the data directory:
 // setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/quillamo/, else
@@ -17,6 +19,32 @@ struct sqlite3;
 class KeyValueStore {
 public:
     using Bytes = std::vector<std::uint8_t>;
+
+    // A scope whose sets and deletes make one transaction: the end of the outermost
+    // scope commits them all at once, and a crash before that leaves every key as
+    // it was. Reads inside see the batch's own writes. Scopes nest; an inner one
+    // joins the outer. After a failed write (or a close) inside a batch, every later
+    // write of it fails at once and the end rolls the whole batch back. Leaving the
+    // scope by an exception rolls back too.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        // Ends the scope once (later calls repeat the answer). `keep` false says the
+        // caller's own part failed: the whole batch rolls back. True when kept, every
+        // write succeeded and, for the outermost scope, the commit did; an inner
+        // scope's true still depends on the outer scope's commit.
+        bool end(bool keep = true);
+
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store;
+        const int exceptionsAtStart;
+        bool ended = false;
+        bool succeeded = false;
+    };
 
     static KeyValueStore& getInstance();
 
@@ -36,8 +64,9 @@ public:
     bool setBytes(const std::string& key, const Bytes& value);
 
     bool deleteKey(const std::string& key);
-    // Every set is durable when it returns; flush reports whether the store is
-    // usable (the file opens), so a caller that flushes learns of a broken store.
+    // A set outside a batch is durable when it returns, one inside when the batch
+    // ends; flush reports whether the store is usable (the file opens), so a caller
+    // that flushes learns of a broken store.
     bool flush();
 
     std::string getFilePath() const;
@@ -59,10 +88,19 @@ private:
 
     bool open();
     bool execute(const char* sql);
+    // The connection a write may use, or null: read-only, unopenable, or inside a
+    // batch that has already failed.
+    sqlite3* writer();
+    // Passes a write's result on; a failure inside a batch fails the batch.
+    bool wrote(bool done);
+    void beginBatch();
+    bool endBatch(bool abandon);
 
     static std::string defaultDirectory();
 
     sqlite3* db = nullptr;
     std::string directory;
     bool readOnly = false;
+    int batchDepth = 0;
+    bool batchFailed = false;
 };

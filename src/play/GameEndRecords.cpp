@@ -4,11 +4,28 @@
 #include <array>
 #include <cmath>
 
+#include "platform/KeyValueStore.h"
 #include "play/GameSession.h"
 #include "play/GlobalControlData.h"
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
+
+namespace {
+
+// Only the standard and endless games have a history, a ranking and a snapshot that
+// the end of the game removes.
+bool enterRankedGame(const PlayData& playData)
+{
+    const GameMode mode = GlobalControlData::gameCondition.gameMode;
+    if (mode != GameMode::STANDARD && mode != GameMode::ENDLESS) {
+        return true;
+    }
+    return ScoreData::addHistoryData(mode, playData) && ScoreData::addRankingData(mode, playData)
+        && SuspendData::Remove();
+}
+
+} // namespace
 
 unsigned GameEndRecords::calculateExp(unsigned score, float evaluation)
 {
@@ -17,7 +34,7 @@ unsigned GameEndRecords::calculateExp(unsigned score, float evaluation)
     return static_cast<unsigned>(static_cast<float>(score) * 0.01f * factors[band]);
 }
 
-void GameEndRecords::record(GameSession& session)
+bool GameEndRecords::record(GameSession& session)
 {
     PlayData& playData = session.playData;
     const auto playPoint = static_cast<unsigned>(session.score.points * 0.01);
@@ -25,12 +42,8 @@ void GameEndRecords::record(GameSession& session)
     playData.playPoint += playPoint;
     playData.AddChainTop(static_cast<unsigned>(session.chain.best));
     playData.exp += calculateExp(playData.totalScore, playData.GetEvaluation());
-    CumulativeData::Add(playData);
 
-    const GameMode mode = GlobalControlData::gameCondition.gameMode;
-    if (mode == GameMode::STANDARD || mode == GameMode::ENDLESS) {
-        ScoreData::addHistoryData(mode, playData);
-        ScoreData::addRankingData(mode, playData);
-        SuspendData::Remove();
-    }
+    KeyValueStore::Batch batch;
+    const bool saved = CumulativeData::Add(playData) && enterRankedGame(playData);
+    return batch.end(saved);
 }

@@ -7,7 +7,9 @@ class GameSession;
 // and endless modes the history, the ranking and the removal of the snapshot.
 class GameEndRecords {
 public:
-    static void record(GameSession& session);
+    // The records are one batch of the store, so the game is in all of them or, on
+    // false or after a crash, in none; one synced commit keeps the frame short.
+    static bool record(GameSession& session);
 
     // Experience of a game: a hundredth of its points, weighed by its rank band.
     static unsigned calculateExp(unsigned score, float evaluation);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/KeyValueStore.h"
 #include "records/PlayRecordBody.h"
 #include "records/RecordKey.h"
 #include "records/SaveData.h"
@@ -76,6 +77,7 @@ bool ScoreData::getHistoryData(GameMode mode, std::uint32_t slot, PlayData& reco
 
 bool ScoreData::addRankingData(GameMode mode, const PlayData& record)
 {
+    KeyValueStore::Batch batch;
     std::vector<PlayData> ranking;
     ranking.reserve(Entries + 1);
     for (std::uint32_t place = 0; place < Entries; ++place) {
@@ -86,18 +88,20 @@ bool ScoreData::addRankingData(GameMode mode, const PlayData& record)
                      [](const PlayData& a, const PlayData& b) { return a.totalScore > b.totalScore; });
     bool saved = true;
     for (std::uint32_t place = 0; place < Entries; ++place) {
-        saved = setRankingData(mode, place, ranking[place]) && saved;
+        saved = saved && setRankingData(mode, place, ranking[place]);
     }
-    return saved;
+    return batch.end(saved);
 }
 
 bool ScoreData::addHistoryData(GameMode mode, const PlayData& record)
 {
+    KeyValueStore::Batch batch;
     bool saved = true;
     for (std::uint32_t slot = Entries - 1; slot > 0; --slot) {
-        saved = setHistoryData(mode, slot, entryOrEmpty(mode, HISTORY, slot - 1)) && saved;
+        saved = saved && setHistoryData(mode, slot, entryOrEmpty(mode, HISTORY, slot - 1));
     }
-    return setHistoryData(mode, 0, record) && saved;
+    saved = saved && setHistoryData(mode, 0, record);
+    return batch.end(saved);
 }
 
 bool ScoreData::Init()

@@ -30,10 +30,11 @@ public:
 
     // Enters a finished game into the ranking: a stable sort by points, so it must
     // beat place 9 strictly and stays behind every equal score already there. Every
-    // place is rewritten; a missing or damaged place comes back empty. True when
-    // every write succeeded (all are attempted either way).
+    // place is rewritten; a missing or damaged place comes back empty. The ten
+    // places are one batch of the store: true when all of them were stored, and on
+    // false (or a crash) the ranking is as it was, never half moved.
     static bool addRankingData(GameMode mode, const PlayData& record);
-    // Pushes a finished game onto slot 0; slot 9 falls off. True as above.
+    // Pushes a finished game onto slot 0; slot 9 falls off. One batch, as above.
     static bool addHistoryData(GameMode mode, const PlayData& record);
 
     // Erases all forty keys; true when every erasure succeeded.

@@ -132,6 +132,17 @@ TEST_F(DrawingTest, TintedHalfTransparentSpriteBlendsOverWhatIsBelow)
     EXPECT_TRUE(near(seen, {255, 127, 127, 255})) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
 }
 
+TEST_F(DrawingTest, EveryFrameStartsBlackUnlessAnOpaquePictureCoversItAll)
+{
+    Sprite* cover = solidSprite({1080, 1920}, red, {540, 960});
+    EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {10, 10}), red);
+    cover->setOpacity(128);  // blended now: over black, not over the last frame's red
+    const Rgba faded = HeadlessRunner::pixelAt(runner.capture(), {10, 10});
+    EXPECT_TRUE(near(faded, {128, 0, 0, 255})) << int(faded.r) << " " << int(faded.g) << " " << int(faded.b);
+    cover->setVisible(false);
+    EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {10, 10}), black);
+}
+
 TEST_F(DrawingTest, AdditiveAndInvertingBlends)
 {
     scene->addChild(ColorLayer::create({100, 50, 200, 255}));

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "support/StoreFile.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -188,6 +191,78 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotWriteSaysSo)
         EXPECT_FALSE(store().flush()) << place;
         EXPECT_EQ(store().getInteger("k", -5), -5) << place;
     }
+}
+
+TEST_F(KeyValueStoreTest, ABatchCommitsOnceAtTheEndOfTheOutermostScope)
+{
+    ASSERT_TRUE(store().setInteger("old", 1));
+    StoreFile file(store().getFilePath());
+    {
+        KeyValueStore::Batch outer;
+        ASSERT_TRUE(store().setInteger("a", 1));
+        {
+            KeyValueStore::Batch inner;
+            ASSERT_TRUE(store().setBytes("b", {2}));
+            ASSERT_TRUE(store().deleteKey("old"));
+            EXPECT_TRUE(inner.end());
+        }
+        EXPECT_FALSE(file.holds("a") || file.holds("b")) << "the inner scope joined the outer one";
+        EXPECT_TRUE(file.holds("old"));
+        EXPECT_EQ(store().getInteger("a"), 1) << "the batch reads its own writes";
+        EXPECT_TRUE(outer.end());
+        EXPECT_TRUE(outer.end()) << "ending again repeats the answer";
+    }
+    EXPECT_TRUE(file.holds("a") && file.holds("b"));
+    EXPECT_FALSE(file.holds("old"));
+
+    ASSERT_TRUE(store().setInteger("alone", 3));
+    EXPECT_TRUE(file.holds("alone")) << "a set outside a batch commits by itself";
+}
+
+TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
+{
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStore::Batch& inner)> failInside;
+    };
+    const Case cases[] = {
+        {"refused write", [this](KeyValueStore::Batch&) { EXPECT_FALSE(store().setInteger("refused", 1)); }},
+        {"connection closed", [this](KeyValueStore::Batch&) { store().close(); }},
+        {"exception", [](KeyValueStore::Batch&) { throw std::runtime_error("out"); }},
+        {"caller's own failure", [](KeyValueStore::Batch& inner) { EXPECT_FALSE(inner.end(false)); }},
+    };
+    ASSERT_TRUE(store().setInteger("a", 1));
+    ASSERT_TRUE(store().setBytes("b", {1}));
+    StoreFile(store().getFilePath()).refuse("refused");
+    for (const Case& c : cases) {
+        try {
+            KeyValueStore::Batch outer;
+            ASSERT_TRUE(store().setInteger("a", 2)) << c.name;
+            KeyValueStore::Batch inner;
+            c.failInside(inner);
+            EXPECT_FALSE(store().setBytes("b", {2})) << c.name << ": a failed batch takes no more writes";
+            EXPECT_FALSE(inner.end()) << c.name;
+            EXPECT_FALSE(outer.end()) << c.name;
+        } catch (const std::runtime_error&) {
+        }
+        store().close();
+        EXPECT_EQ(store().getInteger("a"), 1) << c.name;
+        Bytes b;
+        EXPECT_TRUE(store().getBytes("b", b)) << c.name;
+        EXPECT_EQ(b, Bytes{1}) << c.name;
+
+        ASSERT_TRUE(store().setInteger("after", 4)) << c.name << ": the next set stands alone again";
+        store().close();
+        EXPECT_EQ(store().getInteger("after"), 4) << c.name;
+    }
+}
+
+TEST_F(KeyValueStoreTest, ABatchOnAStoreThatCannotWriteFails)
+{
+    KeyValueStore::setReadOnly(true);
+    KeyValueStore::Batch batch;
+    EXPECT_FALSE(store().setInteger("k", 1));
+    EXPECT_FALSE(batch.end());
 }
 
 } // namespace

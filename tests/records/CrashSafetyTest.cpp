@@ -5,16 +5,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "records/CumulativeData.h"
 #include "records/SaveData.h"
+#include "records/ScoreData.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -46,10 +52,102 @@ struct SharedCounter {
     std::atomic<std::uint64_t> committed{0};
 };
 
+// Game n of the end-of-game runs: its lines tell it apart (0 is an empty record),
+// its points jump about and repeat, so places move and ties meet.
+PlayData gameOf(std::uint64_t n)
+{
+    PlayData game;
+    game.totalScore = static_cast<std::uint32_t>((n * 7919) % 3000);
+    game.totalLine = static_cast<std::uint32_t>(n + 1);
+    game.playCount = 1;
+    return game;
+}
+
+// What the store holds of the end-of-game runs: the lines of each ranking place and
+// history slot (-1 where a key does not load) and the games in the totals (-1 when
+// there are none).
+struct EndOfGameRecords {
+    std::vector<long long> ranking;
+    std::vector<long long> history;
+    long long games = -1;
+
+    bool operator==(const EndOfGameRecords&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndOfGameRecords& records)
+{
+    out << "ranking";
+    for (const long long line : records.ranking) {
+        out << ' ' << line;
+    }
+    out << ", history";
+    for (const long long line : records.history) {
+        out << ' ' << line;
+    }
+    return out << ", " << records.games << " games";
+}
+
+EndOfGameRecords readEndOfGameRecords()
+{
+    EndOfGameRecords seen;
+    for (std::uint32_t i = 0; i < ScoreData::Entries; ++i) {
+        PlayData place;
+        PlayData slot;
+        seen.ranking.push_back(ScoreData::getRankingData(GameMode::STANDARD, i, place) ? place.totalLine : -1LL);
+        seen.history.push_back(ScoreData::getHistoryData(GameMode::STANDARD, i, slot) ? slot.totalLine : -1LL);
+    }
+    PlayData totals;
+    if (CumulativeData::Load(totals)) {
+        seen.games = totals.playCount;
+    }
+    return seen;
+}
+
+// The records after the first `count` games, worked out from the rules alone: the
+// history is the latest ten, the ranking the best ten by points with the earlier of
+// equal scores ahead, the ten empty places of the start counting as scores of 0.
+EndOfGameRecords expectedAfter(std::uint64_t count)
+{
+    EndOfGameRecords expected{std::vector<long long>(ScoreData::Entries, -1),
+                              std::vector<long long>(ScoreData::Entries, -1), -1};
+    if (count == 0) {
+        return expected;
+    }
+    std::vector<PlayData> ranked(ScoreData::Entries);
+    for (std::uint64_t n = 0; n < count; ++n) {
+        ranked.push_back(gameOf(n));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const PlayData& a, const PlayData& b) { return a.totalScore > b.totalScore; });
+    for (std::uint32_t i = 0; i < ScoreData::Entries; ++i) {
+        expected.ranking[i] = ranked[i].totalLine;
+        expected.history[i] = i < count ? static_cast<long long>(count - i) : 0;
+    }
+    expected.games = static_cast<long long>(count);
+    return expected;
+}
+
 [[noreturn]] void saveForever(SharedCounter& counter)
 {
     for (std::uint64_t n = counter.committed.load(); n < saveLimit; ++n) {
         if (!SaveData::Save(keyOf(n), bodyOf(n))) {
+            _exit(2);
+        }
+        counter.committed.store(n + 1);
+    }
+    _exit(0);
+}
+
+// The bookkeeping of a finished game, as the play scene does it: the totals, the
+// history and the ranking in one batch, the two lists each a batch of their own.
+[[noreturn]] void endGamesForever(SharedCounter& counter)
+{
+    for (std::uint64_t n = counter.committed.load(); n < saveLimit; ++n) {
+        KeyValueStore::Batch batch;
+        const PlayData game = gameOf(n);
+        const bool saved = CumulativeData::Add(game) && ScoreData::addHistoryData(GameMode::STANDARD, game)
+            && ScoreData::addRankingData(GameMode::STANDARD, game);
+        if (!batch.end(saved)) {
             _exit(2);
         }
         counter.committed.store(n + 1);
@@ -97,33 +195,54 @@ protected:
         }
     }
 
+    // Starts a child doing `work` over and over, kills it at a random moment, and
+    // checks the store with the count of work that had returned; so many times.
+    void killAtRandomMoments(void (*work)(SharedCounter&), const std::function<void(std::uint64_t)>& check)
+    {
+        std::mt19937 moments(20261223);
+        std::uniform_int_distribution<int> delayMs(1, 60);
+        for (int round = 0; round < kills; ++round) {
+            store().close();  // no connection may cross the fork
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                work(*counter);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(moments)));
+            ASSERT_EQ(kill(child, SIGKILL), 0);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+            check(counter->committed.load());
+        }
+    }
+
     SharedCounter* counter = nullptr;
 };
 
 TEST_F(CrashSafetyTest, AKilledSaveLeavesTheOldValueOrTheNew)
 {
-    std::mt19937 moments(20261223);
-    std::uniform_int_distribution<int> delayMs(1, 60);
-    for (int round = 0; round < kills; ++round) {
-        store().close();  // no connection may cross the fork
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            saveForever(*counter);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(moments)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-        expectEveryKeyWhole(counter->committed.load());
-    }
+    killAtRandomMoments(saveForever, [this](std::uint64_t committed) { expectEveryKeyWhole(committed); });
     EXPECT_GT(counter->committed.load(), keyCount) << "too few saves to say anything";
 
     // The store is still a working store.
     ASSERT_TRUE(SaveData::Save("after", {0xF0, 0x01, 0xFF}));
     Bytes loaded;
     EXPECT_TRUE(SaveData::Load("after", loaded));
+}
+
+TEST_F(CrashSafetyTest, AKilledEndOfGameLeavesTheRecordsWhollyBeforeOrWhollyAfter)
+{
+    killAtRandomMoments(endGamesForever, [this](std::uint64_t committed) {
+        const EndOfGameRecords seen = readEndOfGameRecords();
+        const bool before = seen == expectedAfter(committed);
+        EXPECT_TRUE(before || seen == expectedAfter(committed + 1))
+            << "after " << committed << " games: " << seen << "\nexpected " << expectedAfter(committed)
+            << "\n      or " << expectedAfter(committed + 1);
+        // A game whose commit landed before the kill is not played again.
+        counter->committed.store(before ? committed : committed + 1);
+    });
+    EXPECT_GT(counter->committed.load(), ScoreData::Entries) << "too few games to say anything";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "records/PlayData.h"
 #include "records/SaveData.h"
 #include "records/ScoreData.h"
+#include "support/StoreFile.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -205,6 +206,24 @@ TEST_F(ScoreDataTest, InitErasesEveryPlaceAndSlotOfBothModes)
         EXPECT_EQ(scores(mode, ScoreData::HISTORY), std::vector<long long>(10, -1));
     }
     EXPECT_TRUE(SaveData::Exists("CUMULATIVE"));
+}
+
+TEST_F(ScoreDataTest, AnUpdateThatCannotFinishLeavesTheListAsItWas)
+{
+    for (std::uint32_t n = 1; n <= 6; ++n) {
+        ASSERT_TRUE(ScoreData::addHistoryData(GameMode::STANDARD, game(n * 100)));
+        ASSERT_TRUE(ScoreData::addRankingData(GameMode::STANDARD, game(n * 100)));
+    }
+    const std::vector<long long> before = {600, 500, 400, 300, 200, 100, 0, 0, 0, 0};
+    // The middle key fails after the keys written before it have moved.
+    StoreFile file(store().getFilePath());
+    ASSERT_TRUE(file.refuse("STANDARD_RANKING_5"));
+    ASSERT_TRUE(file.refuse("STANDARD_HISTORY_5"));
+
+    EXPECT_FALSE(ScoreData::addRankingData(GameMode::STANDARD, game(1000)));
+    EXPECT_FALSE(ScoreData::addHistoryData(GameMode::STANDARD, game(1000)));
+    EXPECT_EQ(scores(GameMode::STANDARD, ScoreData::RANKING), before);
+    EXPECT_EQ(scores(GameMode::STANDARD, ScoreData::HISTORY), before);
 }
 
 TEST_F(ScoreDataTest, UpdatesReportAStoreThatCannotWrite)

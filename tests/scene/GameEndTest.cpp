@@ -5,9 +5,11 @@
 #include "platform/Label.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
+#include "play/GameSession.h"
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
+#include "support/StoreFile.h"
 #include "visuals/Block.h"
 
 namespace {
@@ -78,6 +80,31 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
     EXPECT_TRUE(SuspendData::Exists()) << "the snapshot of this mode stays";
     PlayData best;
     EXPECT_FALSE(ScoreData::getRankingData(GameMode::STANDARD, 0, best) && best.playCount > 0);
+}
+
+TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
+{
+    GlobalControlData::gameCondition = standardEasy();
+    GameSession first;
+    first.playData.totalScore = 500;
+    ASSERT_TRUE(GameEndRecords::record(first));
+    ASSERT_TRUE(SuspendData::Save(SuspendData::State{})) << "the next game is paused once";
+    // Removing the snapshot is the last write of the end of a game.
+    StoreFile(KeyValueStore::getInstance().getFilePath()).refuse(SuspendData::GetSaveKey(GameMode::STANDARD));
+
+    GameSession second;
+    second.playData.totalScore = 900;
+    EXPECT_FALSE(GameEndRecords::record(second));
+    PlayData totals;
+    ASSERT_TRUE(CumulativeData::Load(totals));
+    EXPECT_EQ(totals.playCount, 1u);
+    PlayData best;
+    ASSERT_TRUE(ScoreData::getRankingData(GameMode::STANDARD, 0, best));
+    EXPECT_EQ(best.totalScore, 500u);
+    PlayData latest;
+    ASSERT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest));
+    EXPECT_EQ(latest.totalScore, 500u);
+    EXPECT_TRUE(SuspendData::Exists());
 }
 
 TEST_F(GameEndTest, AnEmptyGameShowsZerosAndTheLowestRank)

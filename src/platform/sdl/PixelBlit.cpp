@@ -51,10 +51,12 @@ inline Pixel tinted(Pixel s, const Tint& tint)
 // Four pixels at a time in SSE2, each channel a 16-bit lane; the same arithmetic
 // as the one-pixel code below, so the result does not depend on where a row starts.
 
-// (t + t / 256) / 256 of t = x + 128: x / 255 rounded, for x up to 255 × 255.
+// (t + t / 256) / 256 of t = x + 128: x / 255 rounded, for x up to 255 × 255. The
+// same as t × 257 / 65536 (t + t / 256 only gains a fraction below one, which never
+// carries past a multiple of 256), and that is one multiply-high.
 inline __m128i divide255(__m128i t)
 {
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 inline __m128i multiply(__m128i a, __m128i b)

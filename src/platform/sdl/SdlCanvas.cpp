@@ -35,6 +35,17 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b)
     return both;
 }
 
+// Drawn with every corner fully transparent under a blend that weighs the source by
+// its alpha, a shape leaves the frame as it is: faded-out banners stay in the tree,
+// and a scaled one would otherwise cost a stretch of its whole picture.
+bool invisible(std::span<const Vertex> vertices, const BlendFunc& blend)
+{
+    using Factor = BlendFunc::Factor;
+    const bool weighsByAlpha =
+        blend.src == Factor::SrcAlpha && (blend.dst == Factor::OneMinusSrcAlpha || blend.dst == Factor::One);
+    return weighsByAlpha && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
 std::uint8_t inverted(int destination, int source, int alpha)
 {
     // result = source × (1 − destination) + destination × (1 − source), laid over
@@ -64,8 +75,7 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
     layers_.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;
     viewport_ = viewport;
     scale_ = static_cast<float>(viewport.w) / designSize.width;
     designHeight_ = designSize.height;
@@ -75,7 +85,21 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 
 void SdlCanvas::finish()
 {
+    clearIfPending();
     SDL_RenderFlush(renderer_);
+}
+
+// The frame is cleared to black only once something is drawn that does not cover
+// all of it: most frames start with an opaque full-screen background, and clearing
+// under it would be a second pass over every pixel.
+void SdlCanvas::clearIfPending()
+{
+    if (!clearPending_) {
+        return;
+    }
+    clearPending_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
 }
 
 SDL_FPoint SdlCanvas::toPixels(const Vec2& design) const
@@ -84,6 +108,8 @@ SDL_FPoint SdlCanvas::toPixels(const Vec2& design) const
             static_cast<float>(viewport_.y) + (designHeight_ - design.y) * scale_};
 }
 
+// A texture reaches SDL only when SDL draws it: most pictures are blitted from the
+// texture's own pixels, and need no second copy on the renderer.
 SDL_Texture* SdlCanvas::upload(const Texture* texture) const
 {
     return texture == nullptr ? nullptr : texture->backend().on(renderer_, generation_);
@@ -97,13 +123,14 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
     for (const Vertex& v : vertices) {
         converted.push_back({toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
     }
-    SDL_Texture* uploaded = upload(texture);
-    if (texture != nullptr && uploaded == nullptr) {
+    if (invisible(vertices, blend)) {
         return;
     }
     if (blend == BlendFunc::Invert) {
+        clearIfPending();
         drawInverted(texture, converted, indices);
     } else if (!copyAsRectangle(texture, converted, indices, blendModeFor(blend))) {
+        clearIfPending();
         render(texture, converted, indices, blendModeFor(blend));
     }
 }
@@ -138,6 +165,7 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     const SDL_FRect target{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
                            v[1].position.y - v[3].position.y};
     if (picture == nullptr) {
+        clearIfPending();
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &target);
@@ -155,6 +183,10 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
         return true;
     }
     SDL_Texture* texture = upload(picture);
+    if (texture == nullptr) {
+        return true;
+    }
+    clearIfPending();
     SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : mode);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -162,23 +194,56 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     return true;
 }
 
-// One to one onto the frame itself (no layer open), the blit is ours; anything
-// scaled, or onto a layer, is SDL's.
+// Onto the frame itself (no layer open), the blit is ours. One to one it takes the
+// picture as it is; scaled, the picture stretched as SDL would stretch it, then
+// tinted and blended like any other. Onto a layer the copy is SDL's.
 bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                              const SDL_Color& tint, SDL_BlendMode mode)
 {
+    if (!layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
+        return false;
+    }
     const bool unscaled = std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
                           std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
-    if (!unscaled || !layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
-        return false;
+    SDL_Surface* pixels = texture.backend().surface;
+    SDL_Rect from = source;
+    SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
+                   source.h};
+    if (!unscaled) {
+        // SDL's software renderer cuts a scaled copy's rectangle down to whole pixels.
+        drawn = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                 static_cast<int>(target.h)};
+        if (drawn.w <= 0 || drawn.h <= 0) {
+            return true;
+        }
+        if (!stretchesWhole(drawn) || (pixels = texture.backend().stretched(source, drawn.w, drawn.h)) == nullptr) {
+            return false;
+        }
+        from = {0, 0, drawn.w, drawn.h};
     }
     const PixelBlit::Mode blit = mode == SDL_BLENDMODE_NONE  ? PixelBlit::Mode::Copy
                                  : mode == SDL_BLENDMODE_ADD ? PixelBlit::Mode::Add
                                                              : PixelBlit::Mode::Blend;
+    if (blit == PixelBlit::Mode::Copy && coversFrame(drawn)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
     SDL_RenderFlush(renderer_);
-    PixelBlit::draw(texture.backend().surface, source, surface_, static_cast<int>(std::lround(target.x)),
-                    static_cast<int>(std::lround(target.y)), clips_.back(), tint, blit);
+    PixelBlit::draw(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
     return true;
+}
+
+// Whether SDL would lay down the whole stretched picture, cut only by the clip: it
+// does so for a copy inside the clip, and for one reaching past the frame's edge.
+// Inside the frame but across the clip, it stretches just the part the clip lets
+// through, which does not come out quite the same; that rare case stays SDL's.
+bool SdlCanvas::stretchesWhole(const SDL_Rect& drawn) const
+{
+    const auto inside = [&drawn](const SDL_Rect& area) {
+        return drawn.x >= area.x && drawn.y >= area.y && drawn.x + drawn.w <= area.x + area.w &&
+               drawn.y + drawn.h <= area.y + area.h;
+    };
+    return inside(clips_.back()) || !inside({0, 0, width_, height_});
 }
 
 void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
@@ -191,6 +256,9 @@ void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& ve
         return;
     }
     SDL_Texture* texture = upload(picture);
+    if (texture == nullptr) {
+        return;
+    }
     SDL_SetTextureBlendMode(texture, mode);
     const SDL_Surface* pixels = picture->backend().surface;
     const std::vector<SDL_Vertex> prepared = SoftwareTriangles::prepare(vertices, indices, pixels->w, pixels->h);
@@ -294,8 +362,16 @@ SDL_Texture* SdlCanvas::scratch(std::size_t index)
     return scratches_[index];
 }
 
+bool SdlCanvas::coversFrame(const SDL_Rect& drawn) const
+{
+    const SDL_Rect& clip = clips_.back();
+    const bool unclipped = clip.x == 0 && clip.y == 0 && clip.w == width_ && clip.h == height_;
+    return unclipped && drawn.x <= 0 && drawn.y <= 0 && drawn.x + drawn.w >= width_ && drawn.y + drawn.h >= height_;
+}
+
 void SdlCanvas::pushLayer()
 {
+    clearIfPending();
     SDL_Texture* layer = scratch(layers_.size());
     layers_.push_back(layer);
     SDL_SetRenderTarget(renderer_, layer);

@@ -11,9 +11,9 @@ namespace engine::sdl {
 
 // The Canvas over one SDL software renderer drawing a design-size frame. Triangles
 // go to SDL_RenderGeometry, except the most common shape by far, an upright
-// rectangle of a picture: unscaled ones are blended by PixelBlit straight into the
-// frame, scaled ones copied by SDL_RenderCopyF. Every view uses this canvas, so a
-// headless frame is what the window shows.
+// rectangle of a picture: PixelBlit blends it straight into the frame, a scaled one
+// from the picture stretched as SDL_RenderCopyF would stretch it. Every view uses
+// this canvas, so a headless frame is what the window shows.
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation);
@@ -21,7 +21,7 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Clears the frame to black and limits drawing to `viewport` (pixels, y down).
+    // Starts a frame cleared to black, drawing limited to `viewport` (pixels, y down).
     void begin(const SDL_Rect& viewport, const Size& designSize);
     void finish();
 
@@ -36,6 +36,9 @@ private:
     SDL_FPoint toPixels(const Vec2& design) const;
     SDL_Texture* upload(const Texture* texture) const;
     void applyClip();
+    void clearIfPending();
+    bool coversFrame(const SDL_Rect& drawn) const;
+    bool stretchesWhole(const SDL_Rect& drawn) const;
     SDL_Texture* scratch(std::size_t index);
     void render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);
@@ -53,6 +56,7 @@ private:
     SDL_Rect viewport_{};
     float scale_ = 1.0f;
     float designHeight_ = 0.0f;
+    bool clearPending_ = false;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Texture*> layers_;     // open layers, innermost last
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused

@@ -74,6 +74,11 @@ SDL_Texture* Texture::Backend::on(SDL_Renderer* renderer, unsigned rendererGener
     return uploaded;
 }
 
+SDL_Surface* Texture::Backend::stretched(const SDL_Rect& source, int width, int height)
+{
+    return stretches.get(surface, source, width, height);
+}
+
 Texture::Texture() = default;
 
 Texture::~Texture() = default;

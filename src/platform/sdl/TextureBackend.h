@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/Texture.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include "platform/sdl/StretchCache.h"
 
 namespace engine {
 
 // The pixels of a texture kept in memory (ARGB8888), and their copy on the renderer
-// of the current frame target, made on first draw. Targets come and go (a test's
+// of the current frame target, made when SDL first draws it. Targets come and go (a test's
 // headless runner, a resized window); a copy belonging to an earlier target is
 // dropped by SDL together with that target's renderer, never touched again here.
 struct Texture::Backend {
@@ -19,12 +16,17 @@ struct Texture::Backend {
     Backend& operator=(const Backend&) = delete;
 
     SDL_Texture* on(SDL_Renderer* renderer, unsigned rendererGeneration);
+    // The picture's `source` rectangle stretched to `width` × `height` by SDL's own
+    // smooth scaling, the very pixels SDL's software renderer lays down for a scaled
+    // copy; null when it cannot be made.
+    SDL_Surface* stretched(const SDL_Rect& source, int width, int height);
 
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // every pixel has full alpha
     SDL_Texture* uploaded = nullptr;
     SDL_Renderer* uploadedOn = nullptr;
     unsigned uploadedGeneration = 0;
+    sdl::StretchCache stretches;
 };
 
 }  // namespace engine

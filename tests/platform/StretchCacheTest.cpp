@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <SDL.h>
+
+#include "platform/sdl/StretchCache.h"
+
+using engine::sdl::StretchCache;
+
+namespace {
+
+// A picture whose every pixel differs from its neighbours, so a stretch of the wrong
+// rectangle or to the wrong size never passes for the right one.
+SDL_Surface* patterned(int width, int height)
+{
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < width; ++x) {
+            row[x] = 0x80000000u | static_cast<Uint32>(x * 7) << 16 | static_cast<Uint32>(y * 5) << 8 |
+                     static_cast<Uint32>((x * y) & 0xFF);
+        }
+    }
+    return picture;
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b)
+{
+    if (a->w != b->w || a->h != b->h) {
+        return false;
+    }
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                        static_cast<std::size_t>(a->w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(StretchCacheTest, EachRequestGetsTheStretchOfItsOwnRectangleAndSize)
+{
+    SDL_Surface* picture = patterned(64, 48);
+    struct Request {
+        SDL_Rect source;
+        int width, height;
+    };
+    // Sizes and rectangles come back in another order, as when two trails shrink
+    // one after the other; the last ones are too big to keep beside the others.
+    const Request requests[] = {
+        {{0, 0, 32, 48}, 40, 60},  {{32, 0, 32, 48}, 40, 60}, {{0, 0, 32, 48}, 36, 54},
+        {{0, 0, 32, 48}, 40, 60},  {{32, 0, 32, 48}, 36, 54}, {{0, 0, 64, 48}, 1500, 1000},
+        {{0, 0, 64, 48}, 1400, 900}, {{32, 0, 32, 48}, 40, 60}, {{0, 0, 64, 48}, 1500, 1000},
+    };
+    StretchCache cache;
+    for (const Request& r : requests) {
+        SDL_Surface* cached = cache.get(picture, r.source, r.width, r.height);
+        ASSERT_NE(cached, nullptr);
+        SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_EQ(SDL_SoftStretchLinear(picture, &r.source, fresh, nullptr), 0);
+        EXPECT_TRUE(samePixels(cached, fresh)) << r.source.x << " " << r.width << "x" << r.height;
+        SDL_FreeSurface(fresh);
+    }
+    SDL_FreeSurface(picture);
+}
+
+}  // namespace
