@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Engine.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/sdl/SurfacePixels.h"
 #include "platform/sdl/SurfaceTarget.h"
 
@@ -101,6 +102,8 @@ TEST_P(ScaledPictureTest, TheBlitAndTheGeneralTrianglesShowTheSamePicture)
     // And the picture is there at all: its tinted, half-transparent upper-left quarter.
     const Rgba upperLeft = quad.pixel(left + 5, top + 5);
     EXPECT_NE(upperLeft, quad.pixel(5, 5));
+    // No director runs frames here: the picture goes as a frame's end would take it.
+    FrameReleasePool::instance().drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(
