@@ -1,12 +1,14 @@
 #include "ads/AdScene.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "ads/AdvertiseManager.h"
 #include "platform/CallFunc.h"
 #include "platform/Delay.h"
 #include "platform/Director.h"
+#include "platform/DrawNode.h"
 #include "platform/Label.h"
 #include "platform/RadialProgress.h"
 #include "platform/Sequence.h"
@@ -19,6 +21,24 @@ namespace {
 
 constexpr engine::Rect DiscCell{0.0f, 0.0f, 360.0f, 360.0f};
 constexpr float DiscScale = 0.5f;
+
+// The ring and its percentage are white, and the background is pale: a soft dark
+// backdrop a little wider than the ring and a dark edge on the digits let both read.
+constexpr float BackdropRadius = 104.0f;
+constexpr float BackdropFeather = 2.0f;
+constexpr int BackdropRings = 8;
+constexpr std::uint8_t BackdropAlpha = 20;
+
+// Dark dots laid over each other, each a little smaller: dark in the middle, soft at the rim.
+void addBackdrop(engine::Node* scene, const engine::Vec2& centre)
+{
+    engine::DrawNode* const backdrop = engine::DrawNode::create();
+    for (int ring = 0; ring < BackdropRings; ++ring) {
+        backdrop->addDot(centre, BackdropRadius - BackdropFeather * static_cast<float>(ring),
+                         {0, 0, 0, BackdropAlpha});
+    }
+    scene->addChild(backdrop, 0, "progress_backdrop");
+}
 
 } // namespace
 
@@ -47,6 +67,7 @@ void AdScene::addProgressCircle()
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Vec2 centre{origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f};
 
+    addBackdrop(this, centre);
     engine::Sprite* const disc = engine::Sprite::create("touch.webp", DiscCell);
     if (disc != nullptr) {
         disc->setColor(engine::Rgb::Black);
@@ -65,6 +86,8 @@ void AdScene::addProgressCircle()
     engine::Label* const text = engine::Label::create(" ", Global::enFont, 48.0f);
     if (text != nullptr) {
         text->setTextColor({255, 255, 255, 255});
+        text->setOutline({0, 0, 0, 160}, 3.0f);
+        text->setShadow({0, 0, 0, 96}, {2.0f, -2.0f}, 2.0f);
         text->setPosition(centre);
         addChild(text, 0, "progress_text");
     }

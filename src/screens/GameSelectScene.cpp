@@ -19,6 +19,7 @@
 #include "screens/MessageDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
+#include "screens/TouchGuard.h"
 #include "screens/VisibleArea.h"
 
 namespace {
@@ -29,6 +30,16 @@ const std::array<std::pair<GameSelectScene::MENU_ID, const char*>, 4> layerNames
     {GameSelectScene::StageSelectMenu, "layer_StageSelectMenu"},
     {GameSelectScene::GameStartMenu, "layer_GameStartMenu"},
 }};
+
+const char* layerName(const GameSelectScene::MENU_ID id)
+{
+    for (const auto& [menu, name] : layerNames) {
+        if (menu == id) {
+            return name;
+        }
+    }
+    return "";
+}
 
 struct Difficulty {
     GameDifficulty difficulty;
@@ -135,13 +146,10 @@ void GameSelectScene::onEntryTransitionDone()
 engine::Node* GameSelectScene::addMenuLayer(const MENU_ID id, const char* title)
 {
     engine::Node* layer = engine::Node::create();
-    for (const auto& [menu, name] : layerNames) {
-        if (menu == id) {
-            layer->setName(name);
-        }
-    }
+    layer->setName(layerName(id));
     layer->setAnchor({0.0f, 0.0f});
     addChild(layer);
+    TouchGuard::cover(layer);
 
     engine::Label* label = engine::Label::create(title, Global::lgFont, 72.0f);
     label->setOutline({0, 0, 0, 96}, 8.0f);
@@ -294,6 +302,11 @@ void GameSelectScene::show(const MENU_ID id)
         if (engine::Node* layer = findChild(name)) {
             layer->setVisible(menu == id);
         }
+    }
+    // The menus' buttons overlap each other: the second tap of a double click
+    // would press the button of the menu that the first tap opened.
+    if (engine::Node* layer = findChild(layerName(id))) {
+        layer->findChild<TouchGuard>(TouchGuard::Name)->restart();
     }
     if (id == GameStartMenu) {
         UpdateGameStartMenu();

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "screens/TextResource.h"
+#include "screens/TouchGuard.h"
 
 const char* const InformationDialog::LayerName = "__Information_Dialog__";
 const char* const InformationDialog::dialogImage = "dialog.webp";
@@ -45,6 +46,8 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
     if (!initLayer(LayerName, withGreyout)) {
         return false;
     }
+    // The page buttons come where the home screen's information icon was.
+    TouchGuard::cover(this);
     engine::NineSliceSprite* frame = addFrame(0.95f, 0.8f);
     engine::Label* title = frame ? addTitle(frame, TextResource::info_title) : nullptr;
     if (!title) {

@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "screens/TextResource.h"
+#include "screens/TouchGuard.h"
 
 const char* const MessageDialog::LayerName = "__Message_Dialog__";
 const char* const MessageDialog::dialogImage = "dialog.webp";
@@ -45,6 +46,8 @@ bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, 
     if (!initLayer(LayerName, withGreyout)) {
         return false;
     }
+    // Boxes open over the button that asked the question, their answers often under the finger.
+    TouchGuard::cover(this);
     engine::NineSliceSprite* frame = addFrame(0.9f, 0.35f);
     engine::Label* text = createCaption(message, 64.0f);
     if (!frame || !text) {

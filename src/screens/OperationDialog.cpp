@@ -5,6 +5,7 @@
 #include "platform/Sprite.h"
 #include "records/GameSetting.h"
 #include "screens/TextResource.h"
+#include "screens/TouchGuard.h"
 #include "screens/Utils.h"
 
 const char* const OperationDialog::LayerName = "__Operation_Dialog__";
@@ -43,6 +44,8 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     if (!initLayer(LayerName, withGreyout)) {
         return false;
     }
+    // From the pause dialog, the scheme buttons come partly under its button.
+    TouchGuard::cover(this);
     engine::NineSliceSprite* frame = addFrame(0.9f, 0.7f);
     engine::Label* title = frame ? addTitle(frame, TextResource::home_icon_operation) : nullptr;
     if (!title) {

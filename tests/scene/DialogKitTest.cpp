@@ -31,7 +31,7 @@ protected:
 TEST_F(DialogKit, YesRunsItsActionWithTheButtonAndTheBoxIsGone)
 {
     openYesNo();
-    step();
+    waitForTheGuard();
     DialogButton* yes = findButton(scene, TextResource::yes);
     ASSERT_NE(yes, nullptr);
     tap(yes);
@@ -43,7 +43,7 @@ TEST_F(DialogKit, YesRunsItsActionWithTheButtonAndTheBoxIsGone)
 TEST_F(DialogKit, NoStandsLeftOfYes)
 {
     openYesNo();
-    step();
+    waitForTheGuard();
     const DialogButton* yes = findButton(scene, TextResource::yes);
     const DialogButton* no = findButton(scene, TextResource::no);
     ASSERT_TRUE(yes && no);

@@ -71,6 +71,7 @@ TEST_F(Dialogs, RetireConfirmedSetsTheFlagAndResumes)
     tap(findButton(dialog, TextResource::retire));
     MessageDialog* question = MessageDialog::getDialog(dialog);
     ASSERT_NE(question, nullptr);
+    waitForTheGuard();
     tap(findButton(question, TextResource::yes));
     EXPECT_TRUE(GlobalControlData::retire);
     EXPECT_FALSE(engine::Director::instance().isPaused());
@@ -82,6 +83,7 @@ TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
     tap(findButton(dialog, TextResource::returnMenu));
     MessageDialog* question = MessageDialog::getDialog(dialog);
     ASSERT_NE(question, nullptr);
+    waitForTheGuard();
     tap(findButton(question, TextResource::no));
     EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
     EXPECT_EQ(scene->findChild("Pause"), dialog);
@@ -95,7 +97,7 @@ TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
     GameSetting::Load();
     OperationDialog* dialog = OperationDialog::createDialog(true, scene);
     ASSERT_NE(dialog, nullptr);
-    step();
+    waitForTheGuard();
     DialogButton* swipe = findButton(dialog, TextResource::swipe);
     ASSERT_NE(swipe, nullptr);
     engine::Node* frame = swipe->parent();
@@ -126,7 +128,7 @@ TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)
     InformationDialog* dialog =
         InformationDialog::createDialog([&closed](engine::Node*) { closed = true; }, true, scene);
     ASSERT_NE(dialog, nullptr);
-    step();
+    waitForTheGuard();
     for (const char* caption : {TextResource::info_privacypolicy, TextResource::info_support,
                                 TextResource::info_review, TextResource::info_etc}) {
         EXPECT_NE(findButton(dialog, caption), nullptr) << caption;
@@ -134,6 +136,40 @@ TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)
     tap(findButton(dialog, "OK"));
     EXPECT_TRUE(closed);
     EXPECT_EQ(scene->findChild(InformationDialog::LayerName), nullptr);
+}
+
+// The boxes that open over the pause dialog stand partly where its buttons are: the
+// second tap of a double click must not answer them.
+TEST_F(Dialogs, ADoubleTapOnThePauseDialogPressesNothingInTheDialogItOpens)
+{
+    const struct {
+        const char* opener;
+        engine::Vec2 at; // on the opener and on a button of the dialog it opens
+        const char* layer;
+        std::initializer_list<const char*> buttons;
+    } cases[] = {
+        {TextResource::returnMenu, {700.0f, 720.0f}, MessageDialog::LayerName, {TextResource::yes, TextResource::no}},
+        {TextResource::operationSelect, {300.0f, 848.0f}, OperationDialog::LayerName,
+         {TextResource::swipe, TextResource::touch}},
+    };
+    for (const auto& c : cases) {
+        PauseDialog* pause = openPause(true);
+        presses = 0;
+        tapAt(c.at);
+        engine::Node* opened = pause->findChild(c.layer);
+        ASSERT_NE(opened, nullptr) << c.opener;
+        countPresses(opened, c.buttons);
+        step();
+        tapAt(c.at);
+        EXPECT_EQ(presses, 0) << c.opener;
+        EXPECT_EQ(pause->findChild(c.layer), opened) << c.opener;
+
+        waitForTheGuard();
+        tapAt(c.at);
+        EXPECT_EQ(presses, 1) << c.opener << ": no button of the new dialog lies there";
+        pause->removeFromParent();
+        engine::Director::instance().resume();
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "ScreenFixture.h"
 #include "play/GameMainScene.h"
@@ -20,8 +23,10 @@ protected:
         step();
     }
 
+    // Waits as a player does for the menu that has just appeared, then taps a button.
     void choose(const char* caption)
     {
+        waitForTheGuard();
         DialogButton* button = findButton(visibleLayer(), caption);
         ASSERT_NE(button, nullptr) << caption;
         tap(button);
@@ -66,7 +71,7 @@ TEST_F(GameSelection, BackWalksTheHistoryThenLeavesForHome)
     EXPECT_EQ(visibleLayer()->name(), "layer_LevelSelectMenu");
     EXPECT_EQ(select->history(), History{GameSelectScene::GameSelectMenu});
 
-    tap(findButton(visibleLayer(), TextResource::back));
+    choose(TextResource::back);
     EXPECT_EQ(select->currentMenu(), GameSelectScene::GameSelectMenu);
     EXPECT_TRUE(select->history().empty());
 
@@ -136,9 +141,11 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
     ASSERT_NE(standard, nullptr);
     EXPECT_GT(standard->children().size(), 2u) << "the suspend notice is missing";
 
+    waitForTheGuard();
     tap(standard);
     MessageDialog* question = MessageDialog::getDialog(select);
     ASSERT_NE(question, nullptr);
+    waitForTheGuard();
     tap(findButton(question, TextResource::no));
     EXPECT_EQ(select->currentMenu(), GameSelectScene::LevelSelectMenu);
     EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD));
@@ -170,10 +177,86 @@ TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
     ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
     open();
     choose(TextResource::endless);
+    waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(select), TextResource::yes));
     EXPECT_TRUE(GlobalControlData::resumeFromSuspendData);
     step(40);
     EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
+}
+
+// A double click: the second tap lands a few frames after the first, where the
+// next menu has just put a button of its own. It must not press that button.
+struct DoubleTap {
+    const char* name;
+    std::vector<const char*> before; // chosen one at a time to reach the menu
+    const char* tapped;
+    GameSelectScene::MENU_ID shows;
+};
+
+void PrintTo(const DoubleTap& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GameSelectionDoubleTap : public GameSelection, public ::testing::WithParamInterface<DoubleTap> {};
+
+TEST_P(GameSelectionDoubleTap, SecondTapDoesNotPressTheNextMenu)
+{
+    const DoubleTap& c = GetParam();
+    open();
+    for (const char* caption : c.before) {
+        choose(caption);
+    }
+    waitForTheGuard();
+    const GameDifficulty difficulty = GlobalControlData::gameCondition.difficulty;
+    const engine::Vec2 at = findButton(visibleLayer(), c.tapped)->toWorld({0.0f, 0.0f});
+    doubleTap(at);
+    step(40);
+    EXPECT_EQ(running(), select);
+    EXPECT_EQ(select->currentMenu(), c.shows);
+    EXPECT_EQ(GlobalControlData::gameCondition.difficulty, difficulty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, GameSelectionDoubleTap,
+    ::testing::Values(DoubleTap{"StandardThenEasy", {}, TextResource::standard, GameSelectScene::LevelSelectMenu},
+                      DoubleTap{"EndlessThenHard", {}, TextResource::endless, GameSelectScene::LevelSelectMenu},
+                      DoubleTap{"BackTwiceFromTheStartPage", {TextResource::standard, TextResource::easy},
+                                TextResource::back, GameSelectScene::LevelSelectMenu},
+                      DoubleTap{"BackTwiceFromTheDifficulties", {TextResource::endless}, TextResource::back,
+                                GameSelectScene::GameSelectMenu}),
+    [](const ::testing::TestParamInfo<DoubleTap>& info) { return std::string(info.param.name); });
+
+// The right half of endless lies under the resume question's "はい".
+TEST_F(GameSelection, DoubleTapOnAModeWithASuspendedGameAnswersNothing)
+{
+    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
+    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    open();
+    waitForTheGuard();
+    const engine::Vec2 at = findButton(visibleLayer(), TextResource::endless)->toWorld({200.0f, 0.0f});
+    tapAt(at);
+    MessageDialog* question = MessageDialog::getDialog(select);
+    ASSERT_NE(question, nullptr);
+    countPresses(question, {TextResource::yes, TextResource::no});
+    step();
+    tapAt(at);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(MessageDialog::getDialog(select), question);
+
+    waitForTheGuard();
+    tapAt(at);
+    EXPECT_EQ(presses, 1) << "no answer lies under the endless button";
+}
+
+TEST_F(GameSelection, ATapOnceTheNewMenuHasSettledPressesItsButton)
+{
+    open();
+    choose(TextResource::standard);
+    waitForTheGuard();
+    tapAt(findButton(visibleLayer(), TextResource::easy)->toWorld({0.0f, 0.0f}));
+    EXPECT_EQ(select->currentMenu(), GameSelectScene::GameStartMenu);
+    EXPECT_EQ(GlobalControlData::gameCondition.difficulty, GameDifficulty::EASY);
 }
 
 } // namespace

@@ -190,9 +190,30 @@ TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)
         pressBack();
         engine::Node* dialog = home->findChild(layer);
         ASSERT_NE(dialog, nullptr) << layer;
+        waitForTheGuard();
         tap(findButton(dialog, "OK"));
         EXPECT_EQ(home->findChild(layer), nullptr) << layer;
     }
+}
+
+// The information dialog's page buttons stand where the information icon was: the
+// second tap of a double click must not open a page.
+TEST_F(HomeScreen, ADoubleTapOnTheInformationIconOpensNoPage)
+{
+    home = start(HomeScene::create());
+    const engine::Vec2 at = findButton(home, TextResource::home_icon_info)->toWorld({0.0f, 0.0f});
+    tapAt(at);
+    engine::Node* dialog = home->findChild(InformationDialog::LayerName);
+    ASSERT_NE(dialog, nullptr);
+    countPresses(dialog, {TextResource::info_privacypolicy, TextResource::info_support, TextResource::info_review,
+                          TextResource::info_etc});
+    step();
+    tapAt(at);
+    EXPECT_EQ(presses, 0);
+
+    waitForTheGuard();
+    tapAt(at);
+    EXPECT_EQ(presses, 1) << "no page button lies under the icon";
 }
 
 class HomeToolbar : public HomeScreen {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "records/GameSetting.h"
 #include "rules/SeedSource.h"
 #include "screens/DialogButton.h"
+#include "screens/TouchGuard.h"
 #include "support/TempDataDir.h"
 
 // A menu screen on the headless engine with an empty store of its own: frames of
@@ -44,6 +46,8 @@ protected:
         return scene;
     }
 
+    int presses = 0;
+
     engine::Scene* running() const { return engine::Director::instance().runningScene(); }
 
     void step(const int frames = 1) { runner_->step(frames); }
@@ -59,6 +63,27 @@ protected:
     {
         runner_->tap(at);
         runner_->step();
+    }
+
+    // A double click: the second tap begins three frames after the first.
+    void doubleTap(const engine::Vec2& at)
+    {
+        tapAt(at);
+        step();
+        tapAt(at);
+    }
+
+    // Waits as a player does for a menu or dialog that has just appeared.
+    void waitForTheGuard() { step(TouchGuard::GuardFrames); }
+
+    // The buttons under `root` captioned `captions` count their presses instead of acting.
+    void countPresses(engine::Node* root, std::initializer_list<const char*> captions)
+    {
+        for (const char* caption : captions) {
+            DialogButton* button = findButton(root, caption);
+            ASSERT_NE(button, nullptr) << caption;
+            button->setCallback([this](engine::Node*) { ++presses; });
+        }
     }
 
     void press(const engine::Key key)

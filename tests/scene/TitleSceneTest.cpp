@@ -31,6 +31,7 @@ TEST_F(TitleScreen, YesToTheExitQuestionEndsTheApplication)
 {
     TitleScene* title = start(TitleScene::create());
     pressBack();
+    waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(title), TextResource::yes));
     EXPECT_TRUE(engine::Director::instance().hasEnded());
 }

@@ -225,7 +225,8 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
         if (drawn.w <= 0 || drawn.h <= 0) {
             return true;
         }
-        if (!stretchesWhole(drawn) || (pixels = texture.backend().stretched(source, drawn.w, drawn.h)) == nullptr) {
+        pixels = stretchesWhole(drawn) ? texture.backend().stretched(source, drawn.w, drawn.h) : nullptr;
+        if (pixels == nullptr) {
             return false;
         }
         from = {0, 0, drawn.w, drawn.h};
