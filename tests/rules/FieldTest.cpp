@@ -261,12 +261,16 @@ TEST(FieldValue, ResetKeepsSizesWithinTheBoardsArrays)
 TEST(FieldNewLine, FirstLineShiftsAnEmptyNextLineIn)
 {
     Field field = fieldFromText({});
-    field.newLine();
+    const Field::NewLineReport report = field.newLine();
     EXPECT_EQ(fieldText(field), boardText({}));
     for (int column = 0; column < 7; ++column) {
         const int number = field.get(column, -1).number;
         EXPECT_GE(number, 1);
-        EXPECT_LE(number, 6);
+        // The countdown is far from 0 on a new board; a 7 can only be the sixth
+        // rejection's way out.
+        if (!report[column].fallback) {
+            EXPECT_LE(number, 6) << "column " << column;
+        }
     }
     const Field before = field;
     field.newLine();
