@@ -72,6 +72,7 @@
 #include "platform/AllTouchesListener.h"
 #include "platform/KeyListener.h"
 #include "platform/CustomEventListener.h"
+#include "platform/WheelListener.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"

@@ -10,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/TouchListener.h"
+#include "platform/WheelListener.h"
 
 namespace engine {
 
@@ -245,6 +246,25 @@ void EventDispatcher::finishTouch(ActiveTouch& active, bool cancelled)
 }
 
 // ---------------------------------------------------------------- keys
+
+void EventDispatcher::wheel(const Vec2& location, float notches)
+{
+    if (!inputEnabled_) {
+        return;
+    }
+    {
+        DispatchGuard guard(dispatching_);
+        const std::vector<EventListener*> live = liveListeners(EventListener::Kind::Wheel);
+        for (EventListener* listener : live) {
+            const auto& wheel = static_cast<const WheelListener&>(*listener);
+            if (isLive(listener) && wheel.onScrolled && wheel.onScrolled(location, notches)) {
+                break;
+            }
+        }
+        release(live);
+    }
+    sweep();
+}
 
 void EventDispatcher::keyDown(Key key)
 {

@@ -34,6 +34,7 @@ public:
     void touchUp(int id, const Vec2& location);
     void keyDown(Key key);
     void keyUp(Key key);
+    void wheel(const Vec2& location, float notches);
     // Ends every touch in progress (scene change, window lost focus).
     void cancelTouches();
     // Transitions hold input back.

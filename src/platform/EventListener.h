@@ -10,7 +10,7 @@ class Node;
 // only while that node is running and the listener is enabled, and dies with it.
 class EventListener : public RefCounted {
 public:
-    enum class Kind { Touch, AllTouches, Key, Custom };
+    enum class Kind { Touch, AllTouches, Key, Custom, Wheel };
 
     virtual Kind kind() const = 0;
     Node* owner() const { return owner_; }

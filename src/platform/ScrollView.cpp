@@ -1,11 +1,28 @@
 #include "platform/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Canvas.h"
 #include "platform/TouchListener.h"
+#include "platform/WheelListener.h"
 
 namespace engine {
+
+namespace {
+
+// A glide loses this share of its speed every second (e^-3: 95 %), so a flick
+// carries the list about a third of a second's worth of its speed further.
+constexpr float glideDecay = 3.0f;
+// Slower than this, a glide has stopped.
+constexpr float stillSpeed = 20.0f;
+// How much of the finger's speed the last frame sets; the rest is the frames before,
+// so that one uneven frame does not decide the flick.
+constexpr float latestWeight = 0.7f;
+// A finger let go slower than this was placing the list, not flicking it.
+constexpr float flickSpeed = 300.0f;
+
+}  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize)
 {
@@ -21,14 +38,78 @@ bool ScrollView::init(const Size& viewSize)
     container_->setContentSize(viewSize);
     addChild(container_);
 
+    listen();
+    placeContainer();
+    startUpdates();
+    return Node::init();
+}
+
+void ScrollView::listen()
+{
     TouchListener* drag = TouchListener::create();
-    drag->onBegan = [this](const Touch& touch) { return isShown() && hitTest(touch.location); };
+    drag->onBegan = [this](const Touch& touch) {
+        if (!isShown() || !hitTest(touch.location)) {
+            return false;
+        }
+        // A touch catches a gliding list where it is.
+        dragging_ = true;
+        dragged_ = 0.0f;
+        speed_ = 0.0f;
+        return true;
+    };
     drag->onMoved = [this](const Touch& touch) {
-        setScrollOffset(offset_ + (touch.location.y - touch.previousLocation.y));
+        const float step = touch.location.y - touch.previousLocation.y;
+        dragged_ += step;
+        setScrollOffset(offset_ + step);
+    };
+    // Let go, the list glides on at the finger's speed.
+    drag->onEnded = [this](const Touch&) {
+        dragging_ = false;
+        if (std::abs(speed_) < flickSpeed) {
+            speed_ = 0.0f;
+        }
+    };
+    drag->onCancelled = [this](const Touch&) {
+        dragging_ = false;
+        speed_ = 0.0f;
     };
     addListener(drag);
-    placeContainer();
-    return Node::init();
+
+    WheelListener* wheel = WheelListener::create();
+    wheel->onScrolled = [this](const Vec2& location, float notches) {
+        if (!isShown() || !hitTest(location)) {
+            return false;
+        }
+        speed_ = 0.0f;
+        setScrollOffset(offset_ - notches * WheelStep);
+        return true;
+    };
+    addListener(wheel);
+}
+
+void ScrollView::update(float seconds)
+{
+    if (seconds <= 0.0f) {
+        return;
+    }
+    if (dragging_) {
+        speed_ = latestWeight * (dragged_ / seconds) + (1.0f - latestWeight) * speed_;
+        dragged_ = 0.0f;
+    } else if (speed_ != 0.0f) {
+        glide(seconds);
+    }
+}
+
+void ScrollView::glide(float seconds)
+{
+    const float before = offset_;
+    setScrollOffset(offset_ + speed_ * seconds);
+    speed_ *= std::exp(-glideDecay * seconds);
+    // At an end the list stops dead.
+    const bool stopped = offset_ == before;
+    if (stopped || std::abs(speed_) < stillSpeed) {
+        speed_ = 0.0f;
+    }
 }
 
 void ScrollView::setInnerSize(const Size& size)

@@ -6,11 +6,13 @@ namespace engine {
 
 class TouchListener;
 
-// A window onto a taller inner area that a finger drags up and down. Vertical only,
-// no bounce: the inner area stops at its ends. Anchor (0, 0): its position is its
-// lower-left corner; its content size is the window. Children go into container(),
-// whose lower-left corner is the inner area's; drawing is clipped to the window.
-// It starts scrolled to the top. Drags claim the touch without swallowing it.
+// A window onto a taller inner area that a finger drags up and down. A flick keeps
+// it gliding, slowing down, after the finger lets go; the mouse wheel scrolls it
+// too. Vertical only, no bounce: the inner area stops at its ends. Anchor (0, 0):
+// its position is its lower-left corner; its content size is the window. Children
+// go into container(), whose lower-left corner is the inner area's; drawing is
+// clipped to the window. It starts scrolled to the top. Drags claim the touch
+// without swallowing it.
 class ScrollView : public Node {
 public:
     static ScrollView* create(const Size& viewSize);
@@ -23,7 +25,13 @@ public:
     void setScrollOffset(float offset);
     float scrollOffset() const { return offset_; }
     float maxScrollOffset() const;
+    // Design units a second the offset glides at after a flick (0 when still).
+    float glideSpeed() const { return speed_; }
 
+    // Design units one notch of the mouse wheel scrolls.
+    static constexpr float WheelStep = 160.0f;
+
+    void update(float seconds) override;
     void visit(Canvas& canvas, const Transform& parentWorld, const Rgba& parentTint) override;
 
 protected:
@@ -33,9 +41,14 @@ protected:
 
 private:
     void placeContainer();
+    void listen();
+    void glide(float seconds);
 
     Node* container_ = nullptr;
     float offset_ = 0.0f;
+    bool dragging_ = false;
+    float dragged_ = 0.0f;  // by the finger since the last frame
+    float speed_ = 0.0f;    // offset units a second: the finger's while dragging, then the glide's
 };
 
 }  // namespace engine

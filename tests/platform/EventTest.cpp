@@ -178,4 +178,69 @@ TEST_F(EventTest, ScrollViewDragsWithoutBounce)
     EXPECT_EQ(view->scrollOffset(), 2000.0f);
 }
 
+// A flick glides on after the finger lets go, slowing down until it stops; a finger
+// that stops before letting go leaves the list where it is; a glide stops dead at
+// either end and a new touch catches it.
+TEST_F(EventTest, ScrollViewGlidesAfterAFlick)
+{
+    ScrollView* view = ScrollView::create({800, 1000});
+    view->setPosition(140, 400);
+    view->setInnerSize({800, 8000});
+    scene->addChild(view);
+    // Up by 40 units a frame for five frames: 2400 units a second.
+    const auto flick = [&](float from, float perFrame, bool pauseFirst) {
+        runner.touchDown({540, from});
+        for (int frame = 1; frame <= 5; ++frame) {
+            runner.step();
+            runner.touchMove({540, from + frame * perFrame});
+        }
+        runner.step();
+        if (pauseFirst) {
+            runner.step(3);
+        }
+        runner.touchUp({540, from + 5 * perFrame});
+    };
+    flick(500, 40, false);
+    EXPECT_FLOAT_EQ(view->scrollOffset(), 200.0f);
+    EXPECT_GT(view->glideSpeed(), 1500.0f);
+    float last = view->scrollOffset();
+    float lastStep = 1e9f;
+    int frames = 0;
+    while (view->glideSpeed() != 0.0f && frames < 600) {
+        runner.step();
+        ++frames;
+        const float step = view->scrollOffset() - last;
+        EXPECT_GT(step, 0.0f) << frames;
+        EXPECT_LE(step, lastStep) << frames;  // slowing down
+        last = view->scrollOffset();
+        lastStep = step;
+    }
+    EXPECT_GT(view->scrollOffset(), 700.0f);  // well past the 200 dragged
+    EXPECT_LT(frames, 180);                   // and stopped within three seconds
+    runner.step(10);
+    EXPECT_EQ(view->scrollOffset(), last);
+
+    flick(500, 40, true);
+    EXPECT_EQ(view->glideSpeed(), 0.0f);
+
+    // Down the list fast: the glide stops dead at the bottom.
+    view->setScrollOffset(5500.0f);
+    flick(450, 100, false);
+    runner.step(120);
+    EXPECT_EQ(view->scrollOffset(), view->maxScrollOffset());
+    EXPECT_EQ(view->glideSpeed(), 0.0f);
+
+    view->setScrollOffset(1000.0f);
+    flick(500, -40, false);
+    runner.step(2);
+    const float caught = view->scrollOffset();
+    EXPECT_LT(caught, 800.0f);
+    runner.touchDown({540, 900});
+    runner.step(10);
+    EXPECT_EQ(view->scrollOffset(), caught);
+    runner.touchUp({540, 900});
+    runner.step(10);
+    EXPECT_EQ(view->scrollOffset(), caught);
+}
+
 }  // namespace

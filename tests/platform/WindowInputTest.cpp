@@ -120,6 +120,44 @@ TEST_F(WindowInputTest, TheMouseIsATouchInDesignCoordinates)
     EXPECT_EQ(ended[0].startLocation, Vec2(540, 960));
 }
 
+// The wheel turns arrive where the pointer is, in design coordinates, a flipped
+// wheel's the other way round, and scroll the scroll view under the pointer.
+TEST_F(WindowInputTest, TheWheelScrollsTheViewUnderThePointer)
+{
+    ScrollView* view = ScrollView::create({800, 1000});
+    view->setPosition(140, 400);
+    view->setInnerSize({800, 3000});
+    scene->addChild(view);
+    std::vector<std::pair<Vec2, float>> turns;
+    WheelListener* probe = WheelListener::create();
+    probe->onScrolled = [&](const Vec2& at, float notches) {
+        turns.emplace_back(at, notches);
+        return false;
+    };
+    scene->addListener(probe);
+    const auto wheel = [&](int x, int y, float notches, Uint32 direction) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
+        event.wheel.preciseY = notches;
+        event.wheel.y = static_cast<Sint32>(notches);
+        event.wheel.direction = direction;
+        input->handle(event);
+    };
+    wheel(270, 480, -3, SDL_MOUSEWHEEL_NORMAL);  // towards the user: further down the list
+    EXPECT_EQ(view->scrollOffset(), 3 * ScrollView::WheelStep);
+    wheel(270, 480, -1, SDL_MOUSEWHEEL_FLIPPED);
+    EXPECT_EQ(view->scrollOffset(), 2 * ScrollView::WheelStep);
+    wheel(270, 480, 10, SDL_MOUSEWHEEL_NORMAL);  // stops at the top
+    EXPECT_EQ(view->scrollOffset(), 0.0f);
+    wheel(20, 20, -2, SDL_MOUSEWHEEL_NORMAL);  // outside the view: the scene's
+    EXPECT_EQ(view->scrollOffset(), 0.0f);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].first, Vec2(40, 1880));
+    EXPECT_EQ(turns[0].second, -2.0f);
+}
+
 TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
 {
     std::vector<Key> pressed;

@@ -4,8 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <optional>
 #include <set>
+
+#include "platform/sdl/LineWrap.h"
 
 namespace engine::sdl {
 
@@ -33,11 +34,6 @@ char32_t decode(const std::string& text, std::size_t at, std::size_t& length)
         code = (code << 6) | (byte(at + i) & 0x3F);
     }
     return code;
-}
-
-bool isSpace(char32_t code)
-{
-    return code == U' ' || code == U'\u3000';
 }
 
 }  // namespace
@@ -110,34 +106,13 @@ std::vector<GlyphRuns::Glyph> GlyphRuns::glyphsOf(const std::string& text, const
 // The glyph ranges of the lines, newlines and the spaces wrapped at left out.
 std::vector<std::pair<std::size_t, std::size_t>> GlyphRuns::lines(const std::vector<Glyph>& glyphs, int wrap) const
 {
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    std::size_t start = 0;
-    std::optional<std::size_t> lastSpace;
-    int width = 0;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i].code == U'\n') {
-            ranges.emplace_back(start, i);
-            start = i + 1;
-            width = 0;
-            lastSpace.reset();
-            continue;
-        }
-        if (wrap > 0 && i > start && width + glyphs[i].advance > wrap) {
-            ranges.emplace_back(start, lastSpace.value_or(i));
-            start = lastSpace ? *lastSpace + 1 : i;
-            lastSpace.reset();
-            width = 0;
-            for (std::size_t carried = start; carried < i; ++carried) {
-                width += glyphs[carried].advance;
-            }
-        }
-        if (isSpace(glyphs[i].code) && i > start) {
-            lastSpace = i;
-        }
-        width += glyphs[i].advance;
+    std::vector<char32_t> codes;
+    std::vector<int> advances;
+    for (const Glyph& glyph : glyphs) {
+        codes.push_back(glyph.code);
+        advances.push_back(glyph.advance);
     }
-    ranges.emplace_back(start, glyphs.size());
-    return ranges;
+    return LineWrap::lines(codes, advances, wrap);
 }
 
 void GlyphRuns::placeLine(const std::string& text, const std::vector<Glyph>& glyphs, std::size_t from,

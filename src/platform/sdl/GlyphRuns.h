@@ -15,8 +15,8 @@ namespace engine::sdl {
 // Text laid out over a chain of faces: each character comes from the first face
 // that has it (the style's face, then its fallbacks), consecutive characters of one
 // face form a run that SDL_ttf renders in one go, and the runs are composed on
-// shared baselines, in lines broken at newlines and wrapped at `wrap` pixels (at the
-// last space, or between any two characters in text without spaces, as Japanese is).
+// shared baselines, in lines broken at newlines and wrapped at `wrap` pixels where
+// LineWrap allows.
 class GlyphRuns {
 public:
     // The `index`-th fallback face, opened on first use; null past the last one.

@@ -46,6 +46,16 @@ bool invisible(std::span<const Vertex> vertices, const BlendFunc& blend)
     return weighsByAlpha && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
 }
 
+// The whole pixels a rectangle covers, its edges rounded one by one: pieces that meet
+// in between two pixels still meet, where rounding each one's place and size alone
+// could leave a gap or an overlap between them (the seams of a stretched panel).
+SDL_Rect wholePixels(const SDL_FRect& r)
+{
+    const int left = static_cast<int>(std::lround(r.x));
+    const int top = static_cast<int>(std::lround(r.y));
+    return {left, top, static_cast<int>(std::lround(r.x + r.w)) - left, static_cast<int>(std::lround(r.y + r.h)) - top};
+}
+
 std::uint8_t inverted(int destination, int source, int alpha)
 {
     // result = source × (1 − destination) + destination × (1 − source), laid over
@@ -137,7 +147,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
 
 // Most of what a frame draws is an upright rectangle of a texture. SDL's software
 // renderer copies rectangles many times faster than it fills triangles, so such
-// quads go through SDL_RenderCopyF; what lands on the screen is the same rectangle.
+// quads are copied as rectangles; what lands on the screen is the same rectangle.
 // A turned or mirrored quad stays triangles.
 bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Vertex>& v,
                                 std::span<const int> indices, SDL_BlendMode mode)
@@ -190,7 +200,8 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     SDL_SetTextureBlendMode(texture, plainCopy ? SDL_BLENDMODE_NONE : mode);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    const SDL_Rect drawn = wholePixels(target);
+    SDL_RenderCopy(renderer_, texture, &source, &drawn);
     return true;
 }
 
@@ -210,9 +221,7 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
     SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
                    source.h};
     if (!unscaled) {
-        // SDL's software renderer cuts a scaled copy's rectangle down to whole pixels.
-        drawn = {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
-                 static_cast<int>(target.h)};
+        drawn = wholePixels(target);
         if (drawn.w <= 0 || drawn.h <= 0) {
             return true;
         }

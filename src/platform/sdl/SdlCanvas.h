@@ -12,7 +12,7 @@ namespace engine::sdl {
 // The Canvas over one SDL software renderer drawing a design-size frame. Triangles
 // go to SDL_RenderGeometry, except the most common shape by far, an upright
 // rectangle of a picture: PixelBlit blends it straight into the frame, a scaled one
-// from the picture stretched as SDL_RenderCopyF would stretch it. Every view uses
+// from the picture stretched as SDL_RenderCopy would stretch it. Every view uses
 // this canvas, so a headless frame is what the window shows.
 class SdlCanvas : public Canvas {
 public:

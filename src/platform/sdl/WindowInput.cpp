@@ -31,6 +31,7 @@ void WindowInput::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: handleMouse(event); break;
+    case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: handleFinger(event.tfinger); break;
@@ -85,6 +86,20 @@ void WindowInput::handleMouse(const SDL_Event& event)
         mouseDown_ = false;
         events.touchUp(mouseTouch, at);
     }
+}
+
+void WindowInput::handleWheel(const SDL_MouseWheelEvent& event)
+{
+    if (event.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // A flipped wheel (natural scrolling) reports its turns the other way round.
+    const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    if (notches == 0.0f) {
+        return;
+    }
+    Director& director = Director::instance();
+    director.events().wheel(director.viewToDesign(view_.pointsToPixels(event.mouseX, event.mouseY)), notches);
 }
 
 void WindowInput::handleFinger(const SDL_TouchFingerEvent& event)

@@ -11,6 +11,7 @@ namespace engine::sdl {
 class WindowView;
 
 // Turns the window's SDL events into the engine's: mouse and fingers into touches,
+// the mouse wheel into wheel turns,
 // keys into key codes, minimise and restore into the application's background and
 // foreground calls, closing into the end of the director.
 class WindowInput {
@@ -24,6 +25,7 @@ public:
 private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
 
     WindowView& view_;
