@@ -13,8 +13,12 @@ AlphaMask AlphaMask::fromSurface(SDL_Surface* surface)
     if (surface == nullptr) {
         return {};
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
+    // SDL_ttf's blended text comes as ARGB already; anything else is converted.
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+    }
     if (argb == nullptr) {
         return {};
     }

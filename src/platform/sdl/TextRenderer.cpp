@@ -31,6 +31,14 @@ void paint(Image& image, const AlphaMask& mask, const Rgba& color, int strength 
             continue;
         }
         const int dstA = (pixel[3] * (255 - srcA) + 127) / 255;
+        if (dstA == 0) {
+            // Nothing shows through: the colour as it is (what the mix below gives).
+            pixel[0] = color.r;
+            pixel[1] = color.g;
+            pixel[2] = color.b;
+            pixel[3] = static_cast<std::uint8_t>(srcA);
+            continue;
+        }
         const int outA = srcA + dstA;
         const auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * srcA + dst * dstA + outA / 2) / outA); };
         pixel[0] = mix(color.r, pixel[0]);
@@ -111,9 +119,9 @@ const std::vector<std::string>& TextRenderer::fallbackPaths(const std::string& p
     return it != fallbacks_.end() ? it->second : fallbacks_[path] = AssetResolver::fallbackFonts(path);
 }
 
-TTF_Font* TextRenderer::font(const std::string& path, int size)
+TTF_Font* TextRenderer::font(const std::string& path, int size, int outline)
 {
-    const auto key = std::make_pair(path, size);
+    const auto key = std::make_tuple(path, size, outline);
     if (const auto it = fonts_.find(key); it != fonts_.end()) {
         return it->second;
     }
@@ -128,8 +136,16 @@ TTF_Font* TextRenderer::font(const std::string& path, int size)
         Device::log("Cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
     }
+    TTF_SetFontOutline(opened, outline);
     fonts_[key] = opened;
+    openedAs_[opened] = {path, size};
     return opened;
+}
+
+TTF_Font* TextRenderer::outlined(TTF_Font* face, int outline)
+{
+    const auto it = openedAs_.find(face);
+    return it == openedAs_.end() ? nullptr : font(it->second.first, it->second.second, outline);
 }
 
 std::optional<GlyphRuns> TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
@@ -165,7 +181,8 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     if (!runs) {
         return {};
     }
-    const AlphaMask glyphs = runs->render(0);
+    const GlyphRuns::Outlined outlinedFace = [this](TTF_Font* face, int width) { return outlined(face, width); };
+    const AlphaMask glyphs = runs->render(0, outlinedFace);
     if (glyphs.empty()) {
         return {};
     }
@@ -174,7 +191,7 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     const Layout layout = layOut(glyphs.width(), glyphs.height(), style);
 
     const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
-    const AlphaMask body = outline > 0 ? runs->render(outline).placedOn(layout.width, layout.height, layout.glyphX - outline,
+    const AlphaMask body = outline > 0 ? runs->render(outline, outlinedFace).placedOn(layout.width, layout.height, layout.glyphX - outline,
                                                        layout.glyphY - outline)
                                        : plain;
     Image image(layout.width, layout.height);
@@ -198,6 +215,7 @@ void TextRenderer::clear()
         TTF_CloseFont(face);
     }
     fonts_.clear();
+    openedAs_.clear();
     fontFiles_.clear();
 }
 
