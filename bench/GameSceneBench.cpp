@@ -44,14 +44,22 @@ void playerAction(GameSession& session, bool& catching)
     catching = !catching;
 }
 
-void GameFrameLogic(benchmark::State& state)
+// An endless game in play on a crowded board, nothing left to scroll in; returns the
+// board so a frame loop can lay it again when the game has used it up.
+Field playOnCrowdedBoard(GameSession& session)
 {
-    GameSession session;
     startEndlessGame(session);
     const Field board = crowdedField(7);
     session.field = board;
     session.pendingScroll = 0;
     session.phase = GamePhase::Main;
+    return board;
+}
+
+void GameFrameLogic(benchmark::State& state)
+{
+    GameSession session;
+    const Field board = playOnCrowdedBoard(session);
     PlayerControls controls;
     controls.init();
     bool catching = true;
@@ -75,11 +83,7 @@ BENCHMARK(GameFrameLogic);
 void GameFrameLogicAutoplayer(benchmark::State& state)
 {
     GameSession session;
-    startEndlessGame(session);
-    const Field board = crowdedField(7);
-    session.field = board;
-    session.pendingScroll = 0;
-    session.phase = GamePhase::Main;
+    const Field board = playOnCrowdedBoard(session);
     DebugSetting::autoPlayMode = 2;
     session.initAutoPlayer();
     PlayerControls controls;
