@@ -18,13 +18,10 @@ namespace engine::sdl {
 
 namespace {
 
-// Paints `color` through `mask` over `image` (straight alpha, "over"); both are the
-// canvas's size. `strength` (in 256ths) lifts a faint mask such as a glow.
-void paint(Image& image, const AlphaMask& mask, const Rgba& color, int strength = 256)
+// One row of paint(): `count` pixels from `pixel` on, through `coverage`.
+void paintRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, const Rgba& color, int strength)
 {
-    const std::vector<std::uint8_t>& coverage = mask.values();
-    std::uint8_t* pixel = image.bytes().data();
-    for (std::size_t i = 0; i < coverage.size(); ++i, pixel += 4) {
+    for (int i = 0; i < count; ++i, pixel += 4) {
         const int covered = std::min(coverage[i] * strength >> 8, 255);
         const int srcA = (covered * color.a + 127) / 255;
         if (srcA == 0) {
@@ -45,6 +42,18 @@ void paint(Image& image, const AlphaMask& mask, const Rgba& color, int strength 
         pixel[1] = mix(color.g, pixel[1]);
         pixel[2] = mix(color.b, pixel[2]);
         pixel[3] = static_cast<std::uint8_t>(outA);
+    }
+}
+
+// Paints `color` through `mask` over `image` (straight alpha, "over"), the mask's
+// upper-left corner at (x, y) and wholly inside the image. `strength` (in 256ths)
+// lifts a faint mask such as a glow.
+void paint(Image& image, const AlphaMask& mask, int x, int y, const Rgba& color, int strength = 256)
+{
+    const std::uint8_t* coverage = mask.values().data();
+    for (int row = 0; row < mask.height(); ++row) {
+        std::uint8_t* pixel = image.bytes().data() + (static_cast<std::size_t>(y + row) * image.width() + x) * 4;
+        paintRow(pixel, coverage + static_cast<std::size_t>(row) * mask.width(), mask.width(), color, strength);
     }
 }
 
@@ -190,22 +199,24 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     const int glow = glowOf(style);
     const Layout layout = layOut(glyphs.width(), glyphs.height(), style);
 
-    const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
-    const AlphaMask body = outline > 0 ? runs->render(outline, outlinedFace).placedOn(layout.width, layout.height, layout.glyphX - outline,
-                                                       layout.glyphY - outline)
-                                       : plain;
+    // The outline and the plain glyphs are painted where they lie; only the blurred
+    // effects, which spread past them, need masks of the canvas's size.
+    const AlphaMask outlinedGlyphs = outline > 0 ? runs->render(outline, outlinedFace) : AlphaMask();
+    const AlphaMask& body = outline > 0 ? outlinedGlyphs : glyphs;
+    const int bodyX = layout.glyphX - outline;
+    const int bodyY = layout.glyphY - outline;
     Image image(layout.width, layout.height);
     if (style.glow) {
-        paint(image, body.blurred(glow), style.glowColor, 512);
+        paint(image, body.placedOn(layout.width, layout.height, bodyX, bodyY).blurred(glow), 0, 0, style.glowColor, 512);
     }
     if (style.shadow) {
-        const AlphaMask shadow = body.placedOn(layout.width, layout.height, layout.shadowX, layout.shadowY);
-        paint(image, shadow.blurred(static_cast<int>(std::lround(style.shadowBlur))), style.shadowColor);
+        const AlphaMask shadow = body.placedOn(layout.width, layout.height, bodyX + layout.shadowX, bodyY + layout.shadowY);
+        paint(image, shadow.blurred(static_cast<int>(std::lround(style.shadowBlur))), 0, 0, style.shadowColor);
     }
     if (outline > 0) {
-        paint(image, body, style.outlineColor);
+        paint(image, outlinedGlyphs, bodyX, bodyY, style.outlineColor);
     }
-    paint(image, plain, style.textColor);
+    paint(image, glyphs, layout.glyphX, layout.glyphY, style.textColor);
     return image;
 }
 
