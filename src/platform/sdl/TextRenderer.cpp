@@ -112,9 +112,15 @@ TextRenderer::~TextRenderer()
     clear();
 }
 
-std::string TextRenderer::fontPath(const TextStyle& style, std::string& error) const
+const std::string& TextRenderer::fontPath(const TextStyle& style, std::string& error)
 {
-    return style.systemFont ? AssetResolver::systemFont(style.font, error) : AssetResolver::font(style.font, error);
+    static const std::string missing;
+    const auto key = std::make_pair(style.font, style.systemFont);
+    if (const auto it = fontPaths_.find(key); it != fontPaths_.end()) {
+        return it->second;
+    }
+    std::string path = style.systemFont ? AssetResolver::systemFont(style.font, error) : AssetResolver::font(style.font, error);
+    return path.empty() ? missing : fontPaths_[key] = std::move(path);
 }
 
 bool TextRenderer::canRender(const TextStyle& style, std::string& error)
@@ -160,7 +166,7 @@ TTF_Font* TextRenderer::outlined(TTF_Font* face, int outline)
 std::optional<GlyphRuns> TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
 {
     std::string error;
-    const std::string path = fontPath(style, error);
+    const std::string& path = fontPath(style, error);
     const int size = std::max(1, static_cast<int>(std::lround(style.size)));
     TTF_Font* face = path.empty() ? nullptr : font(path, size);
     if (face == nullptr || text.empty()) {

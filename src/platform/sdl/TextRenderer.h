@@ -43,7 +43,9 @@ private:
     // The text laid out in runs over the style's face and its fallbacks; none for
     // empty text or an unusable font.
     std::optional<GlyphRuns> layOutRuns(const std::string& text, const TextStyle& style);
-    std::string fontPath(const TextStyle& style, std::string& error) const;
+    // The file of the style's font, looked up once it has been found: every label
+    // whose text changes asks for it each frame.
+    const std::string& fontPath(const TextStyle& style, std::string& error);
 
     // Font files are read into memory once: FreeType reading glyphs from the file
     // costs a system call per seek, and counters re-render their labels every frame.
@@ -54,6 +56,7 @@ private:
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::map<TTF_Font*, std::pair<std::string, int>> openedAs_;  // file and size of each face
     std::map<std::string, std::vector<std::string>> fallbacks_;
+    std::map<std::pair<std::string, bool>, std::string> fontPaths_;  // by font name and whether a system font
 };
 
 }  // namespace engine::sdl
