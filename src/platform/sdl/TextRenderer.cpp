@@ -163,26 +163,33 @@ TTF_Font* TextRenderer::outlined(TTF_Font* face, int outline)
     return it == openedAs_.end() ? nullptr : font(it->second.first, it->second.second, outline);
 }
 
-std::optional<GlyphRuns> TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
+const GlyphRuns* TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
 {
+    if (laidOut_ && text == laidOutText_ && style == laidOutStyle_) {
+        return &*laidOut_;
+    }
+    laidOut_.reset();
     std::string error;
     const std::string& path = fontPath(style, error);
     const int size = std::max(1, static_cast<int>(std::lround(style.size)));
     TTF_Font* face = path.empty() ? nullptr : font(path, size);
     if (face == nullptr || text.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto fallback = [this, &path, size](std::size_t index) -> TTF_Font* {
         const std::vector<std::string>& faces = fallbackPaths(path);
         return index < faces.size() ? font(faces[index], size) : nullptr;
     };
     const int wrap = std::max(0, static_cast<int>(std::lround(style.lineWidth)));
-    return GlyphRuns(face, fallback, text, wrap, style.align);
+    laidOut_.emplace(face, fallback, text, wrap, style.align);
+    laidOutText_ = text;
+    laidOutStyle_ = style;
+    return &*laidOut_;
 }
 
 Size TextRenderer::measure(const std::string& text, const TextStyle& style)
 {
-    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    const GlyphRuns* runs = layOutRuns(text, style);
     if (!runs || runs->width() <= 0 || runs->height() <= 0) {
         return {};
     }
@@ -192,7 +199,7 @@ Size TextRenderer::measure(const std::string& text, const TextStyle& style)
 
 Image TextRenderer::render(const std::string& text, const TextStyle& style)
 {
-    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    const GlyphRuns* runs = layOutRuns(text, style);
     if (!runs) {
         return {};
     }
@@ -231,6 +238,7 @@ void TextRenderer::clear()
     for (auto& [key, face] : fonts_) {
         TTF_CloseFont(face);
     }
+    laidOut_.reset();
     fonts_.clear();
     openedAs_.clear();
     fontFiles_.clear();

@@ -40,9 +40,9 @@ private:
     TTF_Font* outlined(TTF_Font* face, int outline);
     // The faces that draw what the face at `path` lacks, looked up once.
     const std::vector<std::string>& fallbackPaths(const std::string& path);
-    // The text laid out in runs over the style's face and its fallbacks; none for
-    // empty text or an unusable font.
-    std::optional<GlyphRuns> layOutRuns(const std::string& text, const TextStyle& style);
+    // The text laid out in runs over the style's face and its fallbacks; null for
+    // empty text or an unusable font. Valid until the next call.
+    const GlyphRuns* layOutRuns(const std::string& text, const TextStyle& style);
     // The file of the style's font, looked up once it has been found: every label
     // whose text changes asks for it each frame.
     const std::string& fontPath(const TextStyle& style, std::string& error);
@@ -57,6 +57,11 @@ private:
     std::map<TTF_Font*, std::pair<std::string, int>> openedAs_;  // file and size of each face
     std::map<std::string, std::vector<std::string>> fallbacks_;
     std::map<std::pair<std::string, bool>, std::string> fontPaths_;  // by font name and whether a system font
+    // The text and style laid out last, kept because a label is measured to be placed
+    // and then painted straight after.
+    std::string laidOutText_;
+    TextStyle laidOutStyle_;
+    std::optional<GlyphRuns> laidOut_;
 };
 
 }  // namespace engine::sdl
