@@ -70,8 +70,13 @@ sdl::AlphaMask freshCoverage(const Case& c)
         return {};
     }
     TTF_SetFontOutline(face, c.outline);
-    const sdl::AlphaMask mask = sdl::AlphaMask::fromSurface(TTF_RenderUTF8_Blended(face, c.text, SDL_Color{255, 255, 255, 255}));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, c.text, SDL_Color{255, 255, 255, 255});
     TTF_CloseFont(face);
+    if (surface == nullptr) {
+        return {};
+    }
+    sdl::AlphaMask mask(surface->w, surface->h);
+    mask.mergeSurface(surface, 0, 0);
     return mask;
 }
 

@@ -143,7 +143,7 @@ AlphaMask GlyphRuns::render(int outline, const Outlined& outlined) const
     for (const Run& run : runs_) {
         TTF_Font* face = outlined(run.face, outline);
         SDL_Surface* surface = face == nullptr ? nullptr : TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-        mask.merge(AlphaMask::fromSurface(surface), run.x, run.y);
+        mask.mergeSurface(surface, run.x, run.y);
     }
     return mask;
 }
