@@ -8,27 +8,32 @@ namespace engine::sdl {
 
 AlphaMask::AlphaMask(int width, int height) : width_(width), height_(height), alpha_(static_cast<std::size_t>(width) * height, 0) {}
 
-AlphaMask AlphaMask::fromSurface(SDL_Surface* surface)
+void AlphaMask::mergeSurface(SDL_Surface* surface, int x, int y)
 {
     if (surface == nullptr) {
-        return {};
+        return;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
+    // SDL_ttf's blended text comes as ARGB already; anything else is converted.
+    SDL_Surface* argb = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+    }
     if (argb == nullptr) {
-        return {};
+        return;
     }
-    AlphaMask mask(argb->w, argb->h);
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            mask.alpha_[static_cast<std::size_t>(y) * mask.width_ + x] = static_cast<std::uint8_t>(row[x] >> 24);
+    const int firstColumn = std::max(0, -x);
+    const int lastColumn = std::min(argb->w, width_ - x);
+    for (int row = std::max(0, -y); row < std::min(argb->h, height_ - y); ++row) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + row * argb->pitch);
+        std::uint8_t* to = alpha_.data() + static_cast<std::ptrdiff_t>(y + row) * width_ + x;
+        for (int column = firstColumn; column < lastColumn; ++column) {
+            to[column] = std::max(to[column], static_cast<std::uint8_t>(from[column] >> 24));
         }
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
-    return mask;
 }
 
 std::uint8_t AlphaMask::at(int x, int y) const

@@ -13,8 +13,9 @@ class AlphaMask {
 public:
     AlphaMask() = default;
     AlphaMask(int width, int height);
-    // Takes the alpha of an SDL_ttf surface (and frees the surface).
-    static AlphaMask fromSurface(SDL_Surface* surface);
+    // merge() of the alpha of an SDL_ttf surface, without a mask of its own in
+    // between (and frees the surface).
+    void mergeSurface(SDL_Surface* surface, int x, int y);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -134,17 +134,16 @@ void GlyphRuns::placeLine(const std::string& text, const std::vector<Glyph>& gly
     }
 }
 
-AlphaMask GlyphRuns::render(int outline) const
+AlphaMask GlyphRuns::render(int outline, const Outlined& outlined) const
 {
     if (width_ <= 0 || height_ <= 0) {
         return {};
     }
     AlphaMask mask(width_ + 2 * outline, height_ + 2 * outline);
     for (const Run& run : runs_) {
-        TTF_SetFontOutline(run.face, outline);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(run.face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-        TTF_SetFontOutline(run.face, 0);
-        mask.merge(AlphaMask::fromSurface(surface), run.x, run.y);
+        TTF_Font* face = outlined(run.face, outline);
+        SDL_Surface* surface = face == nullptr ? nullptr : TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+        mask.mergeSurface(surface, run.x, run.y);
     }
     return mask;
 }

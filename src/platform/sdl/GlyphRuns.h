@@ -21,12 +21,14 @@ class GlyphRuns {
 public:
     // The `index`-th fallback face, opened on first use; null past the last one.
     using Fallback = std::function<TTF_Font*(std::size_t index)>;
+    // The same face as `face` with its outline set to `outline` pixels (0 gives `face`).
+    using Outlined = std::function<TTF_Font*(TTF_Font* face, int outline)>;
 
     GlyphRuns(TTF_Font* face, const Fallback& fallback, const std::string& text, int wrap, TextAlign align);
 
     // The text's coverage, every glyph grown by `outline` pixels; an outlined mask is
     // 2 × outline larger both ways, so that its glyphs sit `outline` further in.
-    AlphaMask render(int outline) const;
+    AlphaMask render(int outline, const Outlined& outlined) const;
     // The size of render(0), known without painting.
     int width() const { return width_; }
     int height() const { return height_; }

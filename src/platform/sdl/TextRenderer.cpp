@@ -18,25 +18,42 @@ namespace engine::sdl {
 
 namespace {
 
-// Paints `color` through `mask` over `image` (straight alpha, "over"); both are the
-// canvas's size. `strength` (in 256ths) lifts a faint mask such as a glow.
-void paint(Image& image, const AlphaMask& mask, const Rgba& color, int strength = 256)
+// One row of paint(): `count` pixels from `pixel` on, through `coverage`.
+void paintRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, const Rgba& color, int strength)
 {
-    const std::vector<std::uint8_t>& coverage = mask.values();
-    std::uint8_t* pixel = image.bytes().data();
-    for (std::size_t i = 0; i < coverage.size(); ++i, pixel += 4) {
+    for (int i = 0; i < count; ++i, pixel += 4) {
         const int covered = std::min(coverage[i] * strength >> 8, 255);
         const int srcA = (covered * color.a + 127) / 255;
         if (srcA == 0) {
             continue;
         }
         const int dstA = (pixel[3] * (255 - srcA) + 127) / 255;
+        if (dstA == 0) {
+            // Nothing shows through: the colour as it is (what the mix below gives).
+            pixel[0] = color.r;
+            pixel[1] = color.g;
+            pixel[2] = color.b;
+            pixel[3] = static_cast<std::uint8_t>(srcA);
+            continue;
+        }
         const int outA = srcA + dstA;
         const auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * srcA + dst * dstA + outA / 2) / outA); };
         pixel[0] = mix(color.r, pixel[0]);
         pixel[1] = mix(color.g, pixel[1]);
         pixel[2] = mix(color.b, pixel[2]);
         pixel[3] = static_cast<std::uint8_t>(outA);
+    }
+}
+
+// Paints `color` through `mask` over `image` (straight alpha, "over"), the mask's
+// upper-left corner at (x, y) and wholly inside the image. `strength` (in 256ths)
+// lifts a faint mask such as a glow.
+void paint(Image& image, const AlphaMask& mask, int x, int y, const Rgba& color, int strength = 256)
+{
+    const std::uint8_t* coverage = mask.values().data();
+    for (int row = 0; row < mask.height(); ++row) {
+        std::uint8_t* pixel = image.bytes().data() + (static_cast<std::size_t>(y + row) * image.width() + x) * 4;
+        paintRow(pixel, coverage + static_cast<std::size_t>(row) * mask.width(), mask.width(), color, strength);
     }
 }
 
@@ -95,9 +112,15 @@ TextRenderer::~TextRenderer()
     clear();
 }
 
-std::string TextRenderer::fontPath(const TextStyle& style, std::string& error) const
+const std::string& TextRenderer::fontPath(const TextStyle& style, std::string& error)
 {
-    return style.systemFont ? AssetResolver::systemFont(style.font, error) : AssetResolver::font(style.font, error);
+    static const std::string missing;
+    const auto key = std::make_pair(style.font, style.systemFont);
+    if (const auto it = fontPaths_.find(key); it != fontPaths_.end()) {
+        return it->second;
+    }
+    std::string path = style.systemFont ? AssetResolver::systemFont(style.font, error) : AssetResolver::font(style.font, error);
+    return path.empty() ? missing : fontPaths_[key] = std::move(path);
 }
 
 bool TextRenderer::canRender(const TextStyle& style, std::string& error)
@@ -111,9 +134,9 @@ const std::vector<std::string>& TextRenderer::fallbackPaths(const std::string& p
     return it != fallbacks_.end() ? it->second : fallbacks_[path] = AssetResolver::fallbackFonts(path);
 }
 
-TTF_Font* TextRenderer::font(const std::string& path, int size)
+TTF_Font* TextRenderer::font(const std::string& path, int size, int outline)
 {
-    const auto key = std::make_pair(path, size);
+    const auto key = std::make_tuple(path, size, outline);
     if (const auto it = fonts_.find(key); it != fonts_.end()) {
         return it->second;
     }
@@ -128,30 +151,45 @@ TTF_Font* TextRenderer::font(const std::string& path, int size)
         Device::log("Cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
     }
+    TTF_SetFontOutline(opened, outline);
     fonts_[key] = opened;
+    openedAs_[opened] = {path, size};
     return opened;
 }
 
-std::optional<GlyphRuns> TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
+TTF_Font* TextRenderer::outlined(TTF_Font* face, int outline)
 {
+    const auto it = openedAs_.find(face);
+    return it == openedAs_.end() ? nullptr : font(it->second.first, it->second.second, outline);
+}
+
+const GlyphRuns* TextRenderer::layOutRuns(const std::string& text, const TextStyle& style)
+{
+    if (laidOut_ && text == laidOutText_ && style == laidOutStyle_) {
+        return &*laidOut_;
+    }
+    laidOut_.reset();
     std::string error;
-    const std::string path = fontPath(style, error);
+    const std::string& path = fontPath(style, error);
     const int size = std::max(1, static_cast<int>(std::lround(style.size)));
     TTF_Font* face = path.empty() ? nullptr : font(path, size);
     if (face == nullptr || text.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto fallback = [this, &path, size](std::size_t index) -> TTF_Font* {
         const std::vector<std::string>& faces = fallbackPaths(path);
         return index < faces.size() ? font(faces[index], size) : nullptr;
     };
     const int wrap = std::max(0, static_cast<int>(std::lround(style.lineWidth)));
-    return GlyphRuns(face, fallback, text, wrap, style.align);
+    laidOut_.emplace(face, fallback, text, wrap, style.align);
+    laidOutText_ = text;
+    laidOutStyle_ = style;
+    return &*laidOut_;
 }
 
 Size TextRenderer::measure(const std::string& text, const TextStyle& style)
 {
-    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    const GlyphRuns* runs = layOutRuns(text, style);
     if (!runs || runs->width() <= 0 || runs->height() <= 0) {
         return {};
     }
@@ -161,11 +199,12 @@ Size TextRenderer::measure(const std::string& text, const TextStyle& style)
 
 Image TextRenderer::render(const std::string& text, const TextStyle& style)
 {
-    const std::optional<GlyphRuns> runs = layOutRuns(text, style);
+    const GlyphRuns* runs = layOutRuns(text, style);
     if (!runs) {
         return {};
     }
-    const AlphaMask glyphs = runs->render(0);
+    const GlyphRuns::Outlined outlinedFace = [this](TTF_Font* face, int width) { return outlined(face, width); };
+    const AlphaMask glyphs = runs->render(0, outlinedFace);
     if (glyphs.empty()) {
         return {};
     }
@@ -173,22 +212,24 @@ Image TextRenderer::render(const std::string& text, const TextStyle& style)
     const int glow = glowOf(style);
     const Layout layout = layOut(glyphs.width(), glyphs.height(), style);
 
-    const AlphaMask plain = glyphs.placedOn(layout.width, layout.height, layout.glyphX, layout.glyphY);
-    const AlphaMask body = outline > 0 ? runs->render(outline).placedOn(layout.width, layout.height, layout.glyphX - outline,
-                                                       layout.glyphY - outline)
-                                       : plain;
+    // The outline and the plain glyphs are painted where they lie; only the blurred
+    // effects, which spread past them, need masks of the canvas's size.
+    const AlphaMask outlinedGlyphs = outline > 0 ? runs->render(outline, outlinedFace) : AlphaMask();
+    const AlphaMask& body = outline > 0 ? outlinedGlyphs : glyphs;
+    const int bodyX = layout.glyphX - outline;
+    const int bodyY = layout.glyphY - outline;
     Image image(layout.width, layout.height);
     if (style.glow) {
-        paint(image, body.blurred(glow), style.glowColor, 512);
+        paint(image, body.placedOn(layout.width, layout.height, bodyX, bodyY).blurred(glow), 0, 0, style.glowColor, 512);
     }
     if (style.shadow) {
-        const AlphaMask shadow = body.placedOn(layout.width, layout.height, layout.shadowX, layout.shadowY);
-        paint(image, shadow.blurred(static_cast<int>(std::lround(style.shadowBlur))), style.shadowColor);
+        const AlphaMask shadow = body.placedOn(layout.width, layout.height, bodyX + layout.shadowX, bodyY + layout.shadowY);
+        paint(image, shadow.blurred(static_cast<int>(std::lround(style.shadowBlur))), 0, 0, style.shadowColor);
     }
     if (outline > 0) {
-        paint(image, body, style.outlineColor);
+        paint(image, outlinedGlyphs, bodyX, bodyY, style.outlineColor);
     }
-    paint(image, plain, style.textColor);
+    paint(image, glyphs, layout.glyphX, layout.glyphY, style.textColor);
     return image;
 }
 
@@ -197,7 +238,9 @@ void TextRenderer::clear()
     for (auto& [key, face] : fonts_) {
         TTF_CloseFont(face);
     }
+    laidOut_.reset();
     fonts_.clear();
+    openedAs_.clear();
     fontFiles_.clear();
 }
 

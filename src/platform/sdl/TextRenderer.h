@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace engine::sdl {
 
 // Turns text and a style into pixels with SDL_ttf: glyphs (each from the style's face
 // or, where it lacks one, a fallback face), outline, glow and shadow composed into
-// one straight-alpha RGBA image. Fonts stay open per file and size.
+// one straight-alpha RGBA image. Fonts stay open per file, size and outline width.
 class TextRenderer {
 public:
     static TextRenderer& instance();
@@ -34,19 +35,33 @@ public:
     void clear();
 
 private:
-    TTF_Font* font(const std::string& path, int size);
+    TTF_Font* font(const std::string& path, int size, int outline = 0);
+    // `face` (opened by font()) with an outline of `outline` pixels.
+    TTF_Font* outlined(TTF_Font* face, int outline);
     // The faces that draw what the face at `path` lacks, looked up once.
     const std::vector<std::string>& fallbackPaths(const std::string& path);
-    // The text laid out in runs over the style's face and its fallbacks; none for
-    // empty text or an unusable font.
-    std::optional<GlyphRuns> layOutRuns(const std::string& text, const TextStyle& style);
-    std::string fontPath(const TextStyle& style, std::string& error) const;
+    // The text laid out in runs over the style's face and its fallbacks; null for
+    // empty text or an unusable font. Valid until the next call.
+    const GlyphRuns* layOutRuns(const std::string& text, const TextStyle& style);
+    // The file of the style's font, looked up once it has been found: every label
+    // whose text changes asks for it each frame.
+    const std::string& fontPath(const TextStyle& style, std::string& error);
 
     // Font files are read into memory once: FreeType reading glyphs from the file
     // costs a system call per seek, and counters re-render their labels every frame.
     std::map<std::string, std::vector<char>> fontFiles_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Each outline width has a face of its own: SDL_ttf forgets every glyph it has
+    // rasterised when a face's outline changes, and a counter's label draws its
+    // outline and then its plain glyphs every time its text changes.
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<TTF_Font*, std::pair<std::string, int>> openedAs_;  // file and size of each face
     std::map<std::string, std::vector<std::string>> fallbacks_;
+    std::map<std::pair<std::string, bool>, std::string> fontPaths_;  // by font name and whether a system font
+    // The text and style laid out last, kept because a label is measured to be placed
+    // and then painted straight after.
+    std::string laidOutText_;
+    TextStyle laidOutStyle_;
+    std::optional<GlyphRuns> laidOut_;
 };
 
 }  // namespace engine::sdl
