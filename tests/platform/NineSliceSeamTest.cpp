@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Engine.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/sdl/SurfacePixels.h"
 #include "platform/sdl/SurfaceTarget.h"
 
@@ -77,6 +78,8 @@ TEST_P(NineSliceSeamTest, StretchedPanelHasUnbrokenEdgeBands)
     canvas.finish();
     const Image frame = sdl::surfacePixels(target.surface());
     panel->release();
+    // No director runs frames here: the panel and its sheet go as a frame's end would take them.
+    FrameReleasePool::instance().drain();
 
     // The panel's whole pixels, one in from each side (its outline may be partly covered).
     const int left = static_cast<int>(std::ceil(c.at.x * c.scale)) + 1;
