@@ -18,12 +18,7 @@ GameMainScene* SimulatedGame::enter()
 {
     GlobalControlData::resumeFromSuspendData = false;
     GameMainScene* scene = GameMainScene::create();
-    engine::Director& director = engine::Director::instance();
-    if (director.runningScene() == nullptr) {
-        director.runScene(scene);
-    } else {
-        director.replaceScene(scene);
-    }
+    engine::Director::instance().runScene(scene);
     return scene;
 }
 

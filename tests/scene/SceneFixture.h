@@ -55,12 +55,7 @@ protected:
     GameMainScene* startScene()
     {
         scene = GameMainScene::create();
-        engine::Director& director = engine::Director::instance();
-        if (director.runningScene() == nullptr) {
-            director.runScene(scene);
-        } else {
-            director.replaceScene(scene);
-        }
+        engine::Director::instance().runScene(scene);
         return scene;
     }
 
