@@ -11,7 +11,6 @@
 #include "ads/BannerView.h"
 #include "ads/InterstitialView.h"
 #include "ads/sdk/HouseAdsApp.h"
-#include "ads/sdk/HouseAdsRequest.h"
 #include "ads/sdk/HouseAdsScreen.h"
 
 // Starts the ads at application start and keeps them going from a worker thread
@@ -31,8 +30,6 @@ public:
 
     // The surface every ad object appears on; the game draws it (HouseAdsStage).
     static HouseAdsScreen* getAdParent();
-    // What every ad load asks for: nothing in particular.
-    static HouseAdsRequest getAdRequest();
 
     // Main thread, once at application start: starts the SDK, builds the banner and
     // the interstitial, then the worker thread.

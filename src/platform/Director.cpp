@@ -63,7 +63,7 @@ struct Director::State {
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
     Scheduler scheduler;
-    EventDispatcher events;
+    EventDispatcher events{[this] { return running; }};
 
     void queue(SceneChange change)
     {

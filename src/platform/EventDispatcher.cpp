@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/AllTouchesListener.h"
 #include "platform/CustomEventListener.h"
-#include "platform/Director.h"
 #include "platform/KeyListener.h"
 #include "platform/Node.h"
-#include "platform/Scene.h"
 #include "platform/TouchListener.h"
 #include "platform/WheelListener.h"
 
@@ -43,6 +42,11 @@ private:
 };
 
 }  // namespace
+
+EventDispatcher::EventDispatcher(RootSource root)
+    : root_(std::move(root))
+{
+}
 
 // ---------------------------------------------------------------- listeners
 
@@ -80,8 +84,8 @@ bool EventDispatcher::isLive(const EventListener* listener) const
 std::vector<EventListener*> EventDispatcher::liveListeners(EventListener::Kind kind) const
 {
     std::unordered_map<const Node*, int> ranks;
-    if (const Scene* scene = Director::instance().runningScene()) {
-        rankInDrawingOrder(*scene, ranks);
+    if (const Node* root = root_()) {
+        rankInDrawingOrder(*root, ranks);
     }
     std::vector<EventListener*> live;
     for (EventListener* listener : listeners_) {

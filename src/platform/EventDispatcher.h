@@ -20,6 +20,11 @@ class TouchListener;
 // custom events. Touch order: topmost node first (reverse drawing order).
 class EventDispatcher {
 public:
+    // The tree whose listeners hear input: the director hands over its running
+    // scene this way, so the dispatcher needs no director of its own.
+    using RootSource = std::function<const Node*()>;
+    explicit EventDispatcher(RootSource root);
+
     // ---- listeners (Node::addListener calls add)
     void add(EventListener* listener, Node* owner);
     // Drops every listener of a node (its destructor calls this).
@@ -56,6 +61,7 @@ private:
     void sendToAll(EventListener::Kind kind, const std::function<void(EventListener&)>& send);
     void finishTouch(ActiveTouch& active, bool cancelled);
 
+    RootSource root_;
     std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
     std::vector<Key> keysDown_;

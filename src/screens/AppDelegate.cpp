@@ -8,7 +8,9 @@
 #include "platform/Director.h"
 #include "records/GameSetting.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/SceneFactory.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -42,6 +44,7 @@ bool AppDelegate::launch()
     if (!fontsInstalled()) {
         return false;
     }
+    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -53,6 +56,11 @@ bool AppDelegate::launch()
     AdvertiseManager::getInstance()->initialize();
     director.runScene(TitleScene::create());
     return true;
+}
+
+void AppDelegate::registerScenes()
+{
+    SceneFactory::setHome([] { return HomeScene::create(); });
 }
 
 // Nothing is saved or paused here: the same screen simply carries on afterwards.

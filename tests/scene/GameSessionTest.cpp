@@ -2,8 +2,8 @@
 // session alone, as the scene runs it.
 #include <gtest/gtest.h>
 
+#include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
-#include "play/GlobalControlData.h"
 #include "rules/SeedSource.h"
 
 namespace {

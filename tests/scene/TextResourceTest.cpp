@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/TextResource.h"
+#include "ui/TextResource.h"
 
 namespace {
 
