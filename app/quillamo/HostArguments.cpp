@@ -22,12 +22,31 @@ bool readScale(const std::string& text, float& value)
     return error == std::errc() && at == end && std::isfinite(value) && value >= 0.1f && value <= 4.0f;
 }
 
+// The member an option naming a file or folder fills, or null for any other option.
+std::string* pathOption(HostArguments& arguments, const std::string& option)
+{
+    if (option == "--data-dir") {
+        return &arguments.dataDir;
+    }
+    if (option == "--script") {
+        return &arguments.script;
+    }
+    if (option == "--screenshot") {
+        return &arguments.screenshot;
+    }
+    if (option == "--audio-out") {
+        return &arguments.audioOut;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
-           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n";
+           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
+           "                [--audio-out WAV]\n";
 }
 
 std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>& args, std::string& error)
@@ -44,13 +63,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.headless = true;
         } else if (option == "--help" || option == "-h") {
             result.help = true;
-        } else if (option == "--data-dir" || option == "--script" || option == "--screenshot") {
+        } else if (std::string* path = pathOption(result, option)) {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
                 error = option + " needs a path";
                 return std::nullopt;
             }
-            (option == "--data-dir" ? result.dataDir : option == "--script" ? result.script : result.screenshot) = *text;
+            *path = *text;
         } else if (option == "--scale") {
             const std::string* text = value();
             if (text == nullptr || !readScale(*text, result.scale)) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/AppLifecycle.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
@@ -104,12 +105,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         window = opened.get();
         return opened;
     });
+    Audio& audio = Audio::getInstance();
+    audio.openDevice();
     const bool launched = app.launch();
     if (launched && !director.hasView()) {
         director.createView("quillamo", app.viewSettings());
     }
     if (!launched || window == nullptr) {
         director.reset();
+        audio.close();
         sdl::SdlRuntime::stop();
         return 1;
     }
@@ -141,6 +145,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             continue;
         }
         director.runFrame(clock.waitForFrame(director.frameInterval()), true);
+        audio.frameDone();
         ++framesRun;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         if (options.frames > 0 && framesRun >= options.frames) {
@@ -151,6 +156,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         screenshots.take(options.screenshot, capture);
     }
     director.reset();
+    audio.close();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
 }
@@ -158,9 +164,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
     Screenshots screenshots;
+    Audio& audio = Audio::getInstance();
+    bool recorded = true;
     {
         HeadlessRunner runner;
+        if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
+            return 1;
+        }
         if (!app.launch()) {
+            audio.close();
             return 1;
         }
         Director& director = Director::instance();
@@ -175,14 +187,16 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         for (long framesRun = 1; scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun <= limit);
              ++framesRun) {
             runner.step();
+            audio.frameDone();
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
         }
+        recorded = audio.close();
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() ? 1 : 0;
+    return screenshots.failed() || !recorded ? 1 : 0;
 }
 
 }  // namespace engine
