@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Redraws every image of the game under assets/ and synthesises every sound under
-# assets/sounds/, and lays them out on two contact pages, BUILD_DIR/assets-contact.png
-# and BUILD_DIR/sounds-contact.png, to look at after a change.
+# Redraws every image of the game under assets/ and the desktop icons under
+# desktop/icons/, synthesises every sound under assets/sounds/, and lays them out on
+# two contact pages, BUILD_DIR/assets-contact.png and BUILD_DIR/sounds-contact.png,
+# to look at after a change.
 #   bash tools/make-assets.sh BUILD_DIR
 # Both are deterministic: two runs write byte-identical files.
 set -euo pipefail
@@ -19,5 +20,7 @@ done
 mkdir -p "$build_dir"
 PYTHONPATH="$root/tools" PYTHONDONTWRITEBYTECODE=1 \
   "$python" -m assetgen "$root/assets" "$build_dir/assets-contact.png"
+PYTHONPATH="$root/tools" PYTHONDONTWRITEBYTECODE=1 \
+  "$python" -m assetgen.desktopicons "$root/desktop/icons"
 PYTHONPATH="$root/tools" PYTHONDONTWRITEBYTECODE=1 \
   "$python" -m soundgen "$root/assets/sounds" "$build_dir/sounds-contact.png"
