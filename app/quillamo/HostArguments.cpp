@@ -73,10 +73,12 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             (option == "--data-dir" ? result.dataDir : option == "--script" ? result.script : result.screenshot) = *text;
         } else if (option == "--scale") {
             const std::string* text = value();
-            if (text == nullptr || !readScale(*text, result.scale)) {
+            float scale = 0.0f;
+            if (text == nullptr || !readScale(*text, scale)) {
                 error = "--scale needs a number from 0.1 to 4";
                 return std::nullopt;
             }
+            result.scale = scale;
         } else if (option == "--frames") {
             const std::string* text = value();
             if (text == nullptr || !readWhole(*text, result.frames) || result.frames < 1) {

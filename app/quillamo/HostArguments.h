@@ -8,7 +8,7 @@
 // The desktop host's command line.
 struct HostArguments {
     std::string dataDir;
-    float scale = 0.5f;
+    std::optional<float> scale;
     bool fullscreen = false;
     bool headless = false;
     long frames = 0;

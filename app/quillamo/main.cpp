@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     engine::HostOptions options;
     options.scale = arguments->scale;
     options.fullscreen = arguments->fullscreen;
+    options.icon = "app_icon.webp";
     options.frames = arguments->frames;
     options.script = script ? &*script : nullptr;
     options.screenshot = arguments->screenshot;

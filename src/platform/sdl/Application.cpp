@@ -130,7 +130,10 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     Director& director = Director::instance();
     sdl::WindowView* window = nullptr;
     director.setViewFactory([&](const std::string& name, const ViewSettings&) -> std::unique_ptr<View> {
-        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, options);
+        // The design size is known by now: the launch sets it before it asks for the view.
+        const WindowPlacement placement = WindowPlacement::starting(WindowPlacement::load(), options.scale,
+                                                                    options.fullscreen, director.designSize());
+        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, placement, options.icon);
         window = opened.get();
         return opened;
     });
@@ -181,6 +184,9 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         screenshots.take(options.screenshot, capture);
     }
     screenshots.checkAllTaken(player, framesRun);
+    if (!window->placement().save()) {
+        Device::log("Cannot remember the window's size and fullscreen state");
+    }
     director.reset();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
