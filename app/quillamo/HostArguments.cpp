@@ -27,7 +27,8 @@ bool readScale(const std::string& text, float& value)
 const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
-           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n";
+           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
+           "                [--lang ja|en]\n";
 }
 
 std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>& args, std::string& error)
@@ -71,6 +72,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
                 return std::nullopt;
             }
             result.seed = seed;
+        } else if (option == "--lang") {
+            const std::string* text = value();
+            result.language = text ? Language::parse(*text) : std::nullopt;
+            if (!result.language) {
+                error = "--lang needs ja or en";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + option;
             return std::nullopt;

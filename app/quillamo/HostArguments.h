@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "records/Language.h"
+
 // The desktop host's command line.
 struct HostArguments {
     std::string dataDir;
@@ -15,6 +17,7 @@ struct HostArguments {
     std::string script;
     std::string screenshot;
     std::optional<std::uint32_t> seed;
+    std::optional<Language::ID> language;
     bool help = false;
 
     // The arguments after the program name, or nothing and `error` saying which one

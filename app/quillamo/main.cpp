@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
+#include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
     }
     if (arguments->seed) {
         SeedSource::fix(*arguments->seed);
+    }
+    if (arguments->language) {
+        Language::fix(*arguments->language);
     }
 
     engine::HostOptions options;
