@@ -16,6 +16,7 @@ struct HostArguments {
     long frames = 0;
     std::string script;
     std::string screenshot;
+    std::string audioOut;
     std::optional<std::uint32_t> seed;
     std::optional<Language::ID> language;
     bool noAds = false;
