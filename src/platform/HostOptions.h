@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/FrameReport.h"
 
 namespace engine {
 
@@ -14,6 +17,8 @@ struct HostOptions {
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
+    // Called after every windowed frame (the player's-view benchmark); may be empty.
+    std::function<void(const FrameReport&)> onFrame;
 };
 
 }  // namespace engine
