@@ -21,6 +21,7 @@ struct HostOptions {
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
+    std::string audioOut;      // headless: the mixed sound of every frame, as a WAV
     // Called after every windowed frame (the player's-view benchmark); may be empty.
     std::function<void(const FrameReport&)> onFrame;
 };

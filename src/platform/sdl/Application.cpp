@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/AppLifecycle.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
@@ -137,12 +138,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         window = opened.get();
         return opened;
     });
+    Audio& audio = Audio::getInstance();
+    audio.openDevice();
     const bool launched = app.launch();
     if (launched && !director.hasView()) {
         director.createView("quillamo", app.viewSettings());
     }
     if (!launched || window == nullptr) {
         director.reset();
+        audio.close();
         sdl::SdlRuntime::stop();
         return 1;
     }
@@ -178,6 +182,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         const double step = clock.waitForFrame(director.frameInterval());
         const Uint64 woke = SDL_GetPerformanceCounter();
         director.runFrame(step, true);
+        audio.frameDone();
         ++framesRun;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         if (options.onFrame) {
@@ -197,6 +202,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         Device::log("Cannot remember the window's size and fullscreen state");
     }
     director.reset();
+    audio.close();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
 }
@@ -204,9 +210,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
     Screenshots screenshots;
+    Audio& audio = Audio::getInstance();
+    bool recorded = true;
     {
         HeadlessRunner runner;
+        if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
+            return 1;
+        }
         if (!app.launch()) {
+            audio.close();
             return 1;
         }
         Director& director = Director::instance();
@@ -221,16 +233,18 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         long framesRun = 0;
         while (scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun < limit)) {
             runner.step();
+            audio.frameDone();
             ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
         }
+        recorded = audio.close();
         screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() ? 1 : 0;
+    return screenshots.failed() || !recorded ? 1 : 0;
 }
 
 }  // namespace engine
