@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Text.h"
+#include "ui/Text.h"
 
 // Every caption the screens show, in one table, so that no screen spells a text
 // itself. Texts with %s take one number already formatted by Utils::formatNumber.

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "screens/Text.h"
+#include "ui/Text.h"
 
 // The tips of the home screen's hint panel. They are handed out in runs: each run
 // shows every tip once in a fresh random order, so a tip repeats only across the
