@@ -235,13 +235,18 @@ void KeyValueStore::close()
 
 int KeyValueStore::getInteger(const std::string& key, int defaultValue)
 {
+    const std::int64_t value = getWideInteger(key, defaultValue);
+    return fitsInt(value) ? static_cast<int>(value) : defaultValue;
+}
+
+std::int64_t KeyValueStore::getWideInteger(const std::string& key, std::int64_t defaultValue)
+{
     Statement select(open() ? db : nullptr, selectValue);
     if (!select.bindKey(key) || sqlite3_step(select.get()) != SQLITE_ROW
         || sqlite3_column_type(select.get(), 0) != SQLITE_INTEGER) {
         return defaultValue;
     }
-    const sqlite3_int64 value = sqlite3_column_int64(select.get(), 0);
-    return fitsInt(value) ? static_cast<int>(value) : defaultValue;
+    return sqlite3_column_int64(select.get(), 0);
 }
 
 bool KeyValueStore::getBytes(const std::string& key, Bytes& value)

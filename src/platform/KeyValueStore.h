@@ -57,6 +57,8 @@ public:
     // defaultValue when the key holds no integer (absent, a byte string, or a stored
     // number outside the range of int).
     int getInteger(const std::string& key, int defaultValue = 0);
+    // The whole stored integer, 64 bits; defaultValue when the key holds none.
+    std::int64_t getWideInteger(const std::string& key, std::int64_t defaultValue = 0);
     bool setInteger(const std::string& key, int value);
 
     // False when the key holds no byte string; `value` is then unchanged.

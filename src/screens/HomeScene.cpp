@@ -99,6 +99,13 @@ std::uint32_t spanOf(const ExpTable::Entry& entry)
     return static_cast<std::uint32_t>(entry.span);
 }
 
+// The experience into the level; the table's end marker has no span and no next
+// level, so there the bar's number is the whole lifetime experience.
+std::uint32_t withinLevel(const std::uint32_t experience, const std::uint32_t threshold, const std::uint32_t span)
+{
+    return span == 0 ? experience : experience - (threshold - span);
+}
+
 engine::Label* createBrownLabel(const std::string& text, const char* font, const float size)
 {
     engine::Label* label = engine::Label::create(text, font, size);
@@ -233,7 +240,7 @@ void HomeScene::reconcileProfile()
         profile.level = entry.level;
         UserData::Save(profile.level, profile.experience);
     }
-    drawUserProfile(profile.level, profile.experience - (entry.threshold - spanOf(entry)), spanOf(entry));
+    drawUserProfile(profile.level, withinLevel(profile.experience, entry.threshold, spanOf(entry)), spanOf(entry));
 }
 
 void HomeScene::addHintPanel()
@@ -361,12 +368,12 @@ void HomeScene::update(float)
         return;
     }
     shownExp_ = std::min(shownExp_ + step_, targetExp_);
-    std::uint32_t within = shownExp_ - (entryThreshold_ - entrySpan_);
+    std::uint32_t within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     // Also true when the bar is still on an earlier level than the cached entry:
     // the difference then wraps around.
     if (within >= entrySpan_) {
         cacheEntry(shownExp_);
-        within = shownExp_ - (entryThreshold_ - entrySpan_);
+        within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     }
     drawUserProfile(entryLevel_, within, entrySpan_);
 }
