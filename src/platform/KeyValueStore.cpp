@@ -209,6 +209,7 @@ bool KeyValueStore::open()
     if (opening != Opening::Done) {
         close();
     }
+    openError_ = opening == Opening::Done ? std::string() : why;
     return opening == Opening::Done;
 }
 
@@ -403,6 +404,11 @@ bool KeyValueStore::canWrite()
 const std::string& KeyValueStore::setAsideFile() const
 {
     return setAside_;
+}
+
+const std::string& KeyValueStore::openError() const
+{
+    return openError_;
 }
 
 bool KeyValueStore::journalPending() const

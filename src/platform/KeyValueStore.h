@@ -84,6 +84,8 @@ public:
     // foreign kv table) is renamed to "<file>.unreadable-<date>-<time>" beside the new
     // one, never deleted, and said once on standard error. The name it got, or empty.
     const std::string& setAsideFile() const;
+    // Why the file could not be opened the last time it was tried, or empty.
+    const std::string& openError() const;
     // A journal lies beside the file: a crash mid-write left it, or a write is going on.
     bool journalPending() const;
 
@@ -130,4 +132,5 @@ private:
     int batchDepth = 0;
     bool batchFailed = false;
     std::string setAside_;
+    std::string openError_;
 };

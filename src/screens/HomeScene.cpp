@@ -38,6 +38,7 @@
 #include "screens/HelpScene.h"
 #include "screens/InformationDialog.h"
 #include "screens/MessageDialog.h"
+#include "screens/StoreNotice.h"
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
@@ -169,6 +170,7 @@ bool HomeScene::init()
         notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
         addChild(notice);
     }
+    addStoreNotices();
     drawHint(0.25f);
 
     engine::KeyListener* keys = engine::KeyListener::create();
@@ -177,6 +179,20 @@ bool HomeScene::init()
     AdvertiseManager::getInstance()->showInterstitialImage();
     startUpdates();
     return true;
+}
+
+// Between the icons and the play button, where nothing else is: records that cannot
+// be saved are said on every visit; an unreadable file kept aside, once.
+void HomeScene::addStoreNotices()
+{
+    if (engine::Node* notice = StoreNotice::createUnwritableNotice()) {
+        notice->setPosition(VisibleArea::get().at(0.5f, 4.6f / 16.0f));
+        addChild(notice);
+    }
+    std::string message;
+    if (StoreNotice::takeSetAsideMessage(message)) {
+        MessageDialog::createDialog(message, nullptr, true, this, MessageDialog::TYPE_OK);
+    }
 }
 
 // Developer buttons that move the lifetime experience by a level at a time.
