@@ -8,12 +8,13 @@
 // The desktop host's command line.
 struct HostArguments {
     std::string dataDir;
-    float scale = 0.5f;
+    std::optional<float> scale;
     bool fullscreen = false;
     bool headless = false;
     long frames = 0;
     std::string script;
     std::string screenshot;
+    std::string audioOut;
     std::optional<std::uint32_t> seed;
     bool noAds = false;
     bool help = false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/FrameReport.h"
 
 namespace engine {
 
@@ -9,11 +13,17 @@ class InputScript;
 // How the host runs the game: window options and the testing aids shared by the
 // windowed and the headless run.
 struct HostOptions {
-    float scale = 0.5f;        // window size = design size × scale (in screen points)
-    bool fullscreen = false;
+    // Window size = design size × scale (in screen points); unset: as the player
+    // left it last time, or half the design size the first time.
+    std::optional<float> scale;
+    bool fullscreen = false;   // true: fullscreen; false: as the player left it
+    std::string icon;          // asset shown as the window's icon ("" = none)
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
+    std::string audioOut;      // headless: the mixed sound of every frame, as a WAV
+    // Called after every windowed frame (the player's-view benchmark); may be empty.
+    std::function<void(const FrameReport&)> onFrame;
 };
 
 }  // namespace engine

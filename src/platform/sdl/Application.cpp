@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/AppLifecycle.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
@@ -130,16 +131,22 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     Director& director = Director::instance();
     sdl::WindowView* window = nullptr;
     director.setViewFactory([&](const std::string& name, const ViewSettings&) -> std::unique_ptr<View> {
-        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, options);
+        // The design size is known by now: the launch sets it before it asks for the view.
+        const WindowPlacement placement = WindowPlacement::starting(WindowPlacement::load(), options.scale,
+                                                                    options.fullscreen, director.designSize());
+        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, placement, options.icon);
         window = opened.get();
         return opened;
     });
+    Audio& audio = Audio::getInstance();
+    audio.openDevice();
     const bool launched = app.launch();
     if (launched && !director.hasView()) {
         director.createView("quillamo", app.viewSettings());
     }
     if (!launched || window == nullptr) {
         director.reset();
+        audio.close();
         sdl::SdlRuntime::stop();
         return 1;
     }
@@ -155,6 +162,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     long framesRun = 0;
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
     while (scriptGoesOn && !director.hasEnded()) {
+        const Uint64 started = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             input.handle(event);
@@ -170,9 +178,18 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             clock.restart();
             continue;
         }
-        director.runFrame(clock.waitForFrame(director.frameInterval()), true);
+        const Uint64 polled = SDL_GetPerformanceCounter();
+        const double step = clock.waitForFrame(director.frameInterval());
+        const Uint64 woke = SDL_GetPerformanceCounter();
+        director.runFrame(step, true);
+        audio.frameDone();
         ++framesRun;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        if (options.onFrame) {
+            const Uint64 done = SDL_GetPerformanceCounter();
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            options.onFrame({framesRun, static_cast<double>(polled - started + done - woke) / frequency});
+        }
         if (options.frames > 0 && framesRun >= options.frames) {
             break;
         }
@@ -181,7 +198,11 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         screenshots.take(options.screenshot, capture);
     }
     screenshots.checkAllTaken(player, framesRun);
+    if (!window->placement().save()) {
+        Device::log("Cannot remember the window's size and fullscreen state");
+    }
     director.reset();
+    audio.close();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
 }
@@ -189,9 +210,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
     Screenshots screenshots;
+    Audio& audio = Audio::getInstance();
+    bool recorded = true;
     {
         HeadlessRunner runner;
+        if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
+            return 1;
+        }
         if (!app.launch()) {
+            audio.close();
             return 1;
         }
         Director& director = Director::instance();
@@ -206,16 +233,18 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         long framesRun = 0;
         while (scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun < limit)) {
             runner.step();
+            audio.frameDone();
             ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
         }
+        recorded = audio.close();
         screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() ? 1 : 0;
+    return screenshots.failed() || !recorded ? 1 : 0;
 }
 
 }  // namespace engine
