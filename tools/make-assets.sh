@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Redraws every image of the game under assets/ and lays them all out on one
-# contact page, BUILD_DIR/assets-contact.png, to look at after a change.
+# Redraws every image of the game under assets/ and the desktop icons under
+# desktop/icons/, and lays the sheets out on one contact page,
+# BUILD_DIR/assets-contact.png, to look at after a change.
 #   bash tools/make-assets.sh BUILD_DIR
 # The drawing is deterministic: two runs write byte-identical files.
 set -euo pipefail
@@ -18,3 +19,5 @@ done
 mkdir -p "$build_dir"
 PYTHONPATH="$root/tools" PYTHONDONTWRITEBYTECODE=1 \
   "$python" -m assetgen "$root/assets" "$build_dir/assets-contact.png"
+PYTHONPATH="$root/tools" PYTHONDONTWRITEBYTECODE=1 \
+  "$python" -m assetgen.desktopicons "$root/desktop/icons"

@@ -27,7 +27,23 @@ bool readScale(const std::string& text, float& value)
 const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
-           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n";
+           "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
+           "                [--no-ads] [--help] [--version]\n";
+}
+
+const char* HostArguments::options()
+{
+    return "  --data-dir DIR    keep the records in DIR (default $XDG_DATA_HOME/quillamo or ~/.local/share/quillamo)\n"
+           "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4 (default 0.5)\n"
+           "  --fullscreen      fill the screen instead of opening a window\n"
+           "  --headless        run without a window, on the frame clock (1/60 s a frame), as fast as it goes\n"
+           "  --frames N        stop after N frames\n"
+           "  --script FILE     play timed input from FILE, one event a line (\"120 tap 540 300\")\n"
+           "  --screenshot PNG  write the last frame to PNG at the end of the run\n"
+           "  --seed N          fix every random draw, so the same input gives the same run\n"
+           "  --no-ads          show no banner and no interstitial\n"
+           "  --help            print this help and exit\n"
+           "  --version         print the version and exit\n";
 }
 
 std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>& args, std::string& error)
@@ -42,8 +58,12 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.fullscreen = true;
         } else if (option == "--headless") {
             result.headless = true;
+        } else if (option == "--no-ads") {
+            result.noAds = true;
         } else if (option == "--help" || option == "-h") {
             result.help = true;
+        } else if (option == "--version") {
+            result.version = true;
         } else if (option == "--data-dir" || option == "--script" || option == "--screenshot") {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
@@ -53,10 +73,12 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             (option == "--data-dir" ? result.dataDir : option == "--script" ? result.script : result.screenshot) = *text;
         } else if (option == "--scale") {
             const std::string* text = value();
-            if (text == nullptr || !readScale(*text, result.scale)) {
+            float scale = 0.0f;
+            if (text == nullptr || !readScale(*text, scale)) {
                 error = "--scale needs a number from 0.1 to 4";
                 return std::nullopt;
             }
+            result.scale = scale;
         } else if (option == "--frames") {
             const std::string* text = value();
             if (text == nullptr || !readWhole(*text, result.frames) || result.frames < 1) {

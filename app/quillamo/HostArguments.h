@@ -8,17 +8,21 @@
 // The desktop host's command line.
 struct HostArguments {
     std::string dataDir;
-    float scale = 0.5f;
+    std::optional<float> scale;
     bool fullscreen = false;
     bool headless = false;
     long frames = 0;
     std::string script;
     std::string screenshot;
     std::optional<std::uint32_t> seed;
+    bool noAds = false;
     bool help = false;
+    bool version = false;
 
     // The arguments after the program name, or nothing and `error` saying which one
     // is wrong.
     static std::optional<HostArguments> parse(const std::vector<std::string>& args, std::string& error);
+    // The synopsis; options() has a line for each option.
     static const char* usage();
+    static const char* options();
 };

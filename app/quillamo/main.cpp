@@ -5,6 +5,7 @@
 
 #include "HostArguments.h"
 #include "platform/Application.h"
+#include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
 #include "rules/SeedSource.h"
@@ -22,7 +23,13 @@ int main(int argc, char** argv)
         return 2;
     }
     if (arguments->help) {
+        std::fputs("quillamo: the number-block puzzle game\n", stdout);
         std::fputs(HostArguments::usage(), stdout);
+        std::fputs(HostArguments::options(), stdout);
+        return 0;
+    }
+    if (arguments->version) {
+        std::printf("quillamo %s\n", engine::Device::appVersion().c_str());
         return 0;
     }
     if (arguments->headless && arguments->frames == 0 && arguments->script.empty()) {
@@ -38,12 +45,17 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (!arguments->headless && !engine::Application::hasDisplay()) {
-        std::fputs("quillamo: no display to open a window on; use --headless to run without one\n", stderr);
+    if (!arguments->headless && !engine::Application::hasDisplay(error)) {
+        std::fprintf(stderr, "quillamo: no display could be opened for a window (%s); use --headless to run without one\n",
+                     error.c_str());
         return 1;
     }
     if (!arguments->dataDir.empty()) {
         KeyValueStore::setDirectory(arguments->dataDir);
+    }
+    if (!KeyValueStore::getInstance().prepareDirectory(error)) {
+        std::fprintf(stderr, "quillamo: cannot keep the records in %s\n", error.c_str());
+        return 1;
     }
     if (arguments->seed) {
         SeedSource::fix(*arguments->seed);
@@ -52,11 +64,12 @@ int main(int argc, char** argv)
     engine::HostOptions options;
     options.scale = arguments->scale;
     options.fullscreen = arguments->fullscreen;
+    options.icon = "app_icon.webp";
     options.frames = arguments->frames;
     options.script = script ? &*script : nullptr;
     options.screenshot = arguments->screenshot;
 
-    AppDelegate app;
+    AppDelegate app(arguments->noAds ? AppDelegate::Ads::Off : AppDelegate::Ads::On);
     return arguments->headless ? engine::Application::runHeadless(app, options)
                                : engine::Application::runWindowed(app, options);
 }

@@ -142,7 +142,13 @@ double playGames(int count, std::vector<Outcome>& games)
 const char* PlayCommand::usage()
 {
     return "play --games N [--ai 0|1|2] [--mode standard|endless] [--difficulty easy|normal|hard]\n"
-           "                    [--seed S] [--data-dir DIR]   the autoplayer plays N games; JSON lines";
+           "                    [--seed S] [--data-dir DIR]   the autoplayer plays N games; JSON lines\n"
+           "      --games N        how many games to play, one after the other\n"
+           "      --ai 0|1|2       the autoplayer: 0 one shot ahead, 1 and 2 look further ahead (default 2)\n"
+           "      --mode M         standard (won at the goal line) or endless (default standard)\n"
+           "      --difficulty D   easy, normal or hard: the starting speed (default normal)\n"
+           "      --seed S         fix every random draw, so the same options give the same games\n"
+           "      --data-dir DIR   keep the records in DIR (default: a scratch store, deleted afterwards)";
 }
 
 int PlayCommand::run(const std::vector<std::string>& args)
@@ -162,6 +168,10 @@ int PlayCommand::run(const std::vector<std::string>& args)
         }
     }
     KeyValueStore::setDirectory(scratch ? scratch->path() : options->dataDir);
+    if (!KeyValueStore::getInstance().prepareDirectory(error)) {
+        std::cerr << "quillamo-sim play: cannot keep the records in " << error << '\n';
+        return 1;
+    }
     if (options->seed) {
         SeedSource::fix(*options->seed);
     }

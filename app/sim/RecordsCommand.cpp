@@ -181,7 +181,8 @@ std::optional<std::string> dataDirectory(const std::vector<std::string>& args)
 
 const char* RecordsCommand::usage()
 {
-    return "records [--data-dir DIR]   the stored records as JSON (the store is only read)";
+    return "records [--data-dir DIR]   the stored records as JSON (the store is only read)\n"
+           "      --data-dir DIR   the records kept in DIR (default $XDG_DATA_HOME/quillamo or ~/.local/share/quillamo)";
 }
 
 int RecordsCommand::run(const std::vector<std::string>& args)

@@ -6,6 +6,7 @@
 
 #include "PlayCommand.h"
 #include "RecordsCommand.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -20,12 +21,19 @@ const Command commands[] = {
     {"records", RecordsCommand::run, RecordsCommand::usage},
 };
 
+void writeUsage(std::ostream& out)
+{
+    out << "usage:\n";
+    for (const Command& command : commands) {
+        out << "  quillamo-sim " << command.usage() << '\n';
+    }
+    out << "  quillamo-sim --help       this help\n"
+           "  quillamo-sim --version    the version of the game\n";
+}
+
 int printUsage()
 {
-    std::cerr << "usage:\n";
-    for (const Command& command : commands) {
-        std::cerr << "  quillamo-sim " << command.usage() << '\n';
-    }
+    writeUsage(std::cerr);
     return 2;
 }
 
@@ -35,6 +43,15 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         return printUsage();
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        std::cout << "quillamo-sim: the game's headless tools\n";
+        writeUsage(std::cout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quillamo-sim " << engine::Device::appVersion() << '\n';
+        return 0;
     }
     for (const Command& command : commands) {
         if (std::strcmp(argv[1], command.name) == 0) {

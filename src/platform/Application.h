@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/HostOptions.h"
 
 namespace engine {
@@ -18,8 +20,9 @@ public:
     // No window: frames stepped at the frame interval as fast as they go, until the
     // frame limit, the script's end or quit line, or the director's end.
     static int runHeadless(AppLifecycle& app, const HostOptions& options);
-    // Whether a window can be opened at all (a display is there).
-    static bool hasDisplay();
+    // Whether a window can be opened at all (a display is there and answers);
+    // otherwise `why` says what is missing.
+    static bool hasDisplay(std::string& why);
 };
 
 }  // namespace engine

@@ -64,13 +64,24 @@ std::string AssetResolver::asset(const std::string& name)
     if (name.empty()) {
         return {};
     }
-    for (const fs::path& dir : {fs::path(QUILLAMO_ASSET_DIR), executableDir() / "assets"}) {
-        const fs::path candidate = dir / name;
+    for (const std::string& dir : searchPath(executableDir().string())) {
+        const fs::path candidate = fs::path(dir) / name;
         if (isFile(candidate)) {
             return candidate.string();
         }
     }
     return {};
+}
+
+std::vector<std::string> AssetResolver::searchPath(const std::string& executableDir)
+{
+    if (executableDir.empty()) {
+        // Without its own location the game must not guess from the working directory.
+        return {QUILLAMO_ASSET_DIR};
+    }
+    const fs::path self(executableDir);
+    return {(self / QUILLAMO_INSTALLED_ASSET_DIR).lexically_normal().string(), (self / "assets").string(),
+            QUILLAMO_ASSET_DIR};
 }
 
 std::string AssetResolver::font(const std::string& name, std::string& error)

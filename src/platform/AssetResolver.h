@@ -8,10 +8,16 @@ namespace engine {
 // Finds the files behind the names the game uses.
 class AssetResolver {
 public:
-    // An image or other file by its name under assets/ ("block.webp"): first the
-    // source tree's assets folder (QUILLAMO_ASSET_DIR), then assets/ beside the
-    // executable. Empty when it is in neither.
+    // An image or other file by its name under assets/ ("block.webp"), looked for
+    // in the folders of searchPath(). Empty when it is in none.
     static std::string asset(const std::string& name);
+    // Where the assets are looked for, in order, for an executable in `executableDir`:
+    // the installed data folder (QUILLAMO_INSTALLED_ASSET_DIR relative to it, so an
+    // installed game finds its own data wherever its prefix is), then assets/ beside
+    // it, then the source tree's assets folder (QUILLAMO_ASSET_DIR) for a
+    // development build. The game behaves the same from any working directory;
+    // an unknown `executableDir` leaves only the source tree.
+    static std::vector<std::string> searchPath(const std::string& executableDir);
     // The installed font for a font file name the game uses
     // ("fonts/rounded-mplus-1c-medium.ttf" and the others of the game's font table);
     // an asset of that name wins when there is one. Empty, with `error` naming the

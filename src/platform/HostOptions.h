@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -9,8 +10,11 @@ class InputScript;
 // How the host runs the game: window options and the testing aids shared by the
 // windowed and the headless run.
 struct HostOptions {
-    float scale = 0.5f;        // window size = design size × scale (in screen points)
-    bool fullscreen = false;
+    // Window size = design size × scale (in screen points); unset: as the player
+    // left it last time, or half the design size the first time.
+    std::optional<float> scale;
+    bool fullscreen = false;   // true: fullscreen; false: as the player left it
+    std::string icon;          // asset shown as the window's icon ("" = none)
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit

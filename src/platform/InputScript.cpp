@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +140,13 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error)
 {
+    // A directory opens as an empty stream; a script that is not a file is an error,
+    // not an empty script.
+    std::error_code notFile;
+    if (std::filesystem::is_directory(path, notFile)) {
+        error = path + " is a directory, not a script file";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         error = "cannot read " + path;

@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -155,6 +156,24 @@ std::string KeyValueStore::defaultDirectory()
     }
     const char* home = std::getenv("HOME");
     return std::string(home != nullptr ? home : ".") + "/.local/share/quillamo";
+}
+
+bool KeyValueStore::prepareDirectory(std::string& why) const
+{
+    const std::filesystem::path dir = std::filesystem::path(getFilePath()).parent_path();
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    std::error_code notDirectory;
+    if (!std::filesystem::is_directory(dir, notDirectory)) {
+        const std::error_code& cause = error ? error : notDirectory;
+        why = dir.string() + ": " + (cause ? cause.message() : std::string("not a directory"));
+        return false;
+    }
+    if (access(dir.c_str(), W_OK | X_OK) != 0) {
+        why = dir.string() + ": " + std::generic_category().message(errno);
+        return false;
+    }
+    return true;
 }
 
 std::string KeyValueStore::getFilePath() const

@@ -69,6 +69,11 @@ public:
     // that flushes learns of a broken store.
     bool flush();
 
+    // Makes the data directory if need be and checks that the store can live in it
+    // (a directory this process may write in); false with `why` saying what is
+    // wrong with it, for the hosts to refuse a --data-dir that would keep nothing.
+    bool prepareDirectory(std::string& why) const;
+
     std::string getFilePath() const;
     bool fileExists() const;
     // Closes the connection and removes the file (with any journal SQLite left

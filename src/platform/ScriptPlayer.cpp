@@ -60,6 +60,13 @@ void ScriptPlayer::deliverOne(const ScriptEvent& event, EventDispatcher& events,
     }
 }
 
+const ScriptEvent* ScriptPlayer::missedScreenshot() const
+{
+    const auto missed = std::find_if(due_.begin() + static_cast<std::ptrdiff_t>(next_), due_.end(),
+                                     [](const Due& due) { return due.event.kind == ScriptEvent::Kind::Screenshot; });
+    return missed != due_.end() ? &missed->event : nullptr;
+}
+
 long ScriptPlayer::lastFrame() const
 {
     return due_.empty() ? 0 : due_.back().frame;

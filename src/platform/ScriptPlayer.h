@@ -24,6 +24,9 @@ public:
     bool deliver(long framesRun, EventDispatcher& events, const ScreenshotTaker& screenshot);
     // The frame after which nothing is left to do.
     long lastFrame() const;
+    // The first screenshot line the run stopped before (the frame limit, a quit
+    // line, the game's end), or null when every one was taken.
+    const ScriptEvent* missedScreenshot() const;
 
 private:
     struct Due {

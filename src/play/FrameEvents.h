@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,12 @@
 // What one frame of the game asks the play screen to show. The session only keeps
 // opaque handles of block sprites; it lists here what should happen to them, and
 // the scene plays the list at the end of the same frame.
+//
+// One handle, one fate per frame: a block leaves the screen at most once, by the
+// first of discard, hit, fall or farewell that names it, and whatever names it
+// after that is dropped. A discarded block has nothing left to show, so it also
+// loses a flash asked for earlier in the frame: a shot into the bottom row that a
+// new line pushes off in the same frame is the case that needs it.
 struct FrameEvents {
     using Handle = BlockHandle;
 
@@ -46,6 +53,47 @@ struct FrameEvents {
         float y = 0.0f;
     };
 
+    // The only ways in: each applies the rule above.
+    void discard(Handle handle)
+    {
+        if (!listable(handle)) {
+            return;
+        }
+        shotBlocks.erase(std::remove(shotBlocks.begin(), shotBlocks.end(), handle), shotBlocks.end());
+        discarded.push_back(handle);
+    }
+    void shoot(Handle handle)
+    {
+        if (handle != nullptr && !contains(discarded, handle)) {
+            shotBlocks.push_back(handle);
+        }
+    }
+    void hit(const Hit& hit)
+    {
+        if (listable(hit.handle)) {
+            hits.push_back(hit);
+        }
+    }
+    void fall(Handle handle)
+    {
+        if (listable(handle)) {
+            falls.push_back(handle);
+        }
+    }
+    void farewell(const Farewell& farewell)
+    {
+        if (listable(farewell.handle)) {
+            farewells.push_back(farewell);
+        }
+    }
+    // Whether the handle already leaves the screen in this frame.
+    bool leaves(Handle handle) const
+    {
+        const auto same = [handle](const auto& entry) { return entry.handle == handle; };
+        return contains(discarded, handle) || contains(falls, handle) ||
+               std::any_of(hits.begin(), hits.end(), same) || std::any_of(farewells.begin(), farewells.end(), same);
+    }
+
     std::vector<Handle> discarded;   // hide and remove from the screen
     std::vector<Handle> shotBlocks;  // flash and the downward trail
     std::vector<Hit> hits;           // erased or removed by the power move
@@ -70,5 +118,12 @@ struct FrameEvents {
         chainLabel.reset();
         powerFlash = false;
         levelChanged = false;
+    }
+
+private:
+    bool listable(Handle handle) const { return handle != nullptr && !leaves(handle); }
+    static bool contains(const std::vector<Handle>& list, Handle handle)
+    {
+        return std::find(list.begin(), list.end(), handle) != list.end();
     }
 };

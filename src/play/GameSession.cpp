@@ -193,7 +193,7 @@ void GameSession::bidFarewell(const RemovedBlockList& removed)
         ++i;
         const int r = scatter(farewellEngine());
         const float delay = static_cast<float>(0.016 * i + 0.016 * r * 0.01);
-        events.farewells.push_back({block.handle, delay, block.row < 0});
+        events.farewell({block.handle, delay, block.row < 0});
     }
 }
 
@@ -227,8 +227,8 @@ void GameSession::enterNewLine()
     // The shift overwrites the bottom row; its sprites go first.
     for (int column = 0; column < columns; ++column) {
         const Field::BlockData cell = field.get(column, rows - 1);
-        if (cell.number >= 1 && cell.handle != nullptr) {
-            events.discarded.push_back(cell.handle);
+        if (cell.number >= 1) {
+            events.discard(cell.handle);
         }
     }
     field.newLine();
@@ -241,10 +241,7 @@ void GameSession::enterNewLine()
 
 void GameSession::hitAt(const RemovedBlock& block)
 {
-    if (block.handle != nullptr) {
-        events.hits.push_back({block.handle, PlayGeometry::cellX(block.column),
-                               PlayGeometry::cellY(block.row, scrollOffset)});
-    }
+    events.hit({block.handle, PlayGeometry::cellX(block.column), PlayGeometry::cellY(block.row, scrollOffset)});
 }
 
 void GameSession::firePower()
@@ -275,7 +272,6 @@ void GameSession::erase()
     }
     scrollFreeze = std::max(scrollFreeze, eraseFreezeFrames);
     scoreRequest = fallRequest = lineCountRequest = true;
-    shavedHitsBegin = events.hits.size();
     for (const RemovedBlock& block : shaved) {
         hitAt(block);
         playData.AddShaveBlock(block.number, 1);
@@ -310,9 +306,7 @@ void GameSession::drop()
     }
     lineCountRequest = scoreRequest = true;
     for (const RemovedBlock& block : fallen) {
-        if (block.handle != nullptr) {
-            events.falls.push_back(block.handle);
-        }
+        events.fall(block.handle);
         playData.AddFallBlock(block.number, 1);
     }
     const auto n = static_cast<unsigned>(fallen.size());
@@ -403,19 +397,19 @@ int GameSession::scoreErased(const int base)
 {
     int sum = 0;
     float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
-    std::size_t hitIndex = shavedHitsBegin;
     for (const RemovedBlock& block : shaved) {
         const int points = ResolutionPoints::erased(base, block.number);
         sum += points;
         if (block.handle == nullptr) {
             continue;
         }
-        const FrameEvents::Hit& hit = events.hits[hitIndex++];
-        events.pointLabels.push_back({points, hit.x, hit.y - 30.0f, 0.45f});
-        minX = std::min(minX, hit.x);
-        maxX = std::max(maxX, hit.x);
-        minY = std::min(minY, hit.y);
-        maxY = std::max(maxY, hit.y);
+        const float x = PlayGeometry::cellX(block.column);
+        const float y = PlayGeometry::cellY(block.row, scrollOffset);
+        events.pointLabels.push_back({points, x, y - 30.0f, 0.45f});
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
     }
     const int bonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
     if (bonus > 0) {
@@ -501,9 +495,7 @@ void GameSession::countLinesAndLevel()
 void GameSession::follow(HelpBlock& guide, int number)
 {
     if (guide.number != number) {
-        if (guide.handle != nullptr) {
-            events.discarded.push_back(guide.handle);
-        }
+        events.discard(guide.handle);
         guide.handle = nullptr;
         guide.number = number;
     }
@@ -513,9 +505,7 @@ void GameSession::followBox()
 {
     const int number = box.get(0).number;
     if (playerBlock.number != number) {
-        if (playerBlock.handle != nullptr) {
-            events.discarded.push_back(playerBlock.handle);
-        }
+        events.discard(playerBlock.handle);
         playerBlock.handle = nullptr;
         playerBlock.number = number;
     }
@@ -532,8 +522,8 @@ void GameSession::followBox()
 
 void GameSession::releasePlayerBlock()
 {
-    if (playerBlock.number >= 1 && playerBlock.handle != nullptr) {
-        events.discarded.push_back(playerBlock.handle);
+    if (playerBlock.number >= 1) {
+        events.discard(playerBlock.handle);
     }
     playerBlock.number = 0;
     playerBlock.handle = nullptr;
@@ -574,9 +564,7 @@ bool GameSession::shoot()
     box.del();
     releasePlayerBlock();
     shaveRequest = turnTaken = chainRequest = true;
-    if (block.handle != nullptr) {
-        events.shotBlocks.push_back(block.handle);
-    }
+    events.shoot(block.handle);
     landingColumn = x;
     landingRow = row;
     return true;
@@ -625,8 +613,8 @@ void GameSession::restore(const SuspendData::State& state)
     for (int row = Field::NextLineRow; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const Field::BlockData cell = field.get(column, row);
-            if (cell.number >= 1 && cell.handle != nullptr) {
-                events.discarded.push_back(cell.handle);
+            if (cell.number >= 1) {
+                events.discard(cell.handle);
             }
         }
     }
@@ -638,8 +626,8 @@ void GameSession::restore(const SuspendData::State& state)
     }
     for (int slot = 0; slot < boxCapacity; ++slot) {
         const BlockBox::BlockData held = box.get(static_cast<unsigned>(slot));
-        if (held.number >= 1 && held.handle != nullptr) {
-            events.discarded.push_back(held.handle);
+        if (held.number >= 1) {
+            events.discard(held.handle);
         }
     }
     box.initProc(boxCapacity);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 
 #include "play/FrameEvents.h"
 #include "play/GameCondition.h"
@@ -125,7 +124,6 @@ private:
     // The erase and drop results of the frame, kept for the scoring step.
     RemovedBlockList shaved;
     RemovedBlockList fallen;
-    std::size_t shavedHitsBegin = 0;  // the erased blocks' entries in events.hits start here
     // Where the latest shot landed: the chain label appears there.
     int landingColumn = 0;
     int landingRow = 0;

@@ -36,25 +36,6 @@ constexpr int warningRow = 8;
 constexpr int scoreShownMax = 9'999'999;
 constexpr int linesShownMax = 999;
 
-Block* blockOf(BlockHandle handle)
-{
-    return static_cast<Block*>(handle);
-}
-
-// Held and guide blocks are drawn at the size of a cell whatever their picture.
-Block* makeHeldBlock(engine::Node& layer, int number, Block::BlockKind kind)
-{
-    Block* block = Block::create();
-    if (block == nullptr) {
-        return nullptr;
-    }
-    block->setKind(kind);
-    block->setNumber(number);
-    block->setScale(120.0f / block->contentSize().width);
-    layer.addChild(block);
-    return block;
-}
-
 Rgb boxColor(const BlockBox& box)
 {
     if (box.isEmpty(3)) return Rgb{0, 0, 255};
@@ -83,28 +64,35 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
 {
     const FrameEvents& events = session.events;
     for (BlockHandle handle : events.discarded) {
-        Block* block = blockOf(handle);
-        block->setVisible(false);
-        block->removeFromParent();
+        if (Block* block = blocks_.take(handle)) {
+            block->setVisible(false);
+            block->removeFromParent();
+        }
     }
     for (BlockHandle handle : events.shotBlocks) {
-        blockOf(handle)->Flash();
-        blockOf(handle)->Residual(-1.0f);
+        if (Block* block = blocks_.find(handle)) {
+            block->Flash();
+            block->Residual(-1.0f);
+        }
     }
     for (const FrameEvents::Hit& hit : events.hits) {
-        Block* block = blockOf(hit.handle);
-        block->setPosition(hit.x, hit.y);
-        block->setSlide(-1);
-        block->Hit();
+        if (Block* block = blocks_.take(hit.handle)) {
+            block->setPosition(hit.x, hit.y);
+            block->setSlide(-1);
+            block->Hit();
+        }
     }
     for (BlockHandle handle : events.falls) {
-        blockOf(handle)->Fall(0.0f);
+        if (Block* block = blocks_.take(handle)) {
+            block->Fall(0.0f);
+        }
     }
     for (const FrameEvents::Farewell& farewell : events.farewells) {
-        if (farewell.vanish) {
-            blockOf(farewell.handle)->Vanish(farewell.delay);
-        } else {
-            blockOf(farewell.handle)->Fall(farewell.delay);
+        Block* block = blocks_.take(farewell.handle);
+        if (block != nullptr && farewell.vanish) {
+            block->Vanish(farewell.delay);
+        } else if (block != nullptr) {
+            block->Fall(farewell.delay);
         }
     }
     if (events.powerFlash) {
@@ -169,11 +157,12 @@ void PlayScreen::updateField(GameSession& session)
             if (cell.number < 1) {
                 continue;
             }
-            Block* block = blockOf(cell.handle);
+            Block* block = blocks_.find(cell.handle);
             if (block == nullptr && (block = Block::create()) != nullptr) {
                 block->setKind(Block::Normal);
                 block->setNumber(cell.number);
                 scene_->addChild(block, fieldBlockZ);
+                blocks_.adopt(block);
                 field.set(column, row, cell.number, block);
             }
             if (block == nullptr) {
@@ -199,10 +188,10 @@ void PlayScreen::updateBlockBox(GameSession& session)
         if (data.number < 1) {
             continue;
         }
-        Block* block = blockOf(data.handle);
+        Block* block = blocks_.find(data.handle);
         if (block == nullptr) {
             engine::Device::log("!!ASSERT!! BlockBox tag is null.");
-            block = makeHeldBlock(*layout.blockLayer, data.number, Block::Normal);
+            block = makeHeldBlock(data.number, Block::Normal);
             box.set(slot, data.number, block);
         }
         if (block == nullptr) {
@@ -217,8 +206,8 @@ void PlayScreen::updatePlayerBlock(GameSession& session)
     PlayerBlock& player = session.playerBlock;
     const engine::Vec2 at{cellX(player.x), PlayGeometry::playerY(player.y)};
     if (player.number >= 1) {
-        Block* block = blockOf(player.handle);
-        if (block == nullptr && (block = makeHeldBlock(*layout.blockLayer, player.number, Block::Normal)) != nullptr) {
+        Block* block = blocks_.find(player.handle);
+        if (block == nullptr && (block = makeHeldBlock(player.number, Block::Normal)) != nullptr) {
             player.handle = block;
             block->Flash();
             if (session.caughtThisFrame) {
@@ -239,9 +228,9 @@ void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& con
         if (guide.number < 1) {
             return;
         }
-        Block* block = blockOf(guide.handle);
+        Block* block = blocks_.find(guide.handle);
         if (block == nullptr) {
-            block = makeHeldBlock(*layout.blockLayer, guide.number, Block::Guide);
+            block = makeHeldBlock(guide.number, Block::Guide);
             guide.handle = block;
         }
         if (block == nullptr) {
@@ -426,10 +415,25 @@ void PlayScreen::hideBoard(const GameSession& session)
     layout.blockLayer->setVisible(false);
     // Blocks caught from the field keep their field sprite in the box; they go too.
     for (unsigned slot = 0; slot < GameSession::boxCapacity; ++slot) {
-        if (Block* block = blockOf(session.box.get(slot).handle)) {
+        if (Block* block = blocks_.find(session.box.get(slot).handle)) {
             block->setVisible(false);
         }
     }
+}
+
+// Held and guide blocks are drawn at the size of a cell whatever their picture.
+Block* PlayScreen::makeHeldBlock(int number, Block::BlockKind kind)
+{
+    Block* block = Block::create();
+    if (block == nullptr) {
+        return nullptr;
+    }
+    block->setKind(kind);
+    block->setNumber(number);
+    block->setScale(120.0f / block->contentSize().width);
+    layout.blockLayer->addChild(block);
+    blocks_.adopt(block);
+    return block;
 }
 
 void PlayScreen::addTouchEffect(engine::Node& scene, const engine::Vec2& at)

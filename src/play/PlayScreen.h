@@ -4,7 +4,9 @@
 
 #include "platform/Rgb.h"
 #include "platform/Vec2.h"
+#include "play/LiveBlocks.h"
 #include "play/PlayScreenLayout.h"
+#include "visuals/Block.h"
 
 namespace engine {
 class Node;
@@ -55,9 +57,11 @@ private:
     void updateLineCounter(GameSession& session);
     void updatePowerButton(const GameSession& session);
     bool touchMode() const;
+    Block* makeHeldBlock(int number, Block::BlockKind kind);
 
     engine::Node* scene_ = nullptr;
     PlayScreenLayout layout;
+    LiveBlocks blocks_;
     bool borderWarning = false;
     int shownScore = -1;
     int operationMode = 0;

@@ -37,9 +37,27 @@ bool AppDelegate::fontsInstalled() const
     return true;
 }
 
+// The pictures every screen is built from; the help pages are not among them, as
+// the help screen says in place of a missing one which it is.
+bool AppDelegate::imagesPresent() const
+{
+    static const char* const images[] = {
+        "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
+        "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
+        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "touch.webp",
+    };
+    for (const char* name : images) {
+        if (engine::AssetResolver::asset(name).empty()) {
+            std::fprintf(stderr, "quillamo: the image %s is missing from the game's assets folder\n", name);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool AppDelegate::launch()
 {
-    if (!fontsInstalled()) {
+    if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
     engine::Director& director = engine::Director::instance();
@@ -50,7 +68,9 @@ bool AppDelegate::launch()
     director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);
     // The control scheme must be known before any screen is built.
     GameSetting::Load();
-    AdvertiseManager::getInstance()->initialize();
+    if (ads_ == Ads::On) {
+        AdvertiseManager::getInstance()->initialize();
+    }
     director.runScene(TitleScene::create());
     return true;
 }

@@ -6,6 +6,11 @@
 // and shows the title screen. In the background the frame loop simply stops.
 class AppDelegate : public engine::AppLifecycle {
 public:
+    // The desktop host can leave the ads out (--no-ads); the game always has them.
+    enum class Ads { On, Off };
+
+    explicit AppDelegate(Ads ads = Ads::On) : ads_(ads) {}
+
     engine::ViewSettings viewSettings() const override;
     bool launch() override;
     void enterBackground() override;
@@ -13,4 +18,7 @@ public:
 
 private:
     bool fontsInstalled() const;
+    bool imagesPresent() const;
+
+    const Ads ads_;
 };

@@ -63,4 +63,20 @@ TEST(AssetResolverTest, ImagesComeFromTheAssetsFolder)
     EXPECT_EQ(AssetResolver::asset(""), "");
 }
 
+TEST(AssetResolverTest, InstalledDataComesBeforeTheExecutablesFolderAndTheSourceTree)
+{
+    struct Case {
+        std::string executableDir;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"/usr/bin", {"/usr/share/quillamo", "/usr/bin/assets", QUILLAMO_ASSET_DIR}},
+        {"/opt/game/bin", {"/opt/game/share/quillamo", "/opt/game/bin/assets", QUILLAMO_ASSET_DIR}},
+        {"", {QUILLAMO_ASSET_DIR}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssetResolver::searchPath(c.executableDir), c.path) << c.executableDir;
+    }
+}
+
 }  // namespace

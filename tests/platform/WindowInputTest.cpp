@@ -34,9 +34,7 @@ protected:
     {
         Director::instance().reset();
         sdl::SdlRuntime::startVideo();
-        HostOptions options;
-        options.scale = 0.5f;
-        auto view = sdl::WindowView::open("test", options);
+        auto view = sdl::WindowView::open("test", {540, 960, false});
         window = view.get();
         Director::instance().setView(std::move(view));
         scene = Scene::create();
@@ -70,16 +68,28 @@ protected:
         }
         input->handle(event);
     }
-    void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0)
+    void key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE)
     {
         SDL_Event event{};
         event.type = type;
         event.key.keysym.sym = code;
+        event.key.keysym.mod = mod;
         event.key.repeat = repeat;
         input->handle(event);
     }
 
+    // Collects the keys the scene gets into `pressed` and `released`.
+    void listenToKeys()
+    {
+        KeyListener* keys = KeyListener::create();
+        keys->onPressed = [this](Key k) { pressed.push_back(k); };
+        keys->onReleased = [this](Key k) { released.push_back(k); };
+        scene->addListener(keys);
+    }
+
     LifecycleProbe app;
+    std::vector<Key> pressed;
+    std::vector<Key> released;
     sdl::WindowView* window = nullptr;
     Scene* scene = nullptr;
     std::unique_ptr<sdl::WindowInput> input;
@@ -160,12 +170,7 @@ TEST_F(WindowInputTest, TheWheelScrollsTheViewUnderThePointer)
 
 TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
 {
-    std::vector<Key> pressed;
-    std::vector<Key> released;
-    KeyListener* keys = KeyListener::create();
-    keys->onPressed = [&](Key k) { pressed.push_back(k); };
-    keys->onReleased = [&](Key k) { released.push_back(k); };
-    scene->addListener(keys);
+    listenToKeys();
     key(SDL_KEYDOWN, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_LEFT, 1);
     key(SDL_KEYUP, SDLK_LEFT);
@@ -174,6 +179,35 @@ TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
     key(SDL_KEYDOWN, SDLK_z);
     EXPECT_EQ(pressed, (std::vector<Key>{Key::Left, Key::Escape, Key::Z}));
     EXPECT_EQ(released, (std::vector<Key>{Key::Left, Key::Escape}));
+}
+
+TEST_F(WindowInputTest, F11AndAltEnterSwitchFullscreenWithoutTheGameSeeingThem)
+{
+    listenToKeys();
+    struct Case {
+        SDL_Keycode code;
+        Uint16 mod;
+    };
+    const Case switches[] = {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT},
+                             {SDLK_F11, KMOD_LSHIFT}};
+    bool fullscreen = false;
+    for (const Case& c : switches) {
+        key(SDL_KEYDOWN, c.code, 0, c.mod);
+        key(SDL_KEYDOWN, c.code, 1, c.mod);  // held: one switch only
+        key(SDL_KEYUP, c.code, 0, c.mod);
+        fullscreen = !fullscreen;
+        EXPECT_EQ(window->fullscreen(), fullscreen) << SDL_GetKeyName(c.code);
+        // Fullscreen or not, the window remembers the size it has as a window.
+        EXPECT_EQ(window->placement(), (WindowPlacement{540, 960, fullscreen}));
+    }
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(released.empty());
+    // Enter alone is the game's.
+    key(SDL_KEYDOWN, SDLK_RETURN);
+    key(SDL_KEYUP, SDLK_RETURN);
+    EXPECT_FALSE(window->fullscreen());
+    EXPECT_EQ(pressed, std::vector<Key>{Key::Enter});
+    EXPECT_EQ(released, std::vector<Key>{Key::Enter});
 }
 
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheDirector)

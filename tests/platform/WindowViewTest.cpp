@@ -36,9 +36,7 @@ TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
     }
     Director::instance().reset();
     ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-    HostOptions options;
-    options.scale = 0.5f;
-    auto window = sdl::WindowView::open("test", options);
+    auto window = sdl::WindowView::open("test", {540, 960, false});
     ASSERT_NE(window, nullptr);
     sdl::WindowView* view = window.get();
     Director::instance().setView(std::move(window));

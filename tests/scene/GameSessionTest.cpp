@@ -2,6 +2,8 @@
 // session alone, as the scene runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play/GameSession.h"
 #include "play/GlobalControlData.h"
 #include "rules/SeedSource.h"
@@ -342,3 +344,72 @@ TEST_F(GameSessionTest, ErasedAndDroppedBlocksEarnPointsWithALabelEach)
 }
 
 } // namespace
+
+namespace {
+
+// A column of 6s from row 0 to row 9 and a full row timer: a 6 shot into the
+// column lands in the bottom row, and the new line of the same frame pushes it off.
+class ShotPushedOffTest : public GameSessionTest {
+protected:
+    void SetUp() override
+    {
+        GameSessionTest::SetUp();
+        emptyBoard();
+        for (int row = 0; row < GameSession::rows - 1; ++row) {
+            s.field.set(2, row, 6, &sprites[row]);
+        }
+        s.box.add(6, &shotSprite);
+        frame();
+        s.playerBlock.x = 2;
+        s.scrollOffset = 120;
+    }
+
+    int sprites[GameSession::rows] = {};
+    int shotSprite = 0;
+};
+
+} // namespace
+
+TEST_F(ShotPushedOffTest, TheBlockIsDiscardedWithoutItsFlash)
+{
+    bool shot = false;
+    frame([&] { shot = s.shoot(); });
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(s.linesPushed, 1) << "the new line came in the same frame";
+    const auto& discarded = s.events.discarded;
+    EXPECT_EQ(std::count(discarded.begin(), discarded.end(), &shotSprite), 1);
+    EXPECT_TRUE(s.events.shotBlocks.empty()) << "a discarded block has nothing left to show";
+    EXPECT_EQ(s.field.get(2, 10).handle, &sprites[9]) << "row 9 moved down into the bottom row";
+}
+
+// Whatever order the steps of a frame name a handle in, it leaves the screen once.
+TEST(FrameEventsTest, OneHandleLeavesTheScreenOnceAFrame)
+{
+    int a = 0;
+    int b = 0;
+    struct Case {
+        const char* name;
+        void (*steps)(FrameEvents&, void*);
+        std::size_t discarded, shot, hits, falls, farewells;
+    };
+    const Case cases[] = {
+        {"shot, then discarded", [](FrameEvents& e, void* h) { e.shoot(h); e.discard(h); }, 1, 0, 0, 0, 0},
+        {"discarded, then shot", [](FrameEvents& e, void* h) { e.discard(h); e.shoot(h); }, 1, 0, 0, 0, 0},
+        {"shot, then hit", [](FrameEvents& e, void* h) { e.shoot(h); e.hit({h, 1, 2}); }, 0, 1, 1, 0, 0},
+        {"discarded twice", [](FrameEvents& e, void* h) { e.discard(h); e.discard(h); }, 1, 0, 0, 0, 0},
+        {"hit, then fallen", [](FrameEvents& e, void* h) { e.hit({h, 1, 2}); e.fall(h); }, 0, 0, 1, 0, 0},
+        {"fallen, then farewell", [](FrameEvents& e, void* h) { e.fall(h); e.farewell({h, 0.1f, false}); }, 0, 0, 0, 1, 0},
+        {"farewell, then discarded", [](FrameEvents& e, void* h) { e.farewell({h, 0.1f, true}); e.discard(h); }, 0, 0, 0, 0, 1},
+        {"a null handle", [](FrameEvents& e, void*) { e.shoot(nullptr); e.discard(nullptr); e.fall(nullptr); }, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FrameEvents events;
+        events.discard(&b);  // another block's fate changes nothing of this one
+        c.steps(events, &a);
+        EXPECT_EQ(events.discarded.size() - 1, c.discarded) << c.name;
+        EXPECT_EQ(events.shotBlocks.size(), c.shot) << c.name;
+        EXPECT_EQ(events.hits.size(), c.hits) << c.name;
+        EXPECT_EQ(events.falls.size(), c.falls) << c.name;
+        EXPECT_EQ(events.farewells.size(), c.farewells) << c.name;
+    }
+}

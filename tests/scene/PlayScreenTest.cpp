@@ -3,6 +3,8 @@
 // line, the power button, and a screenshot of a full power button.
 #include "SceneFixture.h"
 
+#include <algorithm>
+
 #include "platform/Director.h"
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -156,3 +158,48 @@ TEST_F(PlayScreenTest, AFullGaugeMakesThePowerButtonPressable)
 }
 
 } // namespace
+
+namespace {
+
+bool onScene(const engine::Node& scene, const void* handle)
+{
+    const auto& children = scene.children();
+    return std::any_of(children.begin(), children.end(), [handle](const engine::Node* child) { return child == handle; });
+}
+
+} // namespace
+
+// A 6 shot into the bottom row of a column while the row timer is full: the new
+// line of the same frame pushes it off the field. Its sprite goes, nothing plays
+// on it after that (under AddressSanitizer a stale sprite would be reported), and
+// the game goes on to its end as usual.
+TEST_F(PlayScreenTest, AShotThatTheSameFramesNewLinePushesOffLeavesCleanly)
+{
+    playOnEmptyBoard();
+    for (int row = 0; row < GameSession::rows - 1; ++row) {
+        game().field.set(2, row, 6, nullptr);
+    }
+    game().field.set(3, 0, 6, nullptr);
+    step();
+    runner->keyDown(engine::Key::Z);
+    runner->keyUp(engine::Key::Z);
+    step();
+    ASSERT_EQ(game().box.get(0).number, 6) << "caught from column 3";
+    const void* shotSprite = game().box.get(0).handle;
+    ASSERT_TRUE(onScene(*scene, shotSprite));
+    runner->keyDown(engine::Key::Left);
+    runner->keyUp(engine::Key::Left);
+    step();
+    ASSERT_EQ(game().playerBlock.x, 2);
+
+    game().scrollOffset = 120;
+    runner->keyDown(engine::Key::X);
+    runner->keyUp(engine::Key::X);
+    step();
+    EXPECT_EQ(game().linesPushed, 1) << "the shot and the new line came in one frame";
+    EXPECT_TRUE(game().box.isEmpty(3));
+    EXPECT_FALSE(onScene(*scene, shotSprite));
+    step();
+    EXPECT_EQ(game().phase, GamePhase::Failed) << "row 9 moved down into the bottom row";
+    step(60);
+}

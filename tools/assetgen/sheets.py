@@ -3,7 +3,7 @@ from it, and the function that draws it. The sizes and cells are what the game's
 code expects; the drawing inside each cell is free."""
 from collections import namedtuple
 
-from . import effects, helppages, icons, lettering, markers, panels, playfield, tile
+from . import appicon, effects, helppages, icons, lettering, markers, panels, playfield, tile
 
 Sheet = namedtuple('Sheet', 'name width height cells draw')
 
@@ -34,6 +34,8 @@ SHEETS = [
     Sheet('chip.webp', 240, 120, grid(2, 1, 120, 120), _sized(effects.chips)),
     Sheet('touch.webp', 360, 360, [(0, 0, 360, 360)], _sized(effects.touch_ring)),
     Sheet('dialog.webp', 480, 720, grid(2, 3, 240, 240), _sized(panels.dialog_sheet)),
+    # The window's icon; the desktop's sizes come from tools/assetgen/desktopicons.py.
+    Sheet('app_icon.webp', 256, 256, [(0, 0, 256, 256)], appicon.draw),
     Sheet('icon.webp', 960, 576, [(x, y, 192, 192) for x, y in icons.CELLS], _sized(icons.icon_sheet)),
 ] + [
     Sheet(name + '.webp', 960, 1080, [(0, 0, 960, 1080)], _sized(page))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/AppLifecycle.h"
 #include "platform/Device.h"
@@ -37,6 +38,17 @@ public:
     {
         if (!capture().savePng(path)) {
             Device::log("Cannot write the screenshot %s", path.c_str());
+            failed_ = true;
+        }
+    }
+    // A screenshot line the run stopped before fails the run too: a picture asked
+    // for and never made must not pass for one that was.
+    void checkAllTaken(const std::optional<ScriptPlayer>& player, long framesRun)
+    {
+        const ScriptEvent* missed = player ? player->missedScreenshot() : nullptr;
+        if (missed != nullptr) {
+            Device::log("The screenshot %s (script line %d, after frame %ld) was never taken: the run stopped after %ld frames",
+                        missed->path.c_str(), missed->line, missed->frame, framesRun);
             failed_ = true;
         }
     }
@@ -79,12 +91,30 @@ private:
 
 }  // namespace
 
-bool Application::hasDisplay()
+bool Application::hasDisplay(std::string& why)
 {
     if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    return sdl::SdlRuntime::startVideo();
+    // Only the kind of display the desktop names is tried: probing the other one
+    // prints its own complaint, and an unreachable display must end in one line.
+    if (!envSet("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, !envSet("WAYLAND_DISPLAY") ? "x11" : !envSet("DISPLAY") ? "wayland" : "wayland,x11");
+    }
+    if (!sdl::SdlRuntime::startVideo(&why)) {
+        return false;
+    }
+    // When the display named cannot be reached, SDL falls back to drivers that draw
+    // nowhere; a window nobody can see is no window, unless one was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    if (invisible && !envSet("SDL_VIDEODRIVER")) {
+        sdl::SdlRuntime::stop();
+        why = "only SDL's " + driver + " driver started";
+        return false;
+    }
+    return true;
 }
 
 int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
@@ -100,7 +130,10 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     Director& director = Director::instance();
     sdl::WindowView* window = nullptr;
     director.setViewFactory([&](const std::string& name, const ViewSettings&) -> std::unique_ptr<View> {
-        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, options);
+        // The design size is known by now: the launch sets it before it asks for the view.
+        const WindowPlacement placement = WindowPlacement::starting(WindowPlacement::load(), options.scale,
+                                                                    options.fullscreen, director.designSize());
+        std::unique_ptr<sdl::WindowView> opened = sdl::WindowView::open(name, placement, options.icon);
         window = opened.get();
         return opened;
     });
@@ -150,6 +183,10 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     if (!options.screenshot.empty()) {
         screenshots.take(options.screenshot, capture);
     }
+    screenshots.checkAllTaken(player, framesRun);
+    if (!window->placement().save()) {
+        Device::log("Cannot remember the window's size and fullscreen state");
+    }
     director.reset();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
@@ -172,14 +209,16 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
         const long limit = options.frames > 0 ? options.frames : (player ? player->lastFrame() + 1 : 0);
         bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
-        for (long framesRun = 1; scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun <= limit);
-             ++framesRun) {
+        long framesRun = 0;
+        while (scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun < limit)) {
             runner.step();
+            ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
         }
+        screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;

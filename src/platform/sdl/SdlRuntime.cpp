@@ -40,11 +40,13 @@ bool SdlRuntime::startImages()
     return imagesStarted;
 }
 
-bool SdlRuntime::startVideo()
+bool SdlRuntime::startVideo(std::string* why)
 {
     if (!videoRunning) {
         videoRunning = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (!videoRunning) {
+        if (!videoRunning && why != nullptr) {
+            *why = SDL_GetError();
+        } else if (!videoRunning) {
             Device::log("SDL: %s", SDL_GetError());
         }
     }

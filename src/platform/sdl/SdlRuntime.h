@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine::sdl {
 
 // Brings SDL's parts up on first use and down once at the end, so a test can make
@@ -8,8 +10,9 @@ class SdlRuntime {
 public:
     static bool startText();
     static bool startImages();
-    // The video subsystem, for a window; false (with the reason logged) without a display.
-    static bool startVideo();
+    // The video subsystem, for a window; false without a display, with the reason
+    // logged, or handed to `why` when the caller says it itself.
+    static bool startVideo(std::string* why = nullptr);
     static bool videoStarted();
     // Closes fonts and shuts every started part down.
     static void stop();

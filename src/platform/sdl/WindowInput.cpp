@@ -18,6 +18,12 @@ int fingerTouch(SDL_FingerID finger)
     return 1 + static_cast<int>(finger & 0x3FFFFFFF);
 }
 
+bool isFullscreenSwitch(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 WindowInput::WindowInput(WindowView& view, AppLifecycle& app) : view_(view), app_(app) {}
@@ -36,12 +42,32 @@ void WindowInput::handle(const SDL_Event& event)
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: handleFinger(event.tfinger); break;
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0) {
-            director.events().keyDown(keyFromSdl(event.key.keysym.sym));
-        }
-        break;
-    case SDL_KEYUP: director.events().keyUp(keyFromSdl(event.key.keysym.sym)); break;
+    case SDL_KEYUP: handleKey(event.key); break;
     default: break;
+    }
+}
+
+void WindowInput::handleKey(const SDL_KeyboardEvent& event)
+{
+    const SDL_Keycode code = event.keysym.sym;
+    EventDispatcher& events = Director::instance().events();
+    if (event.type == SDL_KEYUP) {
+        if (code == switchKey_) {
+            switchKey_ = SDLK_UNKNOWN;
+        } else {
+            events.keyUp(keyFromSdl(code));
+        }
+        return;
+    }
+    if (isFullscreenSwitch(event.keysym)) {
+        if (event.repeat == 0) {
+            switchKey_ = code;
+            view_.toggleFullscreen();
+        }
+        return;
+    }
+    if (event.repeat == 0) {
+        events.keyDown(keyFromSdl(code));
     }
 }
 

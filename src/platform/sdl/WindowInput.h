@@ -13,7 +13,9 @@ class WindowView;
 // Turns the window's SDL events into the engine's: mouse and fingers into touches,
 // the mouse wheel into wheel turns,
 // keys into key codes, minimise and restore into the application's background and
-// foreground calls, closing into the end of the director.
+// foreground calls, closing into the end of the director. F11 and Alt+Enter
+// switch the window to fullscreen and back; the game sees neither their press
+// nor their release.
 class WindowInput {
 public:
     WindowInput(WindowView& view, AppLifecycle& app);
@@ -23,6 +25,7 @@ public:
     bool takeRestored();
 
 private:
+    void handleKey(const SDL_KeyboardEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
     void handleWheel(const SDL_MouseWheelEvent& event);
@@ -33,6 +36,8 @@ private:
     bool minimised_ = false;
     bool restored_ = false;
     bool mouseDown_ = false;
+    // The key of the last fullscreen switch, until it is released.
+    SDL_Keycode switchKey_ = SDLK_UNKNOWN;
 };
 
 }  // namespace engine::sdl

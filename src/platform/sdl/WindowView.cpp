@@ -1,32 +1,50 @@
 #include "platform/sdl/WindowView.h"
 
-#include <cmath>
+#include <SDL_image.h>
 
+#include "platform/AssetResolver.h"
 #include "platform/Device.h"
-#include "platform/Director.h"
+#include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SurfacePixels.h"
 
 namespace engine::sdl {
 
-std::unique_ptr<WindowView> WindowView::open(const std::string& title, const HostOptions& options)
+std::unique_ptr<WindowView> WindowView::open(const std::string& title, const WindowPlacement& placement,
+                                             const std::string& icon)
 {
-    const Size design = Director::instance().designSize();
-    const int width = std::max(1, static_cast<int>(std::lround(design.width * options.scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(design.height * options.scale)));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) {
+    if (placement.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          placement.width, placement.height, flags);
     if (window == nullptr) {
         Device::log("Cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<WindowView>(new WindowView(window));
+    std::unique_ptr<WindowView> view(new WindowView(window, placement));
+    if (!icon.empty()) {
+        view->showIcon(icon);
+    }
+    return view;
 }
 
-WindowView::WindowView(SDL_Window* window) : window_(window) {}
+WindowView::WindowView(SDL_Window* window, const WindowPlacement& placement)
+    : window_(window), windowedWidth_(placement.width), windowedHeight_(placement.height)
+{
+}
+
+void WindowView::showIcon(const std::string& icon)
+{
+    const std::string path = AssetResolver::asset(icon);
+    SDL_Surface* picture = SdlRuntime::startImages() && !path.empty() ? IMG_Load(path.c_str()) : nullptr;
+    if (picture == nullptr) {
+        Device::log("Cannot show the window icon %s: %s", icon.c_str(), path.empty() ? "no such asset" : IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, picture);
+    SDL_FreeSurface(picture);
+}
 
 WindowView::~WindowView()
 {
@@ -76,6 +94,36 @@ Vec2 WindowView::pointsToPixels(float x, float y) const
 Image WindowView::pixels() const
 {
     return surfacePixels(SDL_GetWindowSurface(window_));
+}
+
+bool WindowView::fullscreen() const
+{
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// The desktop's own resolution, not a mode change: switching is instant and the
+// other screens stay as they are. Leaving it gives the window its old size back
+// (not every video driver does that by itself).
+void WindowView::toggleFullscreen()
+{
+    const bool leaving = fullscreen();
+    if (!leaving) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Device::log("Cannot switch the window %s fullscreen: %s", leaving ? "out of" : "to", SDL_GetError());
+    } else if (leaving) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+}
+
+WindowPlacement WindowView::placement() const
+{
+    WindowPlacement placement{windowedWidth_, windowedHeight_, fullscreen()};
+    if (!placement.fullscreen) {
+        SDL_GetWindowSize(window_, &placement.width, &placement.height);
+    }
+    return placement;
 }
 
 }  // namespace engine::sdl

@@ -5,20 +5,23 @@
 
 #include <SDL.h>
 
-#include "platform/HostOptions.h"
 #include "platform/Image.h"
 #include "platform/Vec2.h"
 #include "platform/View.h"
+#include "platform/WindowPlacement.h"
 #include "platform/sdl/FramePresenter.h"
 
 namespace engine::sdl {
 
-// The desktop window: resizable and high-DPI aware. Its frames are presented like
-// the headless view's (FramePresenter), letterboxed into the window's pixels.
+// The desktop window: resizable, high-DPI aware, switchable between a window and
+// the whole screen. Its frames are presented like the headless view's
+// (FramePresenter), letterboxed into the window's pixels.
 class WindowView : public View {
 public:
-    // Null, with the reason logged, when no window can be opened.
-    static std::unique_ptr<WindowView> open(const std::string& title, const HostOptions& options);
+    // Null, with the reason logged, when no window can be opened. `icon` is the
+    // asset the window shows as its icon ("" = none; a missing one is logged).
+    static std::unique_ptr<WindowView> open(const std::string& title, const WindowPlacement& placement,
+                                            const std::string& icon = "");
     ~WindowView() override;
 
     Size frameSize() const override;
@@ -30,10 +33,20 @@ public:
     Vec2 pointsToPixels(float x, float y) const;
     Image pixels() const;
 
+    void toggleFullscreen();
+    bool fullscreen() const;
+    // The window as it is now; fullscreen, with the size it has as a window.
+    WindowPlacement placement() const;
+
 private:
-    explicit WindowView(SDL_Window* window);
+    WindowView(SDL_Window* window, const WindowPlacement& placement);
+
+    void showIcon(const std::string& icon);
 
     SDL_Window* window_;
+    // Screen points of the window while it is not fullscreen.
+    int windowedWidth_;
+    int windowedHeight_;
     FramePresenter presenter_;
 };
 

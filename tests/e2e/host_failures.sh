@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The host never pretends: each thing that cannot be done ends the run with a
+# non-zero status and one line naming it; --help and --version answer and exit 0.
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+failures=0
+
+# expect STATUS PATTERN CMD...: CMD exits with STATUS (any non-zero for "fail") and
+# prints one line to standard error that matches PATTERN.
+expect() {
+    local want=$1 pattern=$2 status
+    shift 2
+    "$@" > "$work/out.txt" 2> "$work/err.txt"
+    status=$?
+    if [[ "$want" == fail && "$status" -eq 0 ]] || [[ "$want" != fail && "$status" -ne "$want" ]]; then
+        echo "FAIL: $* exited $status, expected $want"; cat "$work/err.txt"; failures=$((failures + 1)); return
+    fi
+    if [[ "$(wc -l < "$work/err.txt")" -ne 1 ]] || ! grep -q -- "$pattern" "$work/err.txt"; then
+        echo "FAIL: $* said, instead of one line matching \"$pattern\":"; cat "$work/err.txt"; failures=$((failures + 1))
+    fi
+}
+
+# As root every file is writable; the permission cases run as nobody then.
+as_user() {
+    if [[ "$(id -u)" -eq 0 ]]; then
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+    else
+        "$@"
+    fi
+}
+
+game="$build/quillamo"
+mkdir "$work/data" "$work/scripts" "$work/locked"
+chmod 555 "$work/locked"
+touch "$work/plain"
+printf '400 screenshot %s/late.png\n' "$work" > "$work/late.txt"
+printf '10 quit\n20 screenshot %s/after-quit.png\n' "$work" > "$work/after-quit.txt"
+
+expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4242 "$game" --data-dir "$work/data"
+expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY "$game" --data-dir "$work/data"
+expect fail "scripts is a directory, not a script file" "$game" --headless --script "$work/scripts" --data-dir "$work/data"
+expect fail "late.png (script line 1, after frame 400) was never taken: the run stopped after 60 frames" \
+    "$game" --headless --frames 60 --script "$work/late.txt" --data-dir "$work/data"
+expect fail "after-quit.png (script line 2, after frame 20) was never taken" \
+    "$game" --headless --script "$work/after-quit.txt" --data-dir "$work/data"
+expect fail "cannot keep the records in $work/plain: Not a directory" "$game" --headless --frames 5 --data-dir "$work/plain"
+expect fail "cannot keep the records in $work/plain/sub: Not a directory" "$game" --headless --frames 5 --data-dir "$work/plain/sub"
+expect fail "cannot keep the records in $work/locked: Permission denied" as_user "$game" --headless --frames 5 --data-dir "$work/locked"
+expect fail "cannot keep the records in $work/locked" as_user "$build/quillamo-sim" play --games 1 --data-dir "$work/locked"
+[[ ! -e "$work/late.png" ]] || { echo "FAIL: a screenshot after the frame limit was written"; failures=$((failures + 1)); }
+
+# --help and --version: standard output, exit 0; every option has its line.
+for program in "$game" "$build/quillamo-sim"; do
+    "$program" --version > "$work/version.txt" || { echo "FAIL: $program --version failed"; failures=$((failures + 1)); }
+    grep -Eq "^quillamo(-sim)? [0-9]+\.[0-9]+\.[0-9]+$" "$work/version.txt" ||
+        { echo "FAIL: $program --version said: $(cat "$work/version.txt")"; failures=$((failures + 1)); }
+    "$program" --help > "$work/help.txt" || { echo "FAIL: $program --help failed"; failures=$((failures + 1)); }
+done
+for option in --data-dir --scale --fullscreen --headless --frames --script --screenshot --seed --no-ads --help --version; do
+    "$game" --help | grep -Eq "^  $option " || { echo "FAIL: quillamo --help has no line for $option"; failures=$((failures + 1)); }
+done
+for option in --games --ai --mode --difficulty --seed --data-dir; do
+    "$build/quillamo-sim" --help | grep -Eq "^ +$option " ||
+        { echo "FAIL: quillamo-sim --help has no line for $option"; failures=$((failures + 1)); }
+done
+for command in play records --help --version; do
+    "$build/quillamo-sim" --help | grep -q "quillamo-sim $command" ||
+        { echo "FAIL: quillamo-sim --help does not name $command"; failures=$((failures + 1)); }
+done
+
+[[ "$failures" -eq 0 ]] || exit 1
+echo "host_failures: ok"
