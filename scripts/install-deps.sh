@@ -3,13 +3,13 @@
 # checked with dpkg first, so a machine that has everything is left alone.
 #   scripts/install-deps.sh play   packages to build and run the game
 #   scripts/install-deps.sh test   the same plus tests, sanitizers and fuzzers
-#   scripts/install-deps.sh assets what tools/make-assets.sh draws the images with
+#   scripts/install-deps.sh assets what tools/make-assets.sh draws the images and makes the sounds with
 set -euo pipefail
 
-play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
                libsqlite3-dev fonts-mplus fonts-droid-fallback)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool clang libclang-rt-14-dev)
-asset_packages=(python3-cairo webp fonts-mplus)
+asset_packages=(python3-cairo python3-numpy vorbis-tools webp fonts-mplus)
 
 wanted=("${play_packages[@]}")
 if [ "${1:-play}" = "test" ]; then

@@ -22,13 +22,31 @@ bool readScale(const std::string& text, float& value)
     return error == std::errc() && at == end && std::isfinite(value) && value >= 0.1f && value <= 4.0f;
 }
 
+// The member an option naming a file or folder fills, or null for any other option.
+std::string* pathOption(HostArguments& arguments, const std::string& option)
+{
+    if (option == "--data-dir") {
+        return &arguments.dataDir;
+    }
+    if (option == "--script") {
+        return &arguments.script;
+    }
+    if (option == "--screenshot") {
+        return &arguments.screenshot;
+    }
+    if (option == "--audio-out") {
+        return &arguments.audioOut;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -42,6 +60,7 @@ const char* HostArguments::options()
            "  --screenshot PNG  write the last frame to PNG at the end of the run\n"
            "  --seed N          fix every random draw, so the same input gives the same run\n"
            "  --no-ads          show no banner and no interstitial\n"
+           "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -64,13 +83,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.help = true;
         } else if (option == "--version") {
             result.version = true;
-        } else if (option == "--data-dir" || option == "--script" || option == "--screenshot") {
+        } else if (std::string* path = pathOption(result, option)) {
             const std::string* text = value();
             if (text == nullptr || text->empty()) {
                 error = option + " needs a path";
                 return std::nullopt;
             }
-            (option == "--data-dir" ? result.dataDir : option == "--script" ? result.script : result.screenshot) = *text;
+            *path = *text;
         } else if (option == "--scale") {
             const std::string* text = value();
             float scale = 0.0f;

@@ -14,6 +14,7 @@ struct HostArguments {
     long frames = 0;
     std::string script;
     std::string screenshot;
+    std::string audioOut;
     std::optional<std::uint32_t> seed;
     bool noAds = false;
     bool help = false;

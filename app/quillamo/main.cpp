@@ -36,6 +36,10 @@ int main(int argc, char** argv)
         std::fputs("quillamo: --headless runs a fixed number of frames: give --frames N or --script FILE\n", stderr);
         return 2;
     }
+    if (!arguments->audioOut.empty() && !arguments->headless) {
+        std::fputs("quillamo: --audio-out records a headless run: add --headless\n", stderr);
+        return 2;
+    }
     // A malformed script stops the run before any frame.
     std::optional<engine::InputScript> script;
     if (!arguments->script.empty()) {
@@ -68,6 +72,7 @@ int main(int argc, char** argv)
     options.frames = arguments->frames;
     options.script = script ? &*script : nullptr;
     options.screenshot = arguments->screenshot;
+    options.audioOut = arguments->audioOut;
 
     AppDelegate app(arguments->noAds ? AppDelegate::Ads::Off : AppDelegate::Ads::On);
     return arguments->headless ? engine::Application::runHeadless(app, options)

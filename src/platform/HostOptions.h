@@ -18,6 +18,7 @@ struct HostOptions {
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
+    std::string audioOut;      // headless: the mixed sound of every frame, as a WAV
 };
 
 }  // namespace engine

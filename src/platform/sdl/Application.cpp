@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/AppLifecycle.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
@@ -137,12 +138,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         window = opened.get();
         return opened;
     });
+    Audio& audio = Audio::getInstance();
+    audio.openDevice();
     const bool launched = app.launch();
     if (launched && !director.hasView()) {
         director.createView("quillamo", app.viewSettings());
     }
     if (!launched || window == nullptr) {
         director.reset();
+        audio.close();
         sdl::SdlRuntime::stop();
         return 1;
     }
@@ -174,6 +178,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             continue;
         }
         director.runFrame(clock.waitForFrame(director.frameInterval()), true);
+        audio.frameDone();
         ++framesRun;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         if (options.frames > 0 && framesRun >= options.frames) {
@@ -188,6 +193,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         Device::log("Cannot remember the window's size and fullscreen state");
     }
     director.reset();
+    audio.close();
     sdl::SdlRuntime::stop();
     return screenshots.failed() ? 1 : 0;
 }
@@ -195,9 +201,15 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
     Screenshots screenshots;
+    Audio& audio = Audio::getInstance();
+    bool recorded = true;
     {
         HeadlessRunner runner;
+        if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
+            return 1;
+        }
         if (!app.launch()) {
+            audio.close();
             return 1;
         }
         Director& director = Director::instance();
@@ -212,16 +224,18 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         long framesRun = 0;
         while (scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun < limit)) {
             runner.step();
+            audio.frameDone();
             ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
         }
+        recorded = audio.close();
         screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() ? 1 : 0;
+    return screenshots.failed() || !recorded ? 1 : 0;
 }
 
 }  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+namespace sdl {
+class MixerOutput;
+}
+
+// Effects and music through the mixer. The game names sounds by their file under
+// assets/ ("sounds/catch.wav"); each is loaded on first use and kept.
+//
+// What the game asks for during a frame takes effect when the frame ends
+// (frameDone), so a sound starts with the frame that raised it. Until an output is
+// open every request is dropped: tests, the simulator and a headless run without
+// --audio-out stay silent, and a machine without an audio device plays silent after
+// one line in the log.
+//
+// Music is a loop on a channel of its own; a new loop fades in while the old one
+// fades out. Effects share the other channels: a sound asked for while every
+// channel is busy is skipped rather than cutting another off.
+class Audio {
+public:
+    static Audio& getInstance();
+
+    // The machine's audio device. False (logged once) when there is none.
+    bool openDevice();
+    // No device: the mixed output of every frame, exactly one frame's samples each,
+    // goes into a 16-bit stereo WAV file at `path`, written when the output closes.
+    // Frames and sound stay in step however fast the frames run.
+    bool openRecording(const std::string& path);
+    // Closes the output (and writes the recording); false when the recording could
+    // not be written.
+    bool close();
+    bool isOpen() const;
+
+    void playEffect(const std::string& name);
+    // The loop keeps playing when it is already the one asked for.
+    void playMusic(const std::string& name, float fadeSeconds);
+    void stopMusic(float fadeSeconds);
+    // The music holds where it is (a pause dialog) and goes on from there.
+    void pauseMusic();
+    void resumeMusic();
+
+    // Volumes from 0 to 1; mute silences everything without forgetting them.
+    void setEffectsVolume(float volume);
+    void setMusicVolume(float volume);
+    void setMuted(bool muted);
+    float effectsVolume() const { return effectsVolume_; }
+    float musicVolume() const { return musicVolume_; }
+    bool muted() const { return muted_; }
+
+    // Called by the host once after each frame: applies the frame's requests and,
+    // when recording, waits until that frame's samples are mixed.
+    void frameDone();
+
+    // The output's samples per second (48000).
+    static constexpr int sampleRate = 48000;
+
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+private:
+    Audio();
+    ~Audio();
+
+    void request(std::function<void()> request);
+    void applyMusicVolume();
+
+    std::unique_ptr<sdl::MixerOutput> output_;
+    std::string music_;
+    int musicChannel_ = 0;
+    float effectsVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    bool muted_ = false;
+};
+
+}  // namespace engine

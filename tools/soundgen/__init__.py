@@ -1,0 +1,1 @@
+"""The game's sound generator: every effect and music loop is synthesised here."""
