@@ -1,7 +1,7 @@
 # The two commands of the README, and a few for developers.
 #   make play    install what is missing, build, start the game
 #   make test    install what is missing, build, run every test
-#   make bench   build and run every benchmark
+#   make bench   build and run every benchmark, the player's view in a window included
 #   make assets  redraw every image under assets/
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -20,6 +20,12 @@ bench: deps-test build
 	@echo "Running every benchmark (a minute or two); the full report goes to $(BUILD)/bench.json"
 	./$(BUILD)/bench/quillamo_bench --benchmark_format=json >$(BUILD)/bench.json
 	@python3 bench/table.py <$(BUILD)/bench.json
+	@echo
+	@echo "The player's view: the game in a window under Xvfb (1920 x 1080), ads on; pictures in $(BUILD)/player-view/"
+	@mkdir -p $(BUILD)/player-view
+	env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24" \
+	  ./$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json
+	@python3 bench/player_table.py <$(BUILD)/player-view.json
 
 assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)

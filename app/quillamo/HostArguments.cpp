@@ -46,7 +46,7 @@ const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--audio-out WAV] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -61,6 +61,7 @@ const char* HostArguments::options()
            "  --seed N          fix every random draw, so the same input gives the same run\n"
            "  --no-ads          show no banner and no interstitial\n"
            "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
+           "  --lang ja|en      Japanese or English for this run (default: the stored choice, else the locale)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -112,6 +113,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
                 return std::nullopt;
             }
             result.seed = seed;
+        } else if (option == "--lang") {
+            const std::string* text = value();
+            result.language = text ? Language::parse(*text) : std::nullopt;
+            if (!result.language) {
+                error = "--lang needs ja or en";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + option;
             return std::nullopt;

@@ -7,6 +7,7 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/CallFunc.h"
 #include "platform/Delay.h"
+#include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/FadeIn.h"
 #include "platform/FadeOut.h"
@@ -27,6 +28,7 @@
 #include "play/DebugSetting.h"
 #include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
+#include "records/Language.h"
 #include "records/ScoreScene.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
@@ -61,6 +63,7 @@ constexpr std::uint32_t countUpFrames = 120;
 // The hint change runs under this tag on the scene, so it cannot overlap itself.
 constexpr int hintChangeTag = 4444;
 constexpr float sceneFade = 0.5f;
+constexpr float languageFade = 0.25f;
 
 const engine::Rgba brown{102, 51, 0, 255};
 const engine::Rgba warmGlow{204, 102, 0, 255};
@@ -126,6 +129,17 @@ void replaceWithHome()
     replaceWith(HomeScene::create());
 }
 
+// The other language at once, for good: the home screen is built again in it (no
+// interstitial for a change of words), and the choice is kept for the next start.
+void switchLanguage()
+{
+    Language::set(Language::current() == Language::JA ? Language::EN : Language::JA);
+    if (!Language::Save()) {
+        engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
+    }
+    engine::Director::instance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+}
+
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
 engine::Action* createRosePulse()
 {
@@ -142,6 +156,11 @@ HomeScene* HomeScene::create()
 }
 
 bool HomeScene::init()
+{
+    return init(true);
+}
+
+bool HomeScene::init(const bool withInterstitial)
 {
     if (!Scene::init()) {
         return false;
@@ -167,7 +186,9 @@ bool HomeScene::init()
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
-    AdvertiseManager::getInstance()->showInterstitialImage();
+    if (withInterstitial) {
+        AdvertiseManager::getInstance()->showInterstitialImage();
+    }
     startUpdates();
     return true;
 }
@@ -306,6 +327,8 @@ void HomeScene::addButtons()
          [](engine::Node*) { replaceWith(HelpScene::create()); }},
         {DialogButton::ICON_INFO, TextResource::home_icon_info, {w / 2.0f, h * 6.0f / 16.0f},
          [this](engine::Node*) { InformationDialog::createDialog(true, this); }},
+        {DialogButton::ICON_LANGUAGE, TextResource::home_icon_language, {w * 7.0f / 9.0f, h * 6.0f / 16.0f},
+         [](engine::Node*) { switchLanguage(); }},
         {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},
          [this](engine::Node*) { askShutdown(); }},
     };
@@ -457,7 +480,7 @@ void HomeScene::drawHint(const float fadeTime)
     const TipsResource::Tip tip = TipsResource::get();
     engine::Label* title = panel->findChild<engine::Label>("hint_title");
     engine::Label* text = panel->findChild<engine::Label>("hint_text");
-    title->setText(std::string(TextResource::hint_openBrackets) + tip.first + TextResource::hint_closeBrackets);
+    title->setText(std::string(TextResource::hint_openBrackets) + tip.first + TextResource::hint_closeBrackets.get());
     text->setText(tip.second);
     for (engine::Node* label : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text)}) {
         label->setOpacity(0);
@@ -525,7 +548,7 @@ void HomeScene::showLevelUp(const std::uint32_t from, const std::uint32_t to)
         picture->addChild(chevron);
     }
     char message[128];
-    std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup, from, to);
+    std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup.get(), from, to);
     MessageDialog::createDialog(message, picture, true, this, MessageDialog::TYPE_OK);
 }
 

@@ -28,6 +28,7 @@ public:
 protected:
     HomeScene() = default;
     bool init() override;
+    bool init(bool withInterstitial);
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
