@@ -101,7 +101,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"title", [this] { start(TitleScene::create()); }, {"S T A R T"}},
         {"home", [this] { start(HomeScene::create()); },
          {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
-          T::home_icon_info, T::home_gameplay, T::home_icon_exit}},
+          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_exit}},
         {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
          {T::standard, T::endless, T::back}},
         {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
@@ -165,7 +165,7 @@ TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
 
     press(engine::Key::Escape);
     ASSERT_NE(game->findChild("Pause"), nullptr);
-    EXPECT_EQ(focusOrder().front(), TextResource::returnGame);
+    EXPECT_EQ(focusOrder().front(), std::string(TextResource::returnGame));
     EXPECT_TRUE(focus().drivesMenus());
     // Enter on the focused 再開 resumes: the first key shows the focus, the second presses.
     press(engine::Key::Enter);
@@ -182,7 +182,7 @@ TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
 
     press(engine::Key::Down);
     EXPECT_TRUE(focus().isShown());
-    EXPECT_EQ(describe(focus().focused()), TextResource::home_icon_operation) << "the first key only shows";
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_operation)) << "the first key only shows";
 
     const struct {
         engine::Key key;
@@ -223,13 +223,13 @@ TEST_F(FocusOrder, APointerHidesTheFocusAndTheNextKeyOnlyShowsItAgain)
     countPresses(home, {TextResource::home_icon_operation});
     press(engine::Key::Right);
     press(engine::Key::Right);
-    ASSERT_EQ(describe(focus().focused()), TextResource::home_icon_score);
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_score));
 
     tapAt({20.0f, 20.0f});
     EXPECT_FALSE(focus().isShown());
     press(engine::Key::Right);
     EXPECT_TRUE(focus().isShown());
-    EXPECT_EQ(describe(focus().focused()), TextResource::home_icon_score) << "it shows where it was";
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_score)) << "it shows where it was";
 
     engine::Director::instance().events().pointerMoved();
     EXPECT_FALSE(focus().isShown());
@@ -237,7 +237,7 @@ TEST_F(FocusOrder, APointerHidesTheFocusAndTheNextKeyOnlyShowsItAgain)
     // A key held while the pointer hides the focus presses nothing on release.
     press(engine::Key::Left);
     press(engine::Key::Left);
-    ASSERT_EQ(describe(focus().focused()), TextResource::home_icon_operation);
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_operation));
     runner().keyDown(engine::Key::Enter);
     runner().touchDown({20.0f, 20.0f});
     runner().keyUp(engine::Key::Enter);
@@ -286,17 +286,17 @@ TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
     for (const engine::Key key : {engine::Key::Down, engine::Key::Down, engine::Key::Right}) {
         press(key);
     }
-    ASSERT_EQ(describe(focus().focused()), TextResource::home_icon_info);
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_info));
     press(engine::Key::Enter);
     ASSERT_NE(home->findChild(InformationDialog::LayerName), nullptr);
-    EXPECT_EQ(describe(focus().focused()), TextResource::info_privacypolicy);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::info_privacypolicy));
 
     press(engine::Key::Up);  // round to the bottom: OK
     ASSERT_EQ(describe(focus().focused()), "OK");
     press(engine::Key::Enter);
     step();
     EXPECT_EQ(home->findChild(InformationDialog::LayerName), nullptr);
-    EXPECT_EQ(describe(focus().focused()), TextResource::home_icon_info);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_info));
 }
 
 TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
@@ -307,7 +307,7 @@ TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
     press(engine::Key::Left);
     press(engine::Key::Left);
     EXPECT_EQ(score->getCurrentPage(), ScoreScene::EndlessHistoryMenu);
-    EXPECT_EQ(describe(focus().focused()), TextResource::back);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::back));
     press(engine::Key::Down);  // one row: ↓ steps on
     EXPECT_EQ(describe(focus().focused()), "←");
 
