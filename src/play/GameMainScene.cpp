@@ -233,7 +233,7 @@ void GameMainScene::initGameMain()
 void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
-    GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game);
 }
 
 void GameMainScene::initGameClear()
@@ -262,7 +262,7 @@ void GameMainScene::initGameOver()
         return;
     }
     game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false);
+    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
@@ -271,5 +271,5 @@ void GameMainScene::initGameResult()
         return;
     }
     game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true);
+    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
 }
