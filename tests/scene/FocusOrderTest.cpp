@@ -145,7 +145,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          },
          {T::no, T::yes}},
         {"result screen",
-         [this] { GameBanners::addResultScreen(*plain(), PlayData{}, false); step(); }, {}},
+         [this] { GameBanners::addResultScreen(*plain(), PlayData{}, false, true); step(); }, {}},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -318,7 +318,7 @@ TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
 
 TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
 {
-    GameBanners::addResultScreen(*plain(), PlayData{}, true);
+    GameBanners::addResultScreen(*plain(), PlayData{}, true, true);
     step();
     press(engine::Key::Enter);
     step(40);
