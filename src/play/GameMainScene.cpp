@@ -74,7 +74,7 @@ void GameMainScene::registerListeners()
     addListener(touches);
 
     auto* keys = engine::KeyListener::create();
-    keys->onPressed = [this](engine::Key key) { input.onKeyPressed(key); };
+    keys->onPressed = [this](engine::Key key) { onKeyPressed(key); };
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     addListener(keys);
 }
@@ -85,8 +85,18 @@ void GameMainScene::onEntryTransitionDone()
     initGameReady();
 }
 
+// What is pressed or touched while the pause dialog holds the engine is meant for
+// the dialog: none of it is kept for the play after it.
+bool GameMainScene::inputHeld() const
+{
+    return engine::Director::instance().isPaused();
+}
+
 void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
 {
+    if (inputHeld()) {
+        return;
+    }
     for (const engine::Touch& touch : touches) {
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
@@ -106,6 +116,13 @@ void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
         input.onTouchEnded(touch.id);
+    }
+}
+
+void GameMainScene::onKeyPressed(engine::Key key)
+{
+    if (!inputHeld()) {
+        input.onKeyPressed(key);
     }
 }
 
@@ -136,6 +153,8 @@ void GameMainScene::onPause()
     engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
+        // Presses that came with the pause request, before any frame saw them.
+        input.forgetPresses();
     }
 }
 
@@ -213,7 +232,7 @@ void GameMainScene::initGameMain()
 void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
-    GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game);
 }
 
 void GameMainScene::initGameClear()
@@ -242,7 +261,7 @@ void GameMainScene::initGameOver()
         return;
     }
     game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false);
+    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
@@ -251,5 +270,5 @@ void GameMainScene::initGameResult()
         return;
     }
     game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true);
+    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
 }

@@ -31,6 +31,8 @@ public:
     const GameSession& session() const { return game; }
     PlayerControls& controls() { return input; }
     const PlayScreen& screen() const { return playScreen; }
+    // Whether the game's end reached the records (true until the game has ended).
+    bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
 
@@ -45,6 +47,8 @@ private:
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    bool inputHeld() const;
+    void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
     void takeInput(float dt);
@@ -56,4 +60,5 @@ private:
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
+    bool recordsSaved_ = true;
 };
