@@ -30,9 +30,13 @@
 //   functions Normal, Additive and Invert. A frame is drawn at the design resolution
 //   and then letterboxed into the window (or the headless output), so a headless PNG
 //   shows exactly what a window shows.
+// - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
+//   gradient) is blended straight into the frame by our own blitter; only turned
+//   shapes and dots go through SDL's triangles.
 // - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
-//   keyboard, 60 fps with real elapsed time), Application::runHeadless and
-//   HeadlessRunner (no window, dt = 1/60, frames drawn to PNG on request).
+//   keyboard, 60 fps on a running deadline that sleeps, never spins),
+//   Application::runHeadless and HeadlessRunner (no window, dt = 1/60, frames drawn
+//   to PNG on request).
 
 #include "platform/Vec2.h"
 #include "platform/Size.h"
