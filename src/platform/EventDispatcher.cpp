@@ -6,6 +6,7 @@
 
 #include "platform/AllTouchesListener.h"
 #include "platform/CustomEventListener.h"
+#include "platform/FocusNavigator.h"
 #include "platform/KeyListener.h"
 #include "platform/Node.h"
 #include "platform/TouchListener.h"
@@ -43,8 +44,9 @@ private:
 
 }  // namespace
 
-EventDispatcher::EventDispatcher(RootSource root)
+EventDispatcher::EventDispatcher(RootSource root, FocusNavigator& focus)
     : root_(std::move(root))
+    , focus_(focus)
 {
 }
 
@@ -141,6 +143,7 @@ void EventDispatcher::touchDown(int id, const Vec2& location)
     if (!inputEnabled_ || touches_.contains(id)) {
         return;
     }
+    focus_.pointerUsed();
     ActiveTouch active;
     active.touch = {id, location, location, location};
     {
@@ -270,12 +273,20 @@ void EventDispatcher::wheel(const Vec2& location, float notches)
     sweep();
 }
 
+void EventDispatcher::pointerMoved()
+{
+    focus_.pointerUsed();
+}
+
 void EventDispatcher::keyDown(Key key)
 {
     if (!inputEnabled_ || std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end()) {
         return;
     }
     keysDown_.push_back(key);
+    if (focus_.keyDown(key)) {
+        return;
+    }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
         auto& keys = static_cast<KeyListener&>(listener);
         if (keys.onPressed) {
@@ -292,6 +303,9 @@ void EventDispatcher::keyUp(Key key)
         return;
     }
     keysDown_.erase(it);
+    if (focus_.keyUp(key)) {
+        return;
+    }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
         auto& keys = static_cast<KeyListener&>(listener);
         if (keys.onReleased) {

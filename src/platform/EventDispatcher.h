@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class FocusNavigator;
 class Node;
 class TouchListener;
 
@@ -20,10 +21,11 @@ class TouchListener;
 // custom events. Touch order: topmost node first (reverse drawing order).
 class EventDispatcher {
 public:
-    // The tree whose listeners hear input: the director hands over its running
-    // scene this way, so the dispatcher needs no director of its own.
+    // The tree whose listeners hear input and the keyboard focus that keys and
+    // pointers move: the director hands over its running scene and its focus this
+    // way, so the dispatcher needs no director of its own.
     using RootSource = std::function<const Node*()>;
-    explicit EventDispatcher(RootSource root);
+    EventDispatcher(RootSource root, FocusNavigator& focus);
 
     // ---- listeners (Node::addListener calls add)
     void add(EventListener* listener, Node* owner);
@@ -37,8 +39,12 @@ public:
     void touchDown(int id, const Vec2& location);
     void touchMove(int id, const Vec2& location);
     void touchUp(int id, const Vec2& location);
+    // The arrows, Enter, Space and shortcut keys go to the keyboard focus first
+    // (FocusNavigator); what it takes reaches no listener.
     void keyDown(Key key);
     void keyUp(Key key);
+    // The mouse moved without a button down: only the keyboard focus hides.
+    void pointerMoved();
     void wheel(const Vec2& location, float notches);
     // Ends every touch in progress (scene change, window lost focus).
     void cancelTouches();
@@ -62,6 +68,7 @@ private:
     void finishTouch(ActiveTouch& active, bool cancelled);
 
     RootSource root_;
+    FocusNavigator& focus_;
     std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
     std::vector<Key> keysDown_;
