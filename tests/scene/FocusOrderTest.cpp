@@ -14,19 +14,19 @@
 #include "platform/MenuItem.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
-#include "screens/AchievementScene.h"
 #include "records/PlayData.h"
-#include "screens/ScoreScene.h"
 #include "records/SuspendData.h"
+#include "screens/AchievementScene.h"
 #include "screens/GameSelectScene.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
+#include "screens/ScoreScene.h"
+#include "screens/TitleScene.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
 #include "ui/TextResource.h"
-#include "screens/TitleScene.h"
 
 namespace {
 
