@@ -1,13 +1,21 @@
 # The two commands of the README, and a few for developers.
 #   make play    install what is missing, build, start the game
 #   make test    install what is missing, build, run every test
-#   make bench   build and run every benchmark
+#   make bench   build and run every benchmark, the player's view in a window included
 #   make assets  redraw every image under assets/
+#   make install install the game under PREFIX (default /usr/local); DESTDIR honoured
+#   make deb     build the Debian package build-deb/quillamo_VERSION_ARCH.deb
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Only the programs: an installed game needs no tests or benchmarks.
+PROGRAMS_ONLY = -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF
 
-.PHONY: play test bench assets build deps-play deps-test deps-assets clean
+debflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+
+.PHONY: play test bench assets build install deb deps-play deps-test deps-assets deps-deb clean
 
 play: deps-play
 	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF" BUILD=build-play
@@ -20,9 +28,31 @@ bench: deps-test build
 	@echo "Running every benchmark (a minute or two); the full report goes to $(BUILD)/bench.json"
 	./$(BUILD)/bench/quillamo_bench --benchmark_format=json >$(BUILD)/bench.json
 	@python3 bench/table.py <$(BUILD)/bench.json
+	@echo
+	@echo "The player's view: the game in a window under Xvfb (1920 x 1080), ads on; pictures in $(BUILD)/player-view/"
+	@mkdir -p $(BUILD)/player-view
+	env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24" \
+	  ./$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json
+	@python3 bench/player_table.py <$(BUILD)/player-view.json
 
 assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)
+
+install: deps-play
+	@$(MAKE) --no-print-directory build BUILD=build-install \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install build-install
+
+# Built for /usr with Debian's own compiler and linker flags (hardening included),
+# as a package built by Debian's tools would be; the dependencies come from
+# dpkg-shlibdeps.
+deb: deps-deb
+	@$(MAKE) --no-print-directory build BUILD=build-deb \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) $(PROGRAMS_ONLY) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  '-DCMAKE_CXX_FLAGS=$(call debflags,CPPFLAGS) $(call debflags,CXXFLAGS)' \
+	  '-DCMAKE_C_FLAGS=$(call debflags,CPPFLAGS) $(call debflags,CFLAGS)' \
+	  '-DCMAKE_EXE_LINKER_FLAGS=$(call debflags,LDFLAGS)'"
+	cd build-deb && cpack -G DEB
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -37,5 +67,8 @@ deps-test:
 deps-assets:
 	@bash scripts/install-deps.sh assets
 
+deps-deb:
+	@bash scripts/install-deps.sh deb
+
 clean:
-	rm -rf build build-play build-asan build-tsan build-fuzz
+	rm -rf build build-play build-install build-deb build-asan build-tsan build-fuzz

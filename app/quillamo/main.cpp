@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
+#include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     }
     if (arguments->seed) {
         SeedSource::fix(*arguments->seed);
+    }
+    if (arguments->language) {
+        Language::fix(*arguments->language);
     }
 
     engine::HostOptions options;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/FrameReport.h"
 
 namespace engine {
 
@@ -19,6 +22,8 @@ struct HostOptions {
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
     std::string audioOut;      // headless: the mixed sound of every frame, as a WAV
+    // Called after every windowed frame (the player's-view benchmark); may be empty.
+    std::function<void(const FrameReport&)> onFrame;
 };
 
 }  // namespace engine

@@ -50,6 +50,10 @@ void Node::addChild(Node* child, int zOrder)
     insertChild(child);
     if (running_) {
         child->onEnter();
+    }
+    // A child added while its scene still fades in gets the callback with the rest
+    // of the tree when the fade ends, not also now.
+    if (entryDone_) {
         child->onEntryTransitionDone();
     }
 }
@@ -268,26 +272,42 @@ void Node::addListener(EventListener* listener)
 void Node::onEnter()
 {
     running_ = true;
-    const std::vector<Node*> children = children_;
-    for (Node* child : children) {
-        child->onEnter();
-    }
+    forEachChild([](Node& child) { child.onEnter(); });
 }
 
 void Node::onExit()
 {
     running_ = false;
-    const std::vector<Node*> children = children_;
-    for (Node* child : children) {
-        child->onExit();
-    }
+    entryDone_ = false;
+    forEachChild([](Node& child) { child.onExit(); });
 }
 
 void Node::onEntryTransitionDone()
 {
+    entryDone_ = true;
+    forEachChild([](Node& child) {
+        if (!child.entryDone_) {
+            child.onEntryTransitionDone();
+        }
+    });
+}
+
+// A hook may add or remove children, its siblings included: the loop runs over the
+// children as they were, keeps each alive meanwhile, and skips one that has left.
+template <class Hook>
+void Node::forEachChild(Hook hook)
+{
     const std::vector<Node*> children = children_;
     for (Node* child : children) {
-        child->onEntryTransitionDone();
+        child->retain();
+    }
+    for (Node* child : children) {
+        if (child->parent_ == this) {
+            hook(*child);
+        }
+    }
+    for (Node* child : children) {
+        child->release();
     }
 }
 

@@ -166,6 +166,7 @@ private:
     Rgba tintFor(const Rgba& parentTint) const;
     Rgba tintForChildren(const Rgba& ownTint) const;
     void cleanup();
+    template <class Hook> void forEachChild(Hook hook);
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -184,6 +185,7 @@ private:
     bool cascadeColor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool entryDone_ = false;  // onEntryTransitionDone ran since the node last entered
     BlendFunc blend_ = BlendFunc::Normal;
 
     template <class T, class... A> friend T* create(A&&...);

@@ -20,6 +20,7 @@
 #include "records/PlayData.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
+#include "screens/StoreNotice.h"
 #include "screens/Utils.h"
 
 namespace {
@@ -103,7 +104,7 @@ void addEndBanner(engine::Scene& scene, const char* name)
     scene.addChild(layer, bannerZ);
 }
 
-void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared)
+void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared, bool saved)
 {
     const Screen screen = visibleScreen();
     engine::Node* layer = makeLayer(cleared ? resultName : overName);
@@ -122,6 +123,10 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     }
     if (engine::Node* panel = CreatePlayDataLayer(playData)) {
         layer->addChild(panel);
+    }
+    if (engine::Node* notice = saved ? nullptr : StoreNotice::createUnsavedGameNotice()) {
+        notice->setPosition(screen.size.width / 2, screen.size.height * 0.69f);
+        layer->addChild(notice);
     }
 
     auto* touch = engine::TouchListener::create();

@@ -75,7 +75,7 @@ void GameMainScene::registerListeners()
     addListener(touches);
 
     auto* keys = engine::KeyListener::create();
-    keys->onPressed = [this](engine::Key key) { input.onKeyPressed(key); };
+    keys->onPressed = [this](engine::Key key) { onKeyPressed(key); };
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     addListener(keys);
 }
@@ -86,8 +86,18 @@ void GameMainScene::onEntryTransitionDone()
     initGameReady();
 }
 
+// What is pressed or touched while the pause dialog holds the engine is meant for
+// the dialog: none of it is kept for the play after it.
+bool GameMainScene::inputHeld() const
+{
+    return engine::Director::instance().isPaused();
+}
+
 void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
 {
+    if (inputHeld()) {
+        return;
+    }
     for (const engine::Touch& touch : touches) {
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
@@ -107,6 +117,13 @@ void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
         input.onTouchEnded(touch.id);
+    }
+}
+
+void GameMainScene::onKeyPressed(engine::Key key)
+{
+    if (!inputHeld()) {
+        input.onKeyPressed(key);
     }
 }
 
@@ -137,6 +154,8 @@ void GameMainScene::onPause()
     engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
+        // Presses that came with the pause request, before any frame saw them.
+        input.forgetPresses();
     }
 }
 
@@ -218,7 +237,7 @@ void GameMainScene::initGameMain()
 void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
-    GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game);
 }
 
 void GameMainScene::initGameClear()
@@ -249,7 +268,7 @@ void GameMainScene::initGameOver()
         return;
     }
     game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false);
+    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
@@ -258,5 +277,5 @@ void GameMainScene::initGameResult()
         return;
     }
     game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true);
+    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
 }

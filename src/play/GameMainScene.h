@@ -32,6 +32,8 @@ public:
     const GameSession& session() const { return game; }
     PlayerControls& controls() { return input; }
     const PlayScreen& screen() const { return playScreen; }
+    // Whether the game's end reached the records (true until the game has ended).
+    bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
 
@@ -46,6 +48,8 @@ private:
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
+    bool inputHeld() const;
+    void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
     void takeInput(float dt);
@@ -58,4 +62,5 @@ private:
     PlayerControls input;
     PlayScreen playScreen;
     GameSounds sounds_;
+    bool recordsSaved_ = true;
 };

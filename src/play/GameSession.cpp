@@ -249,6 +249,12 @@ void GameSession::firePower()
     if (!powerRequest) {
         return;
     }
+    // A request still standing when the game left its main phase (pressed in the
+    // frame before the end) goes unanswered: the field is gone by then.
+    if (phase != GamePhase::Main) {
+        powerRequest = false;
+        return;
+    }
     const RemovedBlockList removed = field.powerEffect();
     if (!removed.empty()) {
         fallRequest = lineCountRequest = true;
@@ -575,9 +581,13 @@ void GameSession::slide()
     slideHeld = true;
 }
 
+// Like all input, the power move is only taken while the game is played: the
+// button pressed during a banner does nothing.
 void GameSession::power()
 {
-    powerRequest = true;
+    if (phase == GamePhase::Main) {
+        powerRequest = true;
+    }
 }
 
 // The suspended game: what a snapshot stores, and how a stored game comes back.

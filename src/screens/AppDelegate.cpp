@@ -7,6 +7,7 @@
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "records/GameSetting.h"
+#include "records/Language.h"
 #include "rules/Global.h"
 #include "screens/TitleScene.h"
 
@@ -66,8 +67,9 @@ bool AppDelegate::launch()
     }
     director.setFrameInterval(1.0 / Global::FPS);
     director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);
-    // The control scheme must be known before any screen is built.
+    // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
+    Language::Load();
     if (ads_ == Ads::On) {
         AdvertiseManager::getInstance()->initialize();
     }

@@ -48,6 +48,7 @@ public:
         ICON_OPERATION = 7,
         ICON_PREVIOUS = 8,
         ICON_NEXT = 9,
+        ICON_LANGUAGE = 10,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

@@ -103,4 +103,108 @@ TEST_F(NodeTest, CascadedOpacityReachesChildrenOnlyWhenAsked)
     EXPECT_EQ(HeadlessRunner::pixelAt(runner.capture(), {540, 960}), Rgba(0, 0, 0, 255));
 }
 
+// Counts its lifecycle callbacks; a hook of it may remove a sibling.
+class HookNode : public Node {
+public:
+    enum class Hook { Enter, Exit, EntryDone };
+    static HookNode* create() { return engine::create<HookNode>(); }
+
+    void onEnter() override
+    {
+        Node::onEnter();
+        ++entered;
+        removeVictimOn(Hook::Enter);
+    }
+    void onExit() override
+    {
+        Node::onExit();
+        removeVictimOn(Hook::Exit);
+    }
+    void onEntryTransitionDone() override
+    {
+        Node::onEntryTransitionDone();
+        ++entryDone;
+        removeVictimOn(Hook::EntryDone);
+    }
+
+    Node* victim = nullptr;
+    Hook removeOn = Hook::Enter;
+    int entered = 0;
+    int entryDone = 0;
+
+private:
+    void removeVictimOn(Hook hook)
+    {
+        if (victim != nullptr && hook == removeOn) {
+            victim->removeFromParent();
+            victim = nullptr;
+        }
+    }
+
+protected:
+    HookNode() = default;
+    template <class T, class... A> friend T* engine::create(A&&...);
+};
+
+// Each hook removes the sibling after it while its parent's loop runs over them
+// (under AddressSanitizer a loop over freed children is reported): the removed one
+// gets no further callback and the loop goes on.
+TEST_F(NodeTest, AHookMayRemoveALaterSibling)
+{
+    for (const HookNode::Hook hook : {HookNode::Hook::Enter, HookNode::Hook::Exit, HookNode::Hook::EntryDone}) {
+        Node* parent = Node::create();
+        HookNode* first = HookNode::create();
+        HookNode* second = HookNode::create();
+        HookNode* third = HookNode::create();
+        parent->addChild(first);
+        parent->addChild(second);
+        parent->addChild(third);
+        first->victim = second;
+        first->removeOn = hook;
+        parent->retain();
+        runner.step();  // the frame's pool lets go: the parent alone keeps its children
+        const bool onEnter = hook == HookNode::Hook::Enter;
+        scene->addChild(parent);
+        if (!onEnter) {
+            parent->removeFromParent();
+            scene->addChild(parent);
+        }
+        EXPECT_EQ(first->victim, nullptr) << static_cast<int>(hook);
+        EXPECT_EQ(parent->children().size(), 2u);
+        EXPECT_EQ(third->entered, onEnter ? 1 : 2);
+        EXPECT_TRUE(third->isRunning());
+        parent->removeFromParent();
+        parent->release();
+    }
+}
+
+// However a node comes into a running tree, during its scene's fade or after it,
+// its entry callback runs once per entry.
+TEST_F(NodeTest, TheEntryCallbackRunsOncePerEntry)
+{
+    Scene* next = Scene::create();
+    HookNode* fromTheStart = HookNode::create();
+    next->addChild(fromTheStart);
+    Director::instance().replaceSceneWithFade(next, 0.5f, Rgb::Black);
+    runner.step(20);
+    ASSERT_TRUE(Director::instance().isInTransition());
+    ASSERT_EQ(Director::instance().runningScene(), next);
+    HookNode* duringTheFade = HookNode::create();
+    next->addChild(duringTheFade);
+    EXPECT_EQ(duringTheFade->entryDone, 0) << "the fade is not over yet";
+    runner.step(20);
+    ASSERT_FALSE(Director::instance().isInTransition());
+    HookNode* afterTheFade = HookNode::create();
+    next->addChild(afterTheFade);
+    for (const HookNode* node : {fromTheStart, duringTheFade, afterTheFade}) {
+        EXPECT_EQ(node->entryDone, 1);
+        EXPECT_EQ(node->entered, 1);
+    }
+    afterTheFade->retain();
+    afterTheFade->removeFromParent();
+    next->addChild(afterTheFade);
+    EXPECT_EQ(afterTheFade->entryDone, 2) << "a second entry, a second callback";
+    afterTheFade->release();
+}
+
 }  // namespace

@@ -296,4 +296,67 @@ TEST_F(GameMainSceneTest, TheMenuButtonPauses)
     closePauseDialog();
 }
 
+// Esc, then keys and a tap while the pause dialog is open, then 再開: none of
+// what was pressed meanwhile moves, catches or shoots afterwards.
+TEST_F(GameMainSceneTest, WhatIsPressedDuringThePauseIsNotPlayedAfterIt)
+{
+    for (const int mode : {GameSetting::SWIPE, GameSetting::TOUCH}) {
+        GameSetting::operationMode = mode;
+        playOnEmptyBoard();
+        game().field.set(2, 0, 2, nullptr);
+        game().field.set(3, 0, 4, nullptr);
+        step();
+        runner->keyDown(engine::Key::Escape);
+        runner->keyDown(engine::Key::Z);  // in the same batch as the pause request
+        runner->keyUp(engine::Key::Escape);
+        ASSERT_TRUE(paused());
+        pressKey(engine::Key::Left);
+        pressKey(engine::Key::Left);
+        pressKey(engine::Key::Z);
+        runner->tap({300, 1560});  // the lowest block of column 2, as a touch-mode tap
+        closePauseDialog();
+        step(3);
+        EXPECT_EQ(game().playerBlock.x, 3) << "mode " << mode;
+        EXPECT_TRUE(game().box.isEmpty(3)) << "mode " << mode;
+        runner->keyUp(engine::Key::Z);
+        pressKey(engine::Key::Z);
+        step();
+        EXPECT_EQ(game().box.get(0).number, 4) << "keys pressed after the pause act as usual";
+    }
+}
+
+// The power button is pressable whenever the gauge is full, but like all input it
+// acts only in the main phase: during the start banner, and in the frame in which
+// the game ends, it blows nothing away and scores nothing.
+TEST_F(GameMainSceneTest, ThePowerButtonDoesNothingOutsideThePlay)
+{
+    for (const bool atTheEnd : {false, true}) {
+        startScene();
+        step(100);
+        if (atTheEnd) {
+            scene->initGameMain();
+        }
+        ASSERT_GT(game().field.bottomLine(), 0) << "blocks are on the field";
+        game().score.gauge = game().score.gaugeShown = Score::GaugeCap;
+        step();
+        const engine::Node* button = scene->findChild("power_button");
+        ASSERT_NE(button, nullptr);
+        const int blocksBefore = game().field.bottomLine();
+        if (atTheEnd) {
+            GlobalControlData::retire = true;  // given up: the next frame ends the game
+        }
+        runner->tap(button->position());
+        step(2);
+        EXPECT_FALSE(game().powerRequest);
+        EXPECT_EQ(scene->findChild("power_effect"), nullptr) << "no flash over the banner";
+        EXPECT_EQ(game().score.points, 0);
+        EXPECT_EQ(game().score.gauge, Score::GaugeCap) << "the gauge is not spent";
+        if (!atTheEnd) {
+            EXPECT_EQ(game().field.bottomLine(), blocksBefore);
+        }
+        EXPECT_EQ(game().phase, atTheEnd ? GamePhase::Failed : GamePhase::Ready);
+        step();
+    }
+}
+
 } // namespace

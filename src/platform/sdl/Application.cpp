@@ -162,6 +162,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     long framesRun = 0;
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
     while (scriptGoesOn && !director.hasEnded()) {
+        const Uint64 started = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             input.handle(event);
@@ -177,10 +178,18 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             clock.restart();
             continue;
         }
-        director.runFrame(clock.waitForFrame(director.frameInterval()), true);
+        const Uint64 polled = SDL_GetPerformanceCounter();
+        const double step = clock.waitForFrame(director.frameInterval());
+        const Uint64 woke = SDL_GetPerformanceCounter();
+        director.runFrame(step, true);
         audio.frameDone();
         ++framesRun;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        if (options.onFrame) {
+            const Uint64 done = SDL_GetPerformanceCounter();
+            const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+            options.onFrame({framesRun, static_cast<double>(polled - started + done - woke) / frequency});
+        }
         if (options.frames > 0 && framesRun >= options.frames) {
             break;
         }

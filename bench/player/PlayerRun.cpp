@@ -1,0 +1,140 @@
+#include "PlayerRun.h"
+
+#include <cxxabi.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include "ads/AdvertiseManager.h"
+#include "platform/Director.h"
+#include "platform/Scene.h"
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+long residentKb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string sceneName()
+{
+    const engine::Scene* scene = engine::Director::instance().runningScene();
+    if (scene == nullptr) {
+        return "-";
+    }
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 ? name.get() : typeid(*scene).name();
+}
+
+double quantile(std::vector<double> values, double q)
+{
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+}  // namespace
+
+PlayerRun::PlayerRun(std::vector<PlayerScreen> screens)
+    : screens_(std::move(screens)), figures_(screens_.size()), lastWall_(std::chrono::steady_clock::now()), lastCpu_(processCpuSeconds())
+{
+}
+
+std::string PlayerRun::script(const std::string& shots) const
+{
+    std::ostringstream out;
+    long start = 0;
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        const PlayerScreen& screen = screens_[i];
+        if (!shots.empty()) {
+            out << start + screen.frames - 1 << " screenshot " << shots << '/' << i + 1 << ".png\n";
+        }
+        for (const PlayerScreen::Cue& cue : screen.cues) {
+            out << start + cue.offset << ' ' << cue.event << '\n';
+        }
+        start += screen.frames;
+    }
+    out << start << " quit\n";
+    return out.str();
+}
+
+PlayerRun::Figures* PlayerRun::figuresAt(long frame)
+{
+    long start = 0;
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        start += screens_[i].frames;
+        if (frame <= start) {
+            return &figures_[i];
+        }
+    }
+    return nullptr;
+}
+
+void PlayerRun::onFrame(const engine::FrameReport& report)
+{
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = processCpuSeconds();
+    Figures* screen = figuresAt(report.frame);
+    if (screen != nullptr) {
+        screen->workSeconds.push_back(report.workSeconds);
+        screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count();
+        screen->cpuSeconds += cpu - lastCpu_;
+        screen->peakRssKb = std::max(screen->peakRssKb, residentKb());
+        const HouseAdsScreen::State ads = AdvertiseManager::getAdParent()->state();
+        screen->framesWithCard += ads.interstitial.open ? 1 : 0;
+        screen->framesWithBanner += ads.banner.visible ? 1 : 0;
+        screen->scene = sceneName();
+    }
+    lastWall_ = wall;
+    lastCpu_ = cpu;
+}
+
+std::string PlayerRun::json() const
+{
+    std::ostringstream out;
+    out << "{\"screens\": [";
+    const char* separator = "";
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        const Figures& screen = figures_[i];
+        const auto frames = static_cast<double>(screen.workSeconds.size());
+        const double wall = std::max(screen.wallSeconds, 1e-9);
+        out << separator << "\n  {\"name\": \"" << screens_[i].name << "\", \"scene\": \"" << screen.scene
+            << "\", \"frames\": " << screen.workSeconds.size() << ", \"fps\": " << frames / wall
+            << ", \"work_median_ms\": " << quantile(screen.workSeconds, 0.5) * 1e3
+            << ", \"work_p99_ms\": " << quantile(screen.workSeconds, 0.99) * 1e3
+            << ", \"work_worst_ms\": " << quantile(screen.workSeconds, 1.0) * 1e3
+            << ", \"core_share\": " << screen.cpuSeconds / wall << ", \"peak_rss_MB\": " << screen.peakRssKb / 1024.0
+            << ", \"card_share\": " << static_cast<double>(screen.framesWithCard) / std::max(frames, 1.0)
+            << ", \"banner_share\": " << static_cast<double>(screen.framesWithBanner) / std::max(frames, 1.0) << "}";
+        separator = ",";
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    out << "\n], \"peak_rss_MB\": " << static_cast<double>(usage.ru_maxrss) / 1024.0 << "}\n";
+    return out.str();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "PlayerScreen.h"
+#include "platform/FrameReport.h"
+
+// The player's view, measured: the real game in a real window with the ads on,
+// walked through its screens by a script, each frame's work (without its sleep),
+// the process's CPU time and resident memory taken per screen.
+class PlayerRun {
+public:
+    explicit PlayerRun(std::vector<PlayerScreen> screens);
+
+    // The host script that walks the screens, ending with quit; with `shots` set,
+    // each screen's last frame is also saved there as a PNG to be looked at.
+    std::string script(const std::string& shots) const;
+    // The host's frame hook.
+    void onFrame(const engine::FrameReport& report);
+    // One JSON object: every screen's figures and the run's peak memory.
+    std::string json() const;
+
+private:
+    // What a screen took, frame by frame.
+    struct Figures {
+        std::vector<double> workSeconds;
+        double wallSeconds = 0.0;
+        double cpuSeconds = 0.0;
+        long peakRssKb = 0;
+        long framesWithCard = 0;
+        long framesWithBanner = 0;
+        std::string scene;  // the scene showing at its last frame
+    };
+
+    Figures* figuresAt(long frame);
+
+    std::vector<PlayerScreen> screens_;
+    std::vector<Figures> figures_;
+    std::chrono::steady_clock::time_point lastWall_;
+    double lastCpu_ = 0.0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One screen of the player's-view run: how long it is watched and // what the player does on it (frame offsets from the screen's start, in the host's
+// script language).
+struct PlayerScreen {
+    struct Cue {
+        long offset;
+        std::string event;
+    };
+
+    std::string name;
+    long frames;
+    std::vector<Cue> cues;
+
+};

@@ -1,0 +1,68 @@
+// The player's view: the real game in a real window (run it under Xvfb), ads on,
+// from the title through a game and its result, one line of figures per screen.
+// `make bench` runs it; prints JSON for bench/player_table.py.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlayerRun.h"
+#include "platform/Application.h"
+#include "platform/InputScript.h"
+#include "platform/KeyValueStore.h"
+#include "play/DebugSetting.h"
+#include "rules/SeedSource.h"
+#include "screens/AppDelegate.h"
+
+namespace {
+
+// The walk, screen by screen; a new screen is one more line. Frames at 60 a second;
+// the taps are those of the scripted end-to-end game (design coordinates).
+std::vector<PlayerScreen> walk()
+{
+    return {
+        {"title", 120, {{120, "tap 540 672"}}},
+        {"ad-loading", 100, {}},
+        {"home, interstitial", 230, {{230, "tap 540 458"}}},
+        {"home, banner", 180, {}},
+        {"game selection", 140, {{0, "tap 540 360"}, {70, "tap 540 1200"}, {100, "tap 540 1320"}, {130, "tap 540 360"}}},
+        {"game, autoplay", 1500, {}},
+        {"pause dialog", 120, {{0, "key escape"}}},
+        {"result", 420, {{0, "tap 540 1200"}, {30, "tap 759 816"}}},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // quillamo_player_bench [SCALE [SHOTS_DIR]]: the window's size as a share of the
+    // design size (0.55 fits a 1080-line screen), and where to keep a picture of each screen.
+    const float scale = argc > 1 ? std::strtof(argv[1], nullptr) : 0.55f;
+    const std::string shots = argc > 2 ? argv[2] : "";
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("quillamo-player-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    KeyValueStore::setDirectory(data.string());
+    SeedSource::fix(7);
+    DebugSetting::isAutoPlay = true;
+
+    PlayerRun run(walk());
+    std::string error;
+    const std::optional<engine::InputScript> script = engine::InputScript::parse(run.script(shots), error);
+    if (!script) {
+        std::fprintf(stderr, "quillamo_player_bench: %s\n", error.c_str());
+        return 1;
+    }
+    engine::HostOptions options;
+    options.scale = scale;
+    options.script = &*script;
+    options.onFrame = [&run](const engine::FrameReport& report) { run.onFrame(report); };
+    AppDelegate app;
+    const int result = engine::Application::runWindowed(app, options);
+    std::filesystem::remove_all(data);
+    std::fputs(run.json().c_str(), stdout);
+    return result;
+}
