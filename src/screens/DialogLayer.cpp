@@ -45,6 +45,7 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     }
     const VisibleArea area = VisibleArea::get();
     setName(name);
+    setModal(true);
     engine::Audio::getInstance().playEffect(SoundResource::dialogOpen);
     setAnchor({0.0f, 0.0f});
     setContentSize(engine::Director::instance().designSize());
