@@ -34,6 +34,7 @@ bool GameMainScene::init()
     if (!Scene::init()) {
         return false;
     }
+    setKeysForPlay(true);
     game.initProc();
     if (!playScreen.build(*this, game)) {
         return false;
