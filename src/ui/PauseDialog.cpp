@@ -1,12 +1,15 @@
 #include "ui/PauseDialog.h"
 
 #include "condition/GlobalControlData.h"
+#include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
+#include "ui/SoundResource.h"
 #include "ui/TextResource.h"
 #include "ui/VisibleArea.h"
 
@@ -20,6 +23,7 @@ PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool with
         return nullptr;
     }
     director.pause();
+    engine::Audio::getInstance().pauseMusic();
     director.setFrameInterval(1.0 / Global::FPS);
     PauseDialog* dialog = createIn<PauseDialog>(parent, retireAllowed, withGreyout);
     if (!dialog) {
@@ -86,6 +90,8 @@ void PauseDialog::ask(const char* question, DialogButton::Callback yes)
 void PauseDialog::resume()
 {
     setVisible(false);
+    engine::Audio::getInstance().playEffect(SoundResource::dialogClose);
+    engine::Audio::getInstance().resumeMusic();
     engine::Director::instance().resume();
     run(engine::RemoveSelf::create());
 }
