@@ -5,7 +5,6 @@
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
 #include "rules/Global.h"
-#include "screens/HomeScene.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
