@@ -46,14 +46,15 @@ const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--audio-out WAV] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
 {
     return "  --data-dir DIR    keep the records in DIR (default $XDG_DATA_HOME/quillamo or ~/.local/share/quillamo)\n"
-           "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4 (default 0.5)\n"
-           "  --fullscreen      fill the screen instead of opening a window\n"
+           "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4\n"
+           "                    (default: the size the window had last time; 0.5 the first time)\n"
+           "  --fullscreen      fill the screen instead of opening a window (F11 or Alt+Enter switch)\n"
            "  --headless        run without a window, on the frame clock (1/60 s a frame), as fast as it goes\n"
            "  --frames N        stop after N frames\n"
            "  --script FILE     play timed input from FILE, one event a line (\"120 tap 540 300\")\n"
@@ -61,6 +62,7 @@ const char* HostArguments::options()
            "  --seed N          fix every random draw, so the same input gives the same run\n"
            "  --no-ads          show no banner and no interstitial\n"
            "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
+           "  --lang ja|en      Japanese or English for this run (default: the stored choice, else the locale)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -112,6 +114,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
                 return std::nullopt;
             }
             result.seed = seed;
+        } else if (option == "--lang") {
+            const std::string* text = value();
+            result.language = text ? Language::parse(*text) : std::nullopt;
+            if (!result.language) {
+                error = "--lang needs ja or en";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + option;
             return std::nullopt;

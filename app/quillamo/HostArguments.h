@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "records/Language.h"
+
 // The desktop host's command line.
 struct HostArguments {
     std::string dataDir;
@@ -16,6 +18,7 @@ struct HostArguments {
     std::string screenshot;
     std::string audioOut;
     std::optional<std::uint32_t> seed;
+    std::optional<Language::ID> language;
     bool noAds = false;
     bool help = false;
     bool version = false;

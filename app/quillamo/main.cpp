@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
+#include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
     if (arguments->seed) {
         SeedSource::fix(*arguments->seed);
     }
+    if (arguments->language) {
+        Language::fix(*arguments->language);
+    }
 
     engine::HostOptions options;
     options.scale = arguments->scale;
@@ -74,7 +78,10 @@ int main(int argc, char** argv)
     options.screenshot = arguments->screenshot;
     options.audioOut = arguments->audioOut;
 
-    AppDelegate app(arguments->noAds ? AppDelegate::Ads::Off : AppDelegate::Ads::On);
+    const AppDelegate::Ads ads = arguments->noAds  ? AppDelegate::Ads::Off
+                               : arguments->headless ? AppDelegate::Ads::OnFrameClock
+                                                     : AppDelegate::Ads::On;
+    AppDelegate app(ads);
     return arguments->headless ? engine::Application::runHeadless(app, options)
                                : engine::Application::runWindowed(app, options);
 }

@@ -53,11 +53,12 @@ engine::Label* addText(engine::Node& parent, const std::string& text, const char
 std::string pageTitle(const int id)
 {
     const std::string gap = "  ";
+    const auto join = [&gap](const char* mode, const char* page) { return mode + gap + page; };
     switch (id) {
-    case ScoreScene::StandardHighscoreMenu: return TextResource::standard + gap + TextResource::highscore;
-    case ScoreScene::StandardHistoryMenu: return TextResource::standard + gap + TextResource::history;
-    case ScoreScene::EndlessHighscoreMenu: return TextResource::endless + gap + TextResource::highscore;
-    case ScoreScene::EndlessHistoryMenu: return TextResource::endless + gap + TextResource::history;
+    case ScoreScene::StandardHighscoreMenu: return join(TextResource::standard, TextResource::highscore);
+    case ScoreScene::StandardHistoryMenu: return join(TextResource::standard, TextResource::history);
+    case ScoreScene::EndlessHighscoreMenu: return join(TextResource::endless, TextResource::highscore);
+    case ScoreScene::EndlessHistoryMenu: return join(TextResource::endless, TextResource::history);
     default: return TextResource::cumulativeData;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/EventDispatcher.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
+#include "records/Language.h"
 #include "rules/Global.h"
 #include "screens/TitleScene.h"
 
@@ -68,9 +69,13 @@ bool AppDelegate::launch()
     }
     director.setFrameInterval(1.0 / Global::FPS);
     director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);
-    // The control scheme must be known before any screen is built.
+    // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
-    if (ads_ == Ads::On) {
+    Language::Load();
+    if (ads_ == Ads::OnFrameClock) {
+        AdvertiseManager::getInstance()->useFrameClock();
+    }
+    if (ads_ != Ads::Off) {
         AdvertiseManager::getInstance()->initialize();
     }
     director.runScene(TitleScene::create());

@@ -36,9 +36,9 @@ constexpr std::array<KindLook, 12> kindLooks = {{
 }};
 
 // Icons in "icon.webp", by ICON value.
-constexpr std::array<engine::Vec2, 10> iconCells = {{
+constexpr std::array<engine::Vec2, 11> iconCells = {{
     {0, 0}, {192, 0}, {384, 0}, {576, 0}, {768, 0},
-    {192, 192}, {0, 192}, {768, 192}, {0, 384}, {192, 384},
+    {192, 192}, {0, 192}, {768, 192}, {0, 384}, {192, 384}, {384, 192},
 }};
 
 constexpr const char* sheet = "dialog.webp";
@@ -116,7 +116,7 @@ bool DialogButton::init(const KIND kind, const STATUS status)
 
 bool DialogButton::init(const ICON icon, const STATUS status)
 {
-    if (!Node::init() || icon < ICON_BLANK || icon > ICON_NEXT) {
+    if (!Node::init() || icon < ICON_BLANK || icon > ICON_LANGUAGE) {
         return false;
     }
     const engine::Rect cell{iconCells[icon].x, iconCells[icon].y, iconSize, iconSize};
@@ -157,6 +157,7 @@ bool DialogButton::initImages(engine::Node* normal, engine::Node* selected, engi
             callback_(this);
         }
     });
+    item_ = item;
     menu_ = engine::Menu::create(item);
     if (!item || !menu_) {
         return false;
@@ -245,4 +246,9 @@ void DialogButton::setButtonColor(const engine::Rgb& rgb)
 void DialogButton::setCallback(Callback callback)
 {
     callback_ = std::move(callback);
+}
+
+void DialogButton::setShortcut(const engine::Key key)
+{
+    item_->setShortcut(key);
 }

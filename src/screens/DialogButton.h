@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/Key.h"
 #include "platform/Node.h"
 
 namespace engine {
 class Menu;
+class MenuItem;
 }
 
 // A tappable button of the menus and dialogs: a framed panel of "dialog.webp" (a
@@ -48,6 +50,7 @@ public:
         ICON_OPERATION = 7,
         ICON_PREVIOUS = 8,
         ICON_NEXT = 9,
+        ICON_LANGUAGE = 10,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);
@@ -60,6 +63,8 @@ public:
     void setButtonColor(const engine::Rgb& rgb);
     // Runs with this button as the sender when an enabled button is tapped.
     void setCallback(Callback callback);
+    // A key that presses the button wherever the keyboard focus is (page arrows).
+    void setShortcut(engine::Key key);
 
     int kind() const { return kind_; }
     STATUS status() const { return status_; }
@@ -86,5 +91,6 @@ private:
     engine::Node* selected_ = nullptr;
     engine::Node* disabled_ = nullptr;
     engine::Menu* menu_ = nullptr;
+    engine::MenuItem* item_ = nullptr;
     Callback callback_;
 };

@@ -43,7 +43,7 @@ const char* layerName(const GameSelectScene::MENU_ID id)
 
 struct Difficulty {
     GameDifficulty difficulty;
-    const char* caption;
+    Text caption;
     engine::Rgb color;
     float row;
 };

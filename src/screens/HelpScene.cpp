@@ -138,8 +138,8 @@ void HelpScene::Navigate(const std::uint32_t newPage)
     page = newPage;
     engine::Node* const dialogLayer = ensureDialogLayer();
     if (auto* const caption = dialogLayer->findChild<engine::Label>("dialogTitle")) {
-        caption->setText(std::string(TextResource::help_openBrackets) + pages[page].caption +
-                         TextResource::help_closeBrackets);
+        caption->setText(std::string(TextResource::help_openBrackets) + pages[page].caption.get() +
+                         TextResource::help_closeBrackets.get());
     }
     if (engine::Node* const old = dialogLayer->findChild("dialog")) {
         old->removeFromParent();

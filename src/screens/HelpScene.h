@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Scene.h"
+#include "screens/Text.h"
 
 namespace engine {
 class Node;
@@ -17,7 +18,7 @@ public:
     static constexpr std::uint32_t PageCount = 9;
 
     struct Page {
-        const char* caption;
+        Text caption;
         const char* image;
     };
     static const std::array<Page, PageCount> pages;

@@ -7,6 +7,7 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/CallFunc.h"
 #include "platform/Delay.h"
+#include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/FadeIn.h"
 #include "platform/FadeOut.h"
@@ -27,6 +28,7 @@
 #include "play/DebugSetting.h"
 #include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
+#include "records/Language.h"
 #include "records/ScoreScene.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
@@ -38,6 +40,7 @@
 #include "screens/HelpScene.h"
 #include "screens/InformationDialog.h"
 #include "screens/MessageDialog.h"
+#include "screens/StoreNotice.h"
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
@@ -61,6 +64,7 @@ constexpr std::uint32_t countUpFrames = 120;
 // The hint change runs under this tag on the scene, so it cannot overlap itself.
 constexpr int hintChangeTag = 4444;
 constexpr float sceneFade = 0.5f;
+constexpr float languageFade = 0.25f;
 
 const engine::Rgba brown{102, 51, 0, 255};
 const engine::Rgba warmGlow{204, 102, 0, 255};
@@ -99,6 +103,13 @@ std::uint32_t spanOf(const ExpTable::Entry& entry)
     return static_cast<std::uint32_t>(entry.span);
 }
 
+// The experience into the level; the table's end marker has no span and no next
+// level, so there the bar's number is the whole lifetime experience.
+std::uint32_t withinLevel(const std::uint32_t experience, const std::uint32_t threshold, const std::uint32_t span)
+{
+    return span == 0 ? experience : experience - (threshold - span);
+}
+
 engine::Label* createBrownLabel(const std::string& text, const char* font, const float size)
 {
     engine::Label* label = engine::Label::create(text, font, size);
@@ -126,6 +137,17 @@ void replaceWithHome()
     replaceWith(HomeScene::create());
 }
 
+// The other language at once, for good: the home screen is built again in it (no
+// interstitial for a change of words), and the choice is kept for the next start.
+void switchLanguage()
+{
+    Language::set(Language::current() == Language::JA ? Language::EN : Language::JA);
+    if (!Language::Save()) {
+        engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
+    }
+    engine::Director::instance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+}
+
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
 engine::Action* createRosePulse()
 {
@@ -142,6 +164,11 @@ HomeScene* HomeScene::create()
 }
 
 bool HomeScene::init()
+{
+    return init(true);
+}
+
+bool HomeScene::init(const bool withInterstitial)
 {
     if (!Scene::init()) {
         return false;
@@ -162,14 +189,31 @@ bool HomeScene::init()
         notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
         addChild(notice);
     }
+    addStoreNotices();
     drawHint(0.25f);
 
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
-    AdvertiseManager::getInstance()->showInterstitialImage();
+    if (withInterstitial) {
+        AdvertiseManager::getInstance()->showInterstitialImage();
+    }
     startUpdates();
     return true;
+}
+
+// Between the icons and the play button, where nothing else is: records that cannot
+// be saved are said on every visit; an unreadable file kept aside, once.
+void HomeScene::addStoreNotices()
+{
+    if (engine::Node* notice = StoreNotice::createUnwritableNotice()) {
+        notice->setPosition(VisibleArea::get().at(0.5f, 4.6f / 16.0f));
+        addChild(notice);
+    }
+    std::string message;
+    if (StoreNotice::takeSetAsideMessage(message)) {
+        MessageDialog::createDialog(message, nullptr, true, this, MessageDialog::TYPE_OK);
+    }
 }
 
 // Developer buttons that move the lifetime experience by a level at a time.
@@ -233,7 +277,7 @@ void HomeScene::reconcileProfile()
         profile.level = entry.level;
         UserData::Save(profile.level, profile.experience);
     }
-    drawUserProfile(profile.level, profile.experience - (entry.threshold - spanOf(entry)), spanOf(entry));
+    drawUserProfile(profile.level, withinLevel(profile.experience, entry.threshold, spanOf(entry)), spanOf(entry));
 }
 
 void HomeScene::addHintPanel()
@@ -306,6 +350,8 @@ void HomeScene::addButtons()
          [](engine::Node*) { replaceWith(HelpScene::create()); }},
         {DialogButton::ICON_INFO, TextResource::home_icon_info, {w / 2.0f, h * 6.0f / 16.0f},
          [this](engine::Node*) { InformationDialog::createDialog(true, this); }},
+        {DialogButton::ICON_LANGUAGE, TextResource::home_icon_language, {w * 7.0f / 9.0f, h * 6.0f / 16.0f},
+         [](engine::Node*) { switchLanguage(); }},
         {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},
          [this](engine::Node*) { askShutdown(); }},
     };
@@ -361,12 +407,12 @@ void HomeScene::update(float)
         return;
     }
     shownExp_ = std::min(shownExp_ + step_, targetExp_);
-    std::uint32_t within = shownExp_ - (entryThreshold_ - entrySpan_);
+    std::uint32_t within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     // Also true when the bar is still on an earlier level than the cached entry:
     // the difference then wraps around.
     if (within >= entrySpan_) {
         cacheEntry(shownExp_);
-        within = shownExp_ - (entryThreshold_ - entrySpan_);
+        within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     }
     drawUserProfile(entryLevel_, within, entrySpan_);
 }
@@ -457,7 +503,7 @@ void HomeScene::drawHint(const float fadeTime)
     const TipsResource::Tip tip = TipsResource::get();
     engine::Label* title = panel->findChild<engine::Label>("hint_title");
     engine::Label* text = panel->findChild<engine::Label>("hint_text");
-    title->setText(std::string(TextResource::hint_openBrackets) + tip.first + TextResource::hint_closeBrackets);
+    title->setText(std::string(TextResource::hint_openBrackets) + tip.first + TextResource::hint_closeBrackets.get());
     text->setText(tip.second);
     for (engine::Node* label : {static_cast<engine::Node*>(title), static_cast<engine::Node*>(text)}) {
         label->setOpacity(0);
@@ -525,7 +571,7 @@ void HomeScene::showLevelUp(const std::uint32_t from, const std::uint32_t to)
         picture->addChild(chevron);
     }
     char message[128];
-    std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup, from, to);
+    std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup.get(), from, to);
     MessageDialog::createDialog(message, picture, true, this, MessageDialog::TYPE_OK);
 }
 

@@ -28,6 +28,7 @@ public:
 protected:
     HomeScene() = default;
     bool init() override;
+    bool init(bool withInterstitial);
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
@@ -36,6 +37,7 @@ private:
     engine::Node* buildUserProfile();
     void addHintPanel();
     void addButtons();
+    void addStoreNotices();
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
     void onKeyReleased(engine::Key key);

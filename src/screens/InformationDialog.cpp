@@ -14,7 +14,7 @@ const char* const InformationDialog::dialogImage = "dialog.webp";
 namespace {
 
 struct Link {
-    const char* caption;
+    Text caption;
     const char* url;
 };
 

@@ -7,7 +7,7 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build/quillamo" --headless --frames 120 --data-dir "$work/data" --seed 7 --screenshot "$work/out.png"
+"$build/quillamo" --headless --lang ja --frames 120 --data-dir "$work/data" --seed 7 --screenshot "$work/out.png"
 size=$(python3 "$here/png_size.py" "$work/out.png")
 [ "$size" = "1080x1920" ] || { echo "screenshot is $size, expected 1080x1920"; exit 1; }
 
@@ -19,7 +19,7 @@ cat > "$work/taps.txt" <<SCRIPT
 20 screenshot $work/during.png
 30 quit
 SCRIPT
-"$build/quillamo" --headless --script "$work/taps.txt" --data-dir "$work/data"
+"$build/quillamo" --headless --lang ja --script "$work/taps.txt" --data-dir "$work/data"
 [ -s "$work/before.png" ] && [ -s "$work/during.png" ] || { echo "script screenshots missing"; exit 1; }
 if cmp -s "$work/before.png" "$work/during.png"; then
   echo "the tap changed nothing on screen"

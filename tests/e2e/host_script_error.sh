@@ -15,4 +15,6 @@ grep -q "line 3" "$work/err.txt" || { echo "no line number in: $(cat "$work/err.
 "$build/quillamo" --headless --frames 0 2> "$work/err.txt" && { echo "--frames 0 accepted"; exit 1; }
 "$build/quillamo" --bogus 2> "$work/err.txt" && { echo "unknown option accepted"; exit 1; }
 grep -q -- "--bogus" "$work/err.txt" || { echo "unknown option not named"; exit 1; }
+"$build/quillamo" --headless --frames 1 --lang fr 2> "$work/err.txt" && { echo "--lang fr accepted"; exit 1; }
+grep -q -- "--lang needs ja or en" "$work/err.txt" || { echo "bad language not explained: $(cat "$work/err.txt")"; exit 1; }
 echo "host_script_error: ok"

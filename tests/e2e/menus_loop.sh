@@ -4,11 +4,12 @@
 # result, home again, the score screen with the game in its history, the
 # achievements, the help pages and back home.
 # Usage: menus_loop.sh BUILD_DIR SOURCE_DIR. The screenshots stay in
-# BUILD_DIR/e2e-menus/ to be looked at.
+# BUILD_DIR/e2e-menus/ to be looked at; with QUILLAMO_TEST_LANG=en the same walk
+# runs in English into BUILD_DIR/e2e-menus-en/.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/screens.bash"
-out="$build/e2e-menus"
+out="$build/e2e-menus${QUILLAMO_TEST_LANG:+-$QUILLAMO_TEST_LANG}"
 rm -rf "$out"
 mkdir -p "$out/data"
 

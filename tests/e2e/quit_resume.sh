@@ -84,7 +84,7 @@ check_resume() {
 for signal in TERM INT; do
   name=sig$signal
   first_script "$name" "100000000 key left" > "$out/$name.script"
-  "$build/quillamo" --headless --data-dir "$out/$name-data" --seed 5 --script "$out/$name.script" > "$out/$name.log" 2>&1 &
+  "$build/quillamo" --headless --no-ads --lang "${QUILLAMO_TEST_LANG:-ja}" --data-dir "$out/$name-data" --seed 5 --script "$out/$name.script" > "$out/$name.log" 2>&1 &
   pid=$!
   wait_for "$out/$name-1-board.png" "$pid" || { cat "$out/$name.log"; exit 1; }
   kill -"$signal" "$pid"
@@ -102,7 +102,7 @@ check_resume quitline pixels
 # Its screenshot has the window's size, so the boards are compared by snapshot only.
 first_script window "100000000 key left" > "$out/window.script"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" env -u SDL_VIDEODRIVER xvfb-run -a bash -c '
-  "$1" --data-dir "$2" --seed 5 --script "$3" > "$4" 2>&1 &
+  "$1" --no-ads --lang "${QUILLAMO_TEST_LANG:-ja}" --data-dir "$2" --seed 5 --script "$3" > "$4" 2>&1 &
   pid=$!
   for _ in $(seq 1 1200); do [ -s "$5" ] && break; kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   [ -s "$5" ] || { echo "the windowed run never got to its board" >&2; kill "$pid"; exit 1; }

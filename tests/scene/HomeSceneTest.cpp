@@ -7,6 +7,7 @@
 #include "platform/TextButton.h"
 #include "play/DebugSetting.h"
 #include "records/CumulativeData.h"
+#include "records/Language.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
 #include "screens/HomeScene.h"
@@ -118,6 +119,31 @@ TEST_F(HomeScreen, TwelveHundredPointsCountByTenAndCrossIntoLevelTwo)
     EXPECT_EQ(level(), "2");
 }
 
+// The last level has no span and no next threshold: the bar is full and its number
+// is the lifetime experience, before and after a count-up.
+TEST_F(HomeScreen, TheLastLevelShowsTheLifetimeExperience)
+{
+    const ExpTable& table = ExpTable::getInstance();
+    const std::uint32_t lastStart = table.getEntry(ExpTable::EntryCount - 2).threshold;
+    ASSERT_EQ(table.Find(lastStart).level, 100u);
+    ASSERT_TRUE(UserData::Save(100, lastStart));
+    storeLifetimeExperience(lastStart);
+    home = start(HomeScene::create());
+    step(5);
+    EXPECT_EQ(level(), "100");
+    EXPECT_EQ(progress(), std::to_string(lastStart));
+    EXPECT_FLOAT_EQ(barWidth(), 464.0f);
+
+    storeLifetimeExperience(lastStart + 50);
+    home = start(HomeScene::create());
+    const std::vector<std::string> shown = progressOverFrames(60);
+    for (const std::string& text : shown) {
+        const unsigned long value = std::stoul(text);
+        EXPECT_TRUE(value > lastStart && value <= lastStart + 50) << text;
+    }
+    EXPECT_EQ(shown.back(), std::to_string(lastStart + 50));
+}
+
 TEST_F(HomeScreen, AProfileAheadOfTheTotalsIsLoweredWithoutNotice)
 {
     ASSERT_TRUE(UserData::Save(9, 20000));
@@ -158,7 +184,7 @@ TEST_F(HomeScreen, TheHintShowsTheTipInBrackets)
 {
     home = start(HomeScene::create());
     const std::string title = textOf(home->findChild("hint_frame")->findChild("hint_title"));
-    EXPECT_EQ(title.rfind(TextResource::hint_openBrackets, 0), 0u) << title;
+    EXPECT_EQ(title.rfind(TextResource::hint_openBrackets.get(), 0), 0u) << title;
 }
 
 TEST_F(HomeScreen, BackClosesAnOpenBoxAndNothingElse)
@@ -280,6 +306,39 @@ TEST_F(HomeToolbar, ButtonsMoveTheLifetimeExperienceByALevelAndRebuildHome)
         EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr) << c.button;
     }
     EXPECT_FALSE(UserData::Exists());
+}
+
+TEST_F(HomeScreen, TheLanguageSwitchRebuildsHomeInTheOtherLanguageAndKeepsTheChoice)
+{
+    home = start(HomeScene::create());
+    waitForTheGuard();
+    // Captioned with the language it leads to, in that language.
+    tap(findButton(home, "English"));
+    step(30);
+    auto* english = dynamic_cast<HomeScene*>(running());
+    ASSERT_NE(english, nullptr);
+    EXPECT_NE(english, home);
+    EXPECT_EQ(Language::current(), Language::EN);
+    EXPECT_NE(findButton(english, "Play"), nullptr);
+    EXPECT_NE(findButton(english, "How to Play"), nullptr);
+    EXPECT_EQ(findButton(english, "English"), nullptr);
+    const std::string title = textOf(english->findChild("hint_frame")->findChild("hint_title"));
+    EXPECT_EQ(title.find("\xe3\x80\x90"), 0u) << title;  // 【, then a tip title in English
+    EXPECT_EQ(title.find_first_of("\xe4\xe5\xe6\xe7\xe8\xe9"), std::string::npos) << title;
+
+    Language::set(Language::JA);
+    Language::Load();
+    EXPECT_EQ(Language::current(), Language::EN) << "the choice was stored";
+
+    waitForTheGuard();
+    tap(findButton(english, "日本語"));
+    step(30);
+    auto* japanese = dynamic_cast<HomeScene*>(running());
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_EQ(Language::current(), Language::JA);
+    EXPECT_NE(findButton(japanese, TextResource::home_gameplay.in(Language::JA)), nullptr);
+    Language::Load();
+    EXPECT_EQ(Language::current(), Language::JA);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "play/GlobalControlData.h"
 #include "records/GameSetting.h"
+#include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/DialogButton.h"
 #include "screens/TouchGuard.h"
@@ -26,6 +27,9 @@ protected:
         TempDataDir::SetUp();
         SeedSource::fix(7);
         GameSetting::operationMode = GameSetting::SWIPE;
+        // The screens' tests read the captions in the game's own language unless
+        // they switch; a launch in an English locale must not leak into the next.
+        Language::set(Language::JA);
         GlobalControlData::gameCondition = GameCondition{};
         GlobalControlData::resumeFromSuspendData = false;
         GlobalControlData::retire = false;
@@ -110,6 +114,9 @@ protected:
         }
         return nullptr;
     }
+
+    // For input a test times itself (a key held over a touch).
+    engine::HeadlessRunner& runner() { return *runner_; }
 
     static std::string textOf(const engine::Node* node)
     {

@@ -120,6 +120,25 @@ def _arrow_head(direction):
     return path
 
 
+def _globe(c):
+    """Outline, equator, two parallels and the meridians of a globe."""
+    paint.circle(c, 96, 92, 50)
+    c.move_to(46, 92)
+    c.line_to(146, 92)
+    for dy in (-27, 27):
+        half = math.sqrt(50 ** 2 - dy ** 2) - 3
+        c.move_to(96 - half, 92 + dy)
+        c.line_to(96 + half, 92 + dy)
+    c.move_to(96, 42)
+    c.line_to(96, 142)
+    c.new_sub_path()
+    c.save()
+    c.translate(96, 92)
+    c.scale(0.48, 1.0)
+    c.arc(0, 0, 50, 0, 2 * math.pi)
+    c.restore()
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -149,6 +168,7 @@ ICONS = [
     ((768, 0), palette.BLUE, lambda ctx, hue: _glyph(ctx, hue, _letter('i', 104))),
     ((0, 192), palette.RED, lambda ctx, hue: _glyph(ctx, hue, None, (_power_arc, 16))),
     ((192, 192), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, _back)),
+    ((384, 192), palette.rgb('#1fa6d6'), lambda ctx, hue: _glyph(ctx, hue, None, (_globe, 7))),
     ((576, 192), None, _suspend),
     ((768, 192), palette.TEAL, lambda ctx, hue: (
         _glyph(ctx, hue, None, (_phone, 10)), _glyph(ctx, hue, _controls_tap),
