@@ -44,6 +44,7 @@ bool GameMainScene::init()
         game.startNewGame(GlobalControlData::gameCondition);
     }
     game.finishStart();
+    sounds_.start(game);
     playScreen.changeBackground(game.gameLevel);
     registerListeners();
     input.init();
@@ -185,6 +186,7 @@ void GameMainScene::update(float dt)
     game.resolve();
     playScreen.play(*this, game);
     playScreen.refresh(game, input);
+    sounds_.afterFrame(game, playScreen.borderWarned());
 }
 
 void GameMainScene::takeInput(float dt)
@@ -225,6 +227,9 @@ void GameMainScene::initGameReady()
     }
     game.phase = GamePhase::Ready;
     GameBanners::addStartBanner(*this);
+    sounds_.ready();
+    run(engine::Sequence::create(engine::Delay::create(GameBanners::goDelay),
+                                 engine::CallFunc::create([this] { sounds_.go(); })));
     showBannerThen(GameBanners::readyName, &GameMainScene::initGameMain);
 }
 
@@ -250,6 +255,7 @@ void GameMainScene::initGameClear()
         return;
     }
     finishGame(GamePhase::Clear);
+    sounds_.ended(true);
     GameBanners::addEndBanner(*this, GameBanners::clearName);
     showBannerThen(GameBanners::clearName, &GameMainScene::initGameResult);
 }
@@ -260,6 +266,7 @@ void GameMainScene::initGameFailed()
         return;
     }
     finishGame(GamePhase::Failed);
+    sounds_.ended(false);
     GameBanners::addEndBanner(*this, GameBanners::failedName);
     showBannerThen(GameBanners::failedName, &GameMainScene::initGameOver);
 }

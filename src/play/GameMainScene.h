@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "play/GameSession.h"
+#include "play/GameSounds.h"
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
 
@@ -63,5 +64,6 @@ private:
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
+    GameSounds sounds_;
     bool recordsSaved_ = true;
 };
