@@ -75,7 +75,7 @@ void HouseAdsCard::drawPanel(const int creative)
     drawBlocks({w / 2.0f, h * 0.56f});
     HouseAdsArt::text(face, ad.text, 44.0f, White, {w / 2.0f, h * 0.36f}, {0.5f, 0.5f}, w - 120.0f);
     closeButton =
-        HouseAdsArt::pill(face, "とじる", {400.0f, 120.0f}, White, engine::Rgba(ad.bottom), {w / 2.0f, h * 0.12f});
+        HouseAdsArt::pill(face, HouseAdsCatalog::close, {400.0f, 120.0f}, White, engine::Rgba(ad.bottom), {w / 2.0f, h * 0.12f});
 
     engine::DrawNode* const cross = engine::DrawNode::create();
     cross->setAnchor({0.0f, 0.0f});
