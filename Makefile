@@ -3,11 +3,19 @@
 #   make test    install what is missing, build, run every test
 #   make bench   build and run every benchmark, the player's view in a window included
 #   make assets  redraw every image under assets/
+#   make install install the game under PREFIX (default /usr/local); DESTDIR honoured
+#   make deb     build the Debian package build-deb/quillamo_VERSION_ARCH.deb
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
+# Only the programs: an installed game needs no tests or benchmarks.
+PROGRAMS_ONLY = -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF
 
-.PHONY: play test bench assets build deps-play deps-test deps-assets clean
+debflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
+
+.PHONY: play test bench assets build install deb deps-play deps-test deps-assets deps-deb clean
 
 play: deps-play
 	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF" BUILD=build-play
@@ -30,6 +38,22 @@ bench: deps-test build
 assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)
 
+install: deps-play
+	@$(MAKE) --no-print-directory build BUILD=build-install \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) $(PROGRAMS_ONLY) -DCMAKE_INSTALL_PREFIX=$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install build-install
+
+# Built for /usr with Debian's own compiler and linker flags (hardening included),
+# as a package built by Debian's tools would be; the dependencies come from
+# dpkg-shlibdeps.
+deb: deps-deb
+	@$(MAKE) --no-print-directory build BUILD=build-deb \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) $(PROGRAMS_ONLY) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  '-DCMAKE_CXX_FLAGS=$(call debflags,CPPFLAGS) $(call debflags,CXXFLAGS)' \
+	  '-DCMAKE_C_FLAGS=$(call debflags,CPPFLAGS) $(call debflags,CFLAGS)' \
+	  '-DCMAKE_EXE_LINKER_FLAGS=$(call debflags,LDFLAGS)'"
+	cd build-deb && cpack -G DEB
+
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
@@ -43,5 +67,8 @@ deps-test:
 deps-assets:
 	@bash scripts/install-deps.sh assets
 
+deps-deb:
+	@bash scripts/install-deps.sh deb
+
 clean:
-	rm -rf build build-play build-asan build-tsan build-fuzz
+	rm -rf build build-play build-install build-deb build-asan build-tsan build-fuzz

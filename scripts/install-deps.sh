@@ -4,18 +4,24 @@
 #   scripts/install-deps.sh play   packages to build and run the game
 #   scripts/install-deps.sh test   the same plus tests, sanitizers and fuzzers
 #   scripts/install-deps.sh assets what tools/make-assets.sh draws the images and makes the sounds with
+#   scripts/install-deps.sh deb    the game's packages plus what makes its Debian package
 set -euo pipefail
 
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
                libsqlite3-dev fonts-mplus fonts-droid-fallback)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool clang libclang-rt-14-dev)
 asset_packages=(python3-cairo python3-numpy vorbis-tools webp fonts-mplus)
+deb_packages=(dpkg-dev file)
+# The installed tree and the package are checked by the tests too.
+test_packages+=("${deb_packages[@]}" desktop-file-utils appstream lintian)
 
 wanted=("${play_packages[@]}")
 if [ "${1:-play}" = "test" ]; then
   wanted+=("${test_packages[@]}")
 elif [ "${1:-play}" = "assets" ]; then
   wanted=("${asset_packages[@]}")
+elif [ "${1:-play}" = "deb" ]; then
+  wanted+=("${deb_packages[@]}")
 fi
 
 missing=()

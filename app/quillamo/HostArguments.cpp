@@ -52,8 +52,9 @@ const char* HostArguments::usage()
 const char* HostArguments::options()
 {
     return "  --data-dir DIR    keep the records in DIR (default $XDG_DATA_HOME/quillamo or ~/.local/share/quillamo)\n"
-           "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4 (default 0.5)\n"
-           "  --fullscreen      fill the screen instead of opening a window\n"
+           "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4\n"
+           "                    (default: the size the window had last time; 0.5 the first time)\n"
+           "  --fullscreen      fill the screen instead of opening a window (F11 or Alt+Enter switch)\n"
            "  --headless        run without a window, on the frame clock (1/60 s a frame), as fast as it goes\n"
            "  --frames N        stop after N frames\n"
            "  --script FILE     play timed input from FILE, one event a line (\"120 tap 540 300\")\n"

@@ -59,6 +59,8 @@ void writeGame(int number, const Outcome& game)
     json.boolean(game.cleared);
     json.key("frameCapHit");
     json.boolean(game.capped);
+    json.key("stored");
+    json.boolean(game.stored);
     json.endObject();
 }
 
@@ -184,5 +186,13 @@ int PlayCommand::run(const std::vector<std::string>& args)
     // The scratch directory goes only after the store has let go of its file.
     KeyValueStore::getInstance().close();
     writeSummary(games, seconds);
+    // Finished games played into a store that kept nothing are not a success.
+    const auto unstored =
+        std::count_if(games.begin(), games.end(), [](const Outcome& game) { return !game.capped && !game.stored; });
+    if (unstored > 0) {
+        std::cerr << "quillamo-sim play: the records of " << unstored << " of " << games.size()
+                  << " games could not be saved in " << KeyValueStore::getInstance().getFilePath() << '\n';
+        return 1;
+    }
     return 0;
 }

@@ -20,10 +20,14 @@ namespace {
 
 const GameMode recordedModes[] = {GameMode::STANDARD, GameMode::ENDLESS};
 
+// Set when the store's file exists but cannot be read: nothing can be said of a
+// record then, and intact records must not pass for missing ones.
+bool storeUnreadable = false;
+
 // A record that did not load is damaged when something is stored under its key.
 const char* stateOf(bool loaded, bool exists)
 {
-    return loaded ? "valid" : exists ? "damaged" : "missing";
+    return loaded ? "valid" : storeUnreadable ? "unreadable" : exists ? "damaged" : "missing";
 }
 
 void writeRecord(JsonWriter& json, const PlayData& record)
@@ -60,18 +64,39 @@ void writeLoaded(JsonWriter& json, bool loaded, const PlayData& record, bool exi
     writeRecord(json, loaded ? record : PlayData());
 }
 
-void writeStoreFile(JsonWriter& json)
+// Whether the records below are what the store holds; when they cannot be, it says
+// why on standard error (a file that exists but cannot be read, a journal that
+// could not be played back), so that missing records are never taken for none.
+bool writeStoreFile(JsonWriter& json)
 {
     KeyValueStore& store = KeyValueStore::getInstance();
+    const bool exists = store.fileExists();
+    const bool readable = store.flush();
+    const bool journalPending = store.journalPending();
     json.key("store");
     json.beginObject();
     json.key("path");
     json.string(store.getFilePath());
     json.key("exists");
-    json.boolean(store.fileExists());
+    json.boolean(exists);
     json.key("readable");
-    json.boolean(store.flush());
+    json.boolean(readable);
+    json.key("journalPending");
+    json.boolean(journalPending);
+    if (!readable && exists) {
+        json.key("problem");
+        json.string(store.openError());
+    }
     json.endObject();
+    if (journalPending && !readable) {
+        std::cerr << "quillamo-sim records: an interrupted write left a journal beside the store that this user cannot "
+                     "play back; the records are shown as missing until the game (or a user who may write the file) "
+                     "opens it\n";
+    } else if (exists && !readable) {
+        std::cerr << "quillamo-sim records: the store cannot be read (" << store.openError() << ")\n";
+    }
+    storeUnreadable = exists && !readable;
+    return !storeUnreadable;
 }
 
 void writeTotals(JsonWriter& json)
@@ -196,11 +221,11 @@ int RecordsCommand::run(const std::vector<std::string>& args)
     KeyValueStore::setDirectory(*dir);
     JsonWriter json(std::cout);
     json.beginObject();
-    writeStoreFile(json);
+    const bool readable = writeStoreFile(json);
     writeTotals(json);
     writeProfile(json);
     writeOperationMode(json);
     writeModes(json);
     json.endObject();
-    return 0;
+    return readable ? 0 : 1;
 }

@@ -42,6 +42,7 @@ SimulatedGame::Outcome SimulatedGame::play(engine::HeadlessRunner& runner)
     }
     outcome.capped = !finished(*scene);
     outcome.cleared = scene->session().phase == GamePhase::Result;
+    outcome.stored = !outcome.capped && scene->recordsSaved();
     outcome.record = scene->session().playData;
     scene->release();
     return outcome;

@@ -23,6 +23,7 @@ public:
         long frames = 0;
         bool cleared = false;
         bool capped = false;
+        bool stored = false;             // its records reached the store
         double worstFrameMicros = 0.0;   // the slowest single frame's logic
     };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -64,6 +65,7 @@ struct Director::State {
     ViewFactory viewFactory;
     Scheduler scheduler;
     EventDispatcher events;
+    FocusNavigator focus;
 
     void queue(SceneChange change)
     {
@@ -306,6 +308,7 @@ void Director::drawFrame()
         s.drawTransition(canvas, world);
     } else if (s.running != nullptr) {
         s.running->visit(canvas, world, {255, 255, 255, 255});
+        s.focus.draw(canvas, s.frames);
     }
     s.view->endFrame();
 }
@@ -392,6 +395,11 @@ EventDispatcher& Director::events()
     return state_->events;
 }
 
+FocusNavigator& Director::focus()
+{
+    return state_->focus;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -416,6 +424,7 @@ void Director::reset()
     FrameReleasePool::instance().drain();
     s.scheduler.clear();
     s.events.clear();
+    s.focus.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();

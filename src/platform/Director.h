@@ -13,6 +13,7 @@
 namespace engine {
 
 class EventDispatcher;
+class FocusNavigator;
 class Scene;
 class Scheduler;
 class View;
@@ -96,6 +97,8 @@ public:
     void drawFrame();
     Scheduler& scheduler();
     EventDispatcher& events();
+    // The keyboard focus over the running scene's buttons (drawn above the scene).
+    FocusNavigator& focus();
     // Drops the scenes, the view, the caches and every pending object: a fresh start
     // for the next run (used by the host at exit and between tests).
     void reset();

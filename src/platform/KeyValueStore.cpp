@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -20,6 +21,7 @@ const char* const selectValue = "SELECT value FROM kv WHERE key = ?1";
 const char* const upsertValue = "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 const char* const deleteValue = "DELETE FROM kv WHERE key = ?1";
+const char* const probeWrite = "INSERT OR REPLACE INTO kv (key, value) VALUES ('', 0)";
 // Another process (the record inspector) may hold the file for a moment.
 const int busyTimeoutMs = 2000;
 
@@ -138,6 +140,7 @@ void KeyValueStore::setDirectory(const std::string& dir)
     KeyValueStore& store = getInstance();
     store.close();
     store.directory = dir;
+    store.setAside_.clear();
 }
 
 void KeyValueStore::setReadOnly(bool readOnly)
@@ -196,26 +199,113 @@ bool KeyValueStore::open()
     if (readOnly && !fileExists()) {
         return false;
     }
+    std::string why;
+    Opening opening = connect(path, why);
+    // The records in a file SQLite cannot read are lost to the game either way; kept
+    // aside they can still be looked at, and the game goes on recording.
+    if (opening == Opening::Unreadable && !readOnly && setAside(path, why)) {
+        opening = connect(path, why);
+    }
+    if (opening != Opening::Done) {
+        close();
+    }
+    openError_ = opening == Opening::Done ? std::string() : why;
+    return opening == Opening::Done;
+}
+
+KeyValueStore::Opening KeyValueStore::connect(const std::string& path, std::string& why)
+{
+    std::error_code error;
     if (!readOnly) {
-        std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     }
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        close();
-        return false;
+    if (std::filesystem::is_directory(path, error)) {
+        why = "a directory stands in its place";
+        return Opening::Unreadable;
+    }
+    if (sqlite3_open_v2(path.c_str(), &db, openFlags(path), nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return Opening::Failed;
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // A rollback journal keeps the store in one file at rest; FULL syncs it on every
-    // commit, so a committed set survives a power cut as well as a crash. A read-only
-    // store only checks that the file is a database it can read.
-    const bool usable = readOnly ? execute("SELECT count(*) FROM sqlite_master")
-                                 : execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA synchronous = FULL")
-                                       && execute(createTable);
-    if (!usable) {
-        close();
+    // commit, so a committed set survives a power cut as well as a crash.
+    const bool prepared = readOnly
+        || (execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA synchronous = FULL") && execute(createTable));
+    if (!prepared) {
+        return failure(why);
     }
-    return usable;
+    return checkReadable(why);
+}
+
+// Every page readable and our own table with our own columns: anything else is a
+// file the store cannot use, whatever SQLite let us open.
+KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
+{
+    Statement check(db, "PRAGMA quick_check(1)");
+    if (check.get() == nullptr || sqlite3_step(check.get()) != SQLITE_ROW) {
+        return failure(why);
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict == nullptr || std::string(verdict) != "ok") {
+        why = verdict != nullptr ? verdict : "its pages cannot be checked";
+        return Opening::Unreadable;
+    }
+    const bool ours = Statement(db, selectValue).get() != nullptr
+        && (readOnly || (Statement(db, upsertValue).get() != nullptr && Statement(db, deleteValue).get() != nullptr));
+    if (!ours) {
+        why = std::string("its kv table is not the store's: ") + sqlite3_errmsg(db);
+        return Opening::Unreadable;
+    }
+    return Opening::Done;
+}
+
+KeyValueStore::Opening KeyValueStore::failure(std::string& why) const
+{
+    why = sqlite3_errmsg(db);
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opening::Unreadable : Opening::Failed;
+}
+
+// A reader opens the file for writing only when a crash left a journal behind and it
+// may: SQLite then plays the journal back on the first read, which a read-only
+// connection cannot, so the committed records show instead of none.
+int KeyValueStore::openFlags(const std::string& path) const
+{
+    if (!readOnly) {
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    }
+    const bool journal = std::filesystem::exists(path + "-journal");
+    return journal && access(path.c_str(), W_OK) == 0 && access((path + "-journal").c_str(), W_OK) == 0
+        ? SQLITE_OPEN_READWRITE
+        : SQLITE_OPEN_READONLY;
+}
+
+bool KeyValueStore::setAside(const std::string& path, const std::string& why)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = path + ".unreadable-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+    }
+    close();
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        std::fprintf(stderr, "The records file %s cannot be read (%s) nor moved aside: %s\n", path.c_str(), why.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    // The journal belongs to the old file: played into the new one it would damage it.
+    std::filesystem::rename(path + "-journal", aside + "-journal", error);
+    setAside_ = aside;
+    std::fprintf(stderr, "The records file %s could not be read (%s); it is kept as %s and a new one is started\n",
+                 path.c_str(), why.c_str(), aside.c_str());
+    return true;
 }
 
 bool KeyValueStore::execute(const char* sql)
@@ -235,13 +325,18 @@ void KeyValueStore::close()
 
 int KeyValueStore::getInteger(const std::string& key, int defaultValue)
 {
+    const std::int64_t value = getWideInteger(key, defaultValue);
+    return fitsInt(value) ? static_cast<int>(value) : defaultValue;
+}
+
+std::int64_t KeyValueStore::getWideInteger(const std::string& key, std::int64_t defaultValue)
+{
     Statement select(open() ? db : nullptr, selectValue);
     if (!select.bindKey(key) || sqlite3_step(select.get()) != SQLITE_ROW
         || sqlite3_column_type(select.get(), 0) != SQLITE_INTEGER) {
         return defaultValue;
     }
-    const sqlite3_int64 value = sqlite3_column_int64(select.get(), 0);
-    return fitsInt(value) ? static_cast<int>(value) : defaultValue;
+    return sqlite3_column_int64(select.get(), 0);
 }
 
 bool KeyValueStore::getBytes(const std::string& key, Bytes& value)
@@ -286,6 +381,40 @@ bool KeyValueStore::deleteKey(const std::string& key)
 bool KeyValueStore::flush()
 {
     return open();
+}
+
+bool KeyValueStore::canWrite()
+{
+    if (batchDepth > 0) {
+        return !batchFailed;
+    }
+    sqlite3* const connection = writer();
+    if (connection == nullptr || sqlite3_db_readonly(connection, "main") == 1) {
+        return false;
+    }
+    // A write that is rolled back at once meets what a save would meet (a folder or
+    // file that refuses it, a full disk) and leaves nothing behind.
+    const bool wrote = execute("BEGIN IMMEDIATE") && execute(probeWrite);
+    if (sqlite3_get_autocommit(connection) == 0) {
+        execute("ROLLBACK");
+    }
+    return wrote;
+}
+
+const std::string& KeyValueStore::setAsideFile() const
+{
+    return setAside_;
+}
+
+const std::string& KeyValueStore::openError() const
+{
+    return openError_;
+}
+
+bool KeyValueStore::journalPending() const
+{
+    std::error_code error;
+    return std::filesystem::exists(getFilePath() + "-journal", error);
 }
 
 int KeyValueStore::deleteFile()

@@ -15,7 +15,8 @@ struct sqlite3;
 // The connection opens lazily on first use. The file lives in the data directory:
 // setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/quillamo/, else
 // ~/.local/share/quillamo/; the directory is created when the file is first opened
-// for writing. Main thread only.
+// for writing. A file SQLite cannot read is set aside and a fresh one started
+// (setAsideFile). Main thread only.
 class KeyValueStore {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -57,6 +58,8 @@ public:
     // defaultValue when the key holds no integer (absent, a byte string, or a stored
     // number outside the range of int).
     int getInteger(const std::string& key, int defaultValue = 0);
+    // The whole stored integer, 64 bits; defaultValue when the key holds none.
+    std::int64_t getWideInteger(const std::string& key, std::int64_t defaultValue = 0);
     bool setInteger(const std::string& key, int value);
 
     // False when the key holds no byte string; `value` is then unchanged.
@@ -73,6 +76,18 @@ public:
     // (a directory this process may write in); false with `why` saying what is
     // wrong with it, for the hosts to refuse a --data-dir that would keep nothing.
     bool prepareDirectory(std::string& why) const;
+
+    // Whether a write would land now: false when the store is read-only, its file or
+    // folder refuses writes or the disk is full. Probed with a write rolled back at once.
+    bool canWrite();
+    // A store file SQLite could not read (cut short, not a database, a directory, a
+    // foreign kv table) is renamed to "<file>.unreadable-<date>-<time>" beside the new
+    // one, never deleted, and said once on standard error. The name it got, or empty.
+    const std::string& setAsideFile() const;
+    // Why the file could not be opened the last time it was tried, or empty.
+    const std::string& openError() const;
+    // A journal lies beside the file: a crash mid-write left it, or a write is going on.
+    bool journalPending() const;
 
     std::string getFilePath() const;
     bool fileExists() const;
@@ -91,7 +106,15 @@ private:
     KeyValueStore() = default;
     ~KeyValueStore();
 
+    enum class Opening { Done, Unreadable, Failed };
+
     bool open();
+    Opening connect(const std::string& path, std::string& why);
+    Opening checkReadable(std::string& why);
+    // Why the last call on the connection failed, and whether the file is to blame.
+    Opening failure(std::string& why) const;
+    int openFlags(const std::string& path) const;
+    bool setAside(const std::string& path, const std::string& why);
     bool execute(const char* sql);
     // The connection a write may use, or null: read-only, unopenable, or inside a
     // batch that has already failed.
@@ -108,4 +131,6 @@ private:
     bool readOnly = false;
     int batchDepth = 0;
     bool batchFailed = false;
+    std::string setAside_;
+    std::string openError_;
 };

@@ -8,6 +8,8 @@
 #include "platform/Director.h"
 #include "platform/FadeOut.h"
 #include "platform/FadeTo.h"
+#include "platform/Key.h"
+#include "platform/KeyListener.h"
 #include "platform/Label.h"
 #include "platform/RemoveSelf.h"
 #include "platform/ScaleTo.h"
@@ -20,6 +22,7 @@
 #include "records/PlayData.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
+#include "screens/StoreNotice.h"
 #include "screens/Utils.h"
 
 namespace {
@@ -103,7 +106,7 @@ void addEndBanner(engine::Scene& scene, const char* name)
     scene.addChild(layer, bannerZ);
 }
 
-void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared)
+void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared, bool saved)
 {
     const Screen screen = visibleScreen();
     engine::Node* layer = makeLayer(cleared ? resultName : overName);
@@ -123,6 +126,10 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     if (engine::Node* panel = CreatePlayDataLayer(playData)) {
         layer->addChild(panel);
     }
+    if (engine::Node* notice = saved ? nullptr : StoreNotice::createUnsavedGameNotice()) {
+        notice->setPosition(screen.size.width / 2, screen.size.height * 0.69f);
+        layer->addChild(notice);
+    }
 
     auto* touch = engine::TouchListener::create();
     touch->setSwallows(true);
@@ -131,6 +138,16 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
         return true;
     };
     layer->addListener(touch);
+    // Keys and pads leave as a touch does: Enter or Space (a pad's A), once released.
+    // The screen is modal, so a pad's buttons act as in a menu here.
+    layer->setModal(true);
+    auto* keys = engine::KeyListener::create();
+    keys->onReleased = [](const engine::Key key) {
+        if (key == engine::Key::Enter || key == engine::Key::Space) {
+            leaveToHome();
+        }
+    };
+    layer->addListener(keys);
     scene.addChild(layer, bannerZ);
     engine::Device::keepScreenOn(false);
 }

@@ -21,7 +21,8 @@ constexpr int bannerZ = 8;
 void addStartBanner(engine::Scene& scene);
 // clearName or failedName.
 void addEndBanner(engine::Scene& scene, const char* name);
-void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared);
+// `saved` false adds the line that says the game's records could not be saved.
+void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleared, bool saved);
 
 // The record panel of the result screens; null when it cannot be made.
 engine::Node* CreatePlayDataLayer(const PlayData& playData);

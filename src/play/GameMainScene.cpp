@@ -34,6 +34,7 @@ bool GameMainScene::init()
     if (!Scene::init()) {
         return false;
     }
+    setKeysForPlay(true);
     game.initProc();
     if (!playScreen.build(*this, game)) {
         return false;
@@ -232,7 +233,7 @@ void GameMainScene::initGameMain()
 void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
-    GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game);
 }
 
 void GameMainScene::initGameClear()
@@ -261,7 +262,7 @@ void GameMainScene::initGameOver()
         return;
     }
     game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false);
+    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
@@ -270,5 +271,5 @@ void GameMainScene::initGameResult()
         return;
     }
     game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true);
+    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
 }

@@ -31,6 +31,8 @@ public:
     const GameSession& session() const { return game; }
     PlayerControls& controls() { return input; }
     const PlayScreen& screen() const { return playScreen; }
+    // Whether the game's end reached the records (true until the game has ended).
+    bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
 
@@ -58,4 +60,5 @@ private:
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
+    bool recordsSaved_ = true;
 };

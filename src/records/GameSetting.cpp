@@ -12,7 +12,8 @@ int GameSetting::operationMode = GameSetting::SWIPE;
 
 bool GameSetting::Load()
 {
-    operationMode = KeyValueStore::getInstance().getInteger(key, 0) != 0 ? TOUCH : SWIPE;
+    // The whole stored integer: 2^32, cut to 32 bits, would be 0 and read as swipe.
+    operationMode = KeyValueStore::getInstance().getWideInteger(key, 0) != 0 ? TOUCH : SWIPE;
     return true;
 }
 

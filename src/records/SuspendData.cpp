@@ -199,9 +199,21 @@ bool countersAreSound(const State& state)
         && state.clearJudgePoint >= -1 && state.clearJudgeTarget >= -1;
 }
 
+// The kinds of game and of condition this game knows; any other value is damage.
+bool conditionIsKnown(const GameCondition& condition)
+{
+    const auto known = [](ConditionType type) {
+        return within(static_cast<int>(type), static_cast<int>(ConditionType::NONE),
+                      static_cast<int>(ConditionType::REACH_SCORE));
+    };
+    return within(static_cast<int>(condition.gameMode), static_cast<int>(GameMode::STANDARD),
+                  static_cast<int>(GameMode::STAGE_CLEAR))
+        && known(condition.successCondition) && known(condition.failureCondition);
+}
+
 bool isSound(const State& state)
 {
-    return numbersAreBlocks(state) && within(state.gameLevel, 1, highestLevel) && countersAreSound(state)
+    return numbersAreBlocks(state) && conditionIsKnown(state.gameCondition) && within(state.gameLevel, 1, highestLevel) && countersAreSound(state)
         && (state.goalLine == noGoalLine || within(state.goalLine, farthestGoalLine, highestGoalLine));
 }
 
@@ -273,10 +285,16 @@ bool SuspendData::Save(const State& state)
 
 bool SuspendData::Load(State& state)
 {
+    // A snapshot of another mode under this key would become the current mode, and
+    // the game's end would then remove that mode's snapshot instead of this one,
+    // which would resume for ever: it is damaged.
+    const std::string key = currentKey();
     Bytes body;
-    if (!SaveData::Load(currentKey(), body) || !read(body, state)) {
+    State loaded = state;
+    if (!SaveData::Load(key, body) || !read(body, loaded) || GetSaveKey(loaded.gameCondition.gameMode) != key) {
         return false;
     }
+    state = std::move(loaded);
     GlobalControlData::gameCondition = state.gameCondition;
     return true;
 }

@@ -70,7 +70,10 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
-    if (ads_ == Ads::On) {
+    if (ads_ == Ads::OnFrameClock) {
+        AdvertiseManager::getInstance()->useFrameClock();
+    }
+    if (ads_ != Ads::Off) {
         AdvertiseManager::getInstance()->initialize();
     }
     director.runScene(TitleScene::create());

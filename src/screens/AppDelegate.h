@@ -6,8 +6,9 @@
 // and shows the title screen. In the background the frame loop simply stops.
 class AppDelegate : public engine::AppLifecycle {
 public:
-    // The desktop host can leave the ads out (--no-ads); the game always has them.
-    enum class Ads { On, Off };
+    // The ads keep time by the wall clock in a window, by the frames in a headless
+    // run (so that it repeats); the desktop host can leave them out (--no-ads).
+    enum class Ads { On, OnFrameClock, Off };
 
     explicit AppDelegate(Ads ads = Ads::On) : ads_(ads) {}
 

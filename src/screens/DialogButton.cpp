@@ -157,6 +157,7 @@ bool DialogButton::initImages(engine::Node* normal, engine::Node* selected, engi
             callback_(this);
         }
     });
+    item_ = item;
     menu_ = engine::Menu::create(item);
     if (!item || !menu_) {
         return false;
@@ -245,4 +246,9 @@ void DialogButton::setButtonColor(const engine::Rgb& rgb)
 void DialogButton::setCallback(Callback callback)
 {
     callback_ = std::move(callback);
+}
+
+void DialogButton::setShortcut(const engine::Key key)
+{
+    item_->setShortcut(key);
 }

@@ -43,6 +43,7 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     }
     const VisibleArea area = VisibleArea::get();
     setName(name);
+    setModal(true);
     setAnchor({0.0f, 0.0f});
     setContentSize(engine::Director::instance().designSize());
 

@@ -40,6 +40,7 @@
 #include "screens/HelpScene.h"
 #include "screens/InformationDialog.h"
 #include "screens/MessageDialog.h"
+#include "screens/StoreNotice.h"
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/TextResource.h"
@@ -100,6 +101,13 @@ void setLifetimeExperience(const std::uint32_t experience)
 std::uint32_t spanOf(const ExpTable::Entry& entry)
 {
     return static_cast<std::uint32_t>(entry.span);
+}
+
+// The experience into the level; the table's end marker has no span and no next
+// level, so there the bar's number is the whole lifetime experience.
+std::uint32_t withinLevel(const std::uint32_t experience, const std::uint32_t threshold, const std::uint32_t span)
+{
+    return span == 0 ? experience : experience - (threshold - span);
 }
 
 engine::Label* createBrownLabel(const std::string& text, const char* font, const float size)
@@ -181,6 +189,7 @@ bool HomeScene::init(const bool withInterstitial)
         notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
         addChild(notice);
     }
+    addStoreNotices();
     drawHint(0.25f);
 
     engine::KeyListener* keys = engine::KeyListener::create();
@@ -191,6 +200,20 @@ bool HomeScene::init(const bool withInterstitial)
     }
     startUpdates();
     return true;
+}
+
+// Between the icons and the play button, where nothing else is: records that cannot
+// be saved are said on every visit; an unreadable file kept aside, once.
+void HomeScene::addStoreNotices()
+{
+    if (engine::Node* notice = StoreNotice::createUnwritableNotice()) {
+        notice->setPosition(VisibleArea::get().at(0.5f, 4.6f / 16.0f));
+        addChild(notice);
+    }
+    std::string message;
+    if (StoreNotice::takeSetAsideMessage(message)) {
+        MessageDialog::createDialog(message, nullptr, true, this, MessageDialog::TYPE_OK);
+    }
 }
 
 // Developer buttons that move the lifetime experience by a level at a time.
@@ -254,7 +277,7 @@ void HomeScene::reconcileProfile()
         profile.level = entry.level;
         UserData::Save(profile.level, profile.experience);
     }
-    drawUserProfile(profile.level, profile.experience - (entry.threshold - spanOf(entry)), spanOf(entry));
+    drawUserProfile(profile.level, withinLevel(profile.experience, entry.threshold, spanOf(entry)), spanOf(entry));
 }
 
 void HomeScene::addHintPanel()
@@ -384,12 +407,12 @@ void HomeScene::update(float)
         return;
     }
     shownExp_ = std::min(shownExp_ + step_, targetExp_);
-    std::uint32_t within = shownExp_ - (entryThreshold_ - entrySpan_);
+    std::uint32_t within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     // Also true when the bar is still on an earlier level than the cached entry:
     // the difference then wraps around.
     if (within >= entrySpan_) {
         cacheEntry(shownExp_);
-        within = shownExp_ - (entryThreshold_ - entrySpan_);
+        within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     }
     drawUserProfile(entryLevel_, within, entrySpan_);
 }

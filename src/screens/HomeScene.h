@@ -37,6 +37,7 @@ private:
     engine::Node* buildUserProfile();
     void addHintPanel();
     void addButtons();
+    void addStoreNotices();
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
     void onKeyReleased(engine::Key key);

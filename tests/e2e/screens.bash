@@ -5,11 +5,12 @@ here_of_screens=$(dirname "${BASH_SOURCE[0]}")
 
 # run_host LOG ARGS...: the headless game with ARGS, in the language of
 # $QUILLAMO_TEST_LANG (Japanese unless set), so the machine's locale changes
-# nothing; on failure its log is shown and the script stops.
+# nothing, and without ads (the screens' scripts tap where an interstitial would
+# stand); on failure its log is shown and the script stops.
 run_host() {
     local log=$1
     shift
-    "$build/quillamo" --headless --lang "${QUILLAMO_TEST_LANG:-ja}" "$@" > "$log" 2>&1 || {
+    "$build/quillamo" --headless --no-ads --lang "${QUILLAMO_TEST_LANG:-ja}" "$@" > "$log" 2>&1 || {
         cat "$log"
         exit 1
     }

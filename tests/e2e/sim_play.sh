@@ -33,9 +33,10 @@ assert len(lines) == 21, len(lines)
 games = [json.loads(line) for line in lines[:-1]]
 summary = json.loads(lines[-1])
 keys = {"game", "points", "lines", "evaluation", "rank", "erased", "dropped", "bestChain", "allClears",
-        "frames", "cleared", "frameCapHit"}
+        "frames", "cleared", "frameCapHit", "stored"}
 for number, game in enumerate(games, 1):
     assert set(game) == keys, sorted(game)
+    assert game["stored"] is True, game
     assert game["game"] == number, game
     assert game["frameCapHit"] is False, game
     assert game["frames"] > 180, game       # the start banner alone lasts three seconds

@@ -52,7 +52,7 @@ SCRIPT
 
 # The exit question ends the run at once, so the last screenshot is never taken,
 # and the host says so.
-if "$build/quillamo" --headless --data-dir "$out/data" --seed 5 --script "$out/first.script" > "$out/first.log" 2>&1 ||
+if "$build/quillamo" --headless --no-ads --lang ja --data-dir "$out/data" --seed 5 --script "$out/first.script" > "$out/first.log" 2>&1 ||
     ! grep -q "never.png (script line 23, after frame 2000) was never taken: the run stopped after 921 frames" "$out/first.log"; then
     cat "$out/first.log"
     echo "the exit question did not end the first run" >&2

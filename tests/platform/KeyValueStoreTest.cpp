@@ -178,18 +178,66 @@ TEST_F(KeyValueStoreTest, ReadOnlyStoreNeverCreatesOrChangesAnything)
 
 TEST_F(KeyValueStoreTest, AStoreThatCannotWriteSaysSo)
 {
-    // A data directory below a regular file cannot be created; a file that is not a
-    // database cannot be written. Both are real failures, as root too.
-    std::ofstream(dir + "/plain") << "x";
-    std::filesystem::create_directories(dir + "/garbage");
-    std::ofstream(dir + "/garbage/quillamo.sqlite3", std::ios::binary) << std::string(4096, 'g');
+    // A data directory below a regular file cannot be created: a real failure, as
+    // root too.
+    makeStoreUnwritable();
+    EXPECT_FALSE(store().setInteger("k", 1));
+    EXPECT_FALSE(store().setBytes("k", {1}));
+    EXPECT_FALSE(store().flush());
+    EXPECT_FALSE(store().canWrite());
+    EXPECT_EQ(store().getInteger("k", -5), -5);
+}
 
-    for (const std::string& place : {dir + "/plain/data", dir + "/garbage"}) {
+// Each file SQLite cannot use as the store is renamed aside, kept byte for byte,
+// and a fresh store takes its place; a reader only reports it unreadable.
+TEST_F(KeyValueStoreTest, AnUnreadableFileIsSetAsideAndAFreshStoreStarted)
+{
+    ASSERT_TRUE(store().setBytes("k", Bytes(5000, 7)));
+    store().close();
+    const std::string good = fileContent(store().getFilePath());
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> spoil;
+    } cases[] = {
+        {"cut in half", [&](const std::string& path) { std::ofstream(path, std::ios::binary) << good.substr(0, good.size() / 2); }},
+        {"random bytes", [](const std::string& path) {
+             std::string noise(8192, '\0');
+             unsigned state = 12345;
+             for (char& c : noise) {
+                 state = state * 1103515245u + 12345u;
+                 c = static_cast<char>(state >> 16);
+             }
+             std::ofstream(path, std::ios::binary) << noise;
+         }},
+        {"a directory", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"foreign kv table", [](const std::string& path) {
+             std::ofstream{path};
+             StoreFile other(path);
+             ASSERT_TRUE(other.execute("CREATE TABLE kv (name TEXT, payload BLOB)"));
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string place = dir + "/" + c.name;
         KeyValueStore::setDirectory(place);
-        EXPECT_FALSE(store().setInteger("k", 1)) << place;
-        EXPECT_FALSE(store().setBytes("k", {1})) << place;
-        EXPECT_FALSE(store().flush()) << place;
-        EXPECT_EQ(store().getInteger("k", -5), -5) << place;
+        const std::string path = store().getFilePath();
+        std::filesystem::create_directories(place);
+        c.spoil(path);
+        const std::string spoiled = std::filesystem::is_directory(path) ? std::string() : fileContent(path);
+
+        KeyValueStore::setReadOnly(true);
+        EXPECT_FALSE(store().flush()) << c.name;
+        EXPECT_TRUE(store().setAsideFile().empty()) << c.name;
+        KeyValueStore::setReadOnly(false);
+
+        ASSERT_TRUE(store().setInteger("n", 3)) << c.name;
+        EXPECT_EQ(store().getInteger("n"), 3) << c.name;
+        EXPECT_TRUE(store().canWrite()) << c.name;
+        const std::string aside = store().setAsideFile();
+        EXPECT_EQ(aside.rfind(path + ".unreadable-", 0), 0u) << c.name << ": " << aside;
+        ASSERT_TRUE(std::filesystem::exists(aside)) << c.name;
+        if (!spoiled.empty()) {
+            EXPECT_EQ(fileContent(aside), spoiled) << c.name;
+        }
     }
 }
 

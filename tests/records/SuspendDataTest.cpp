@@ -210,6 +210,12 @@ TEST_F(SuspendDataTest, ContentOutOfRangeIsDamaged)
         {"judge point below -1", [](State& s) { s.clearJudgePoint = -2; }, false},
         {"judge target below -1", [](State& s) { s.clearJudgeTarget = -9; }, false},
         {"odd difficulty", [](State& s) { s.gameCondition.difficulty = static_cast<GameDifficulty>(9); }, true},
+        {"standard game under the endless key", [](State& s) { s.gameCondition.gameMode = GameMode::STANDARD; }, false},
+        {"mode outside the modes", [](State& s) { s.gameCondition.gameMode = static_cast<GameMode>(7); }, false},
+        {"unknown success condition",
+         [](State& s) { s.gameCondition.successCondition = static_cast<ConditionType>(6); }, false},
+        {"unknown failure condition",
+         [](State& s) { s.gameCondition.failureCondition = static_cast<ConditionType>(200); }, false},
     };
     for (const Case& c : cases) {
         State stored = gameInProgress();
@@ -244,10 +250,16 @@ TEST_F(SuspendDataTest, MissingSectionsKeepTheirStartingValues)
     EXPECT_EQ(scene.clearJudgePoint, -1);
     EXPECT_EQ(scene.clearJudgeTarget, -1);
 
+    // Without its condition a snapshot is a standard game: damaged under the endless
+    // key, sound under the standard one.
     storeBody(without(123, 15));
+    EXPECT_FALSE(loadsIntoLiveScene(scene));
+    GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
+    ASSERT_TRUE(SaveData::Save("STANDARD_SUSPEND", without(123, 15)));
     ASSERT_TRUE(loadsIntoLiveScene(scene));
     EXPECT_EQ(GlobalControlData::gameCondition.difficulty, GameDifficulty::EASY);
     EXPECT_EQ(GlobalControlData::gameCondition.gameMode, GameMode::STANDARD);
+    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
 
     // Without its level the snapshot would start at level 0, which no game has.
     storeBody(without(94, 2));

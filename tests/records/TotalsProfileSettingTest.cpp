@@ -8,6 +8,7 @@
 #include "records/PlayData.h"
 #include "records/SaveData.h"
 #include "records/UserData.h"
+#include "support/StoreFile.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -200,6 +201,25 @@ TEST_F(SettingTest, StoredIntegersReadAsSwipeOrTouch)
         if (c.stored) {
             ASSERT_TRUE(store().setInteger("OperationMode", c.value));
         }
+        GameSetting::operationMode = 99;
+        EXPECT_TRUE(GameSetting::Load());
+        EXPECT_EQ(GameSetting::operationMode, c.mode) << c.value;
+    }
+}
+
+// Another version (or a hand) may store any 64-bit integer; non-zero is touch, also
+// when its low 32 bits are all zero.
+TEST_F(SettingTest, WideIntegersReadAsAWhole)
+{
+    const struct {
+        const char* value;
+        int mode;
+    } cases[] = {{"4294967296", GameSetting::TOUCH}, {"-4294967296", GameSetting::TOUCH},
+                 {"9223372036854775807", GameSetting::TOUCH}, {"0", GameSetting::SWIPE}};
+    ASSERT_TRUE(store().setInteger("OperationMode", 0));
+    StoreFile file(store().getFilePath());
+    for (const auto& c : cases) {
+        ASSERT_TRUE(file.execute(std::string("UPDATE kv SET value = ") + c.value + " WHERE key = 'OperationMode'"));
         GameSetting::operationMode = 99;
         EXPECT_TRUE(GameSetting::Load());
         EXPECT_EQ(GameSetting::operationMode, c.mode) << c.value;

@@ -119,6 +119,31 @@ TEST_F(HomeScreen, TwelveHundredPointsCountByTenAndCrossIntoLevelTwo)
     EXPECT_EQ(level(), "2");
 }
 
+// The last level has no span and no next threshold: the bar is full and its number
+// is the lifetime experience, before and after a count-up.
+TEST_F(HomeScreen, TheLastLevelShowsTheLifetimeExperience)
+{
+    const ExpTable& table = ExpTable::getInstance();
+    const std::uint32_t lastStart = table.getEntry(ExpTable::EntryCount - 2).threshold;
+    ASSERT_EQ(table.Find(lastStart).level, 100u);
+    ASSERT_TRUE(UserData::Save(100, lastStart));
+    storeLifetimeExperience(lastStart);
+    home = start(HomeScene::create());
+    step(5);
+    EXPECT_EQ(level(), "100");
+    EXPECT_EQ(progress(), std::to_string(lastStart));
+    EXPECT_FLOAT_EQ(barWidth(), 464.0f);
+
+    storeLifetimeExperience(lastStart + 50);
+    home = start(HomeScene::create());
+    const std::vector<std::string> shown = progressOverFrames(60);
+    for (const std::string& text : shown) {
+        const unsigned long value = std::stoul(text);
+        EXPECT_TRUE(value > lastStart && value <= lastStart + 50) << text;
+    }
+    EXPECT_EQ(shown.back(), std::to_string(lastStart + 50));
+}
+
 TEST_F(HomeScreen, AProfileAheadOfTheTotalsIsLoweredWithoutNotice)
 {
     ASSERT_TRUE(UserData::Save(9, 20000));

@@ -309,11 +309,12 @@ TEST_P(LabelFit, GameScreenPauseAndResults)
     PlayData record;
     record.totalScore = 1234567;
     record.totalLine = 100;
+    // A cleared game whose records were kept, a failed one whose records were not.
     for (const bool cleared : {true, false}) {
         engine::Scene* scene = enter(engine::Scene::create());
-        GameBanners::addResultScreen(*scene, record, cleared);
+        GameBanners::addResultScreen(*scene, record, cleared, cleared);
         step(120);
-        measure(*scene, cleared ? "result, cleared" : "result, failed");
+        measure(*scene, cleared ? "result, cleared" : "result, failed and not saved");
     }
 }
 

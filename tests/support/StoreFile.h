@@ -35,6 +35,9 @@ public:
         return created;
     }
 
+    // Runs SQL of another program's, as a hand edit of the file would.
+    bool execute(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+
     // Whether the committed file holds `key`.
     bool holds(const std::string& key)
     {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ScriptPlayer.h"
+#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/sdl/WindowView.h"
@@ -20,10 +20,6 @@
 namespace engine {
 
 namespace {
-
-// Longest step the game gets after a stall (a dragged window, a debugger), so timed
-// things do not jump.
-constexpr double longestStep = 0.25;
 
 bool envSet(const char* name)
 {
@@ -59,36 +55,6 @@ private:
     bool failed_ = false;
 };
 
-class FrameClock {
-public:
-    FrameClock() : frequency_(static_cast<double>(SDL_GetPerformanceFrequency())), last_(SDL_GetPerformanceCounter()) {}
-
-    // Sleeps until a frame interval has passed since the last frame; the seconds
-    // that really passed.
-    double waitForFrame(double interval)
-    {
-        for (;;) {
-            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency_;
-            if (elapsed >= interval) {
-                break;
-            }
-            // Sleep in whole milliseconds (the last one may overshoot a little) rather
-            // than spin: a frame a hair late costs nothing, a busy core does.
-            const double left = interval - elapsed;
-            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(left * 1000.0)));
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last_) / frequency_;
-        last_ = now;
-        return std::min(elapsed, longestStep);
-    }
-    // Time stood still (minimised): the next frame starts from now.
-    void restart() { last_ = SDL_GetPerformanceCounter(); }
-
-private:
-    double frequency_;
-    Uint64 last_;
-};
 
 }  // namespace
 
@@ -158,7 +124,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     Screenshots screenshots;
     const auto capture = [&] { return window->pixels(); };
     const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
-    FrameClock clock;
+    sdl::FrameClock clock;
     long framesRun = 0;
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
     while (scriptGoesOn && !director.hasEnded()) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "platform/Texture.h"
 #include "platform/sdl/PixelBlit.h"
+#include "platform/sdl/RectFill.h"
 #include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/TextureBackend.h"
 
@@ -54,6 +55,29 @@ SDL_Rect wholePixels(const SDL_FRect& r)
     const int left = static_cast<int>(std::lround(r.x));
     const int top = static_cast<int>(std::lround(r.y));
     return {left, top, static_cast<int>(std::lround(r.x + r.w)) - left, static_cast<int>(std::lround(r.y + r.h)) - top};
+}
+
+// The pixels SDL's software renderer fills for a rectangle of plain colour: place
+// and size each cut to whole pixels, at least one pixel wide and high.
+SDL_Rect fillPixels(const SDL_FRect& r)
+{
+    return {static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+            std::max(static_cast<int>(r.h), 1)};
+}
+
+bool sameColor(const SDL_Color& a, const SDL_Color& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+std::optional<RectFill::Mode> fillModeFor(SDL_BlendMode mode)
+{
+    switch (mode) {
+    case SDL_BLENDMODE_NONE: return RectFill::Mode::Copy;
+    case SDL_BLENDMODE_BLEND: return RectFill::Mode::Blend;
+    case SDL_BLENDMODE_ADD: return RectFill::Mode::Add;
+    default: return std::nullopt;
+    }
 }
 
 std::uint8_t inverted(int destination, int source, int alpha)
@@ -145,10 +169,11 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
     }
 }
 
-// Most of what a frame draws is an upright rectangle of a texture. SDL's software
-// renderer copies rectangles many times faster than it fills triangles, so such
-// quads are copied as rectangles; what lands on the screen is the same rectangle.
-// A turned or mirrored quad stays triangles.
+// Most of what a frame draws is an upright rectangle: of a texture, of a colour or
+// of a gradient from top to bottom. SDL's software renderer fills triangles many
+// times slower than rectangles are copied, so such quads are drawn as rectangles;
+// what lands on the screen is the same rectangle. A turned or mirrored quad stays
+// triangles.
 bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Vertex>& v,
                                 std::span<const int> indices, SDL_BlendMode mode)
 {
@@ -156,30 +181,29 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), std::begin(quad), std::end(quad))) {
         return false;
     }
-    const SDL_Color color = v[0].color;
-    for (const SDL_Vertex& corner : v) {
-        if (std::memcmp(&corner.color, &color, sizeof color) != 0) {
-            return false;
-        }
-    }
     // Corner 0 is the lower left, 1 the lower right, 2 the upper right, 3 the upper left.
     const bool upright = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
                          v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
                          v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y;
-    const bool straightPicture = v[0].tex_coord.x == v[3].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
-                                 v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
-                                 v[1].tex_coord.x > v[0].tex_coord.x && v[0].tex_coord.y > v[3].tex_coord.y;
-    if (!upright || !straightPicture) {
+    if (!upright) {
         return false;
     }
     const SDL_FRect target{v[3].position.x, v[3].position.y, v[1].position.x - v[3].position.x,
                            v[1].position.y - v[3].position.y};
     if (picture == nullptr) {
-        clearIfPending();
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &target);
-        return true;
+        return fillRectangle(v, target, mode);
+    }
+    const SDL_Color color = v[0].color;
+    for (const SDL_Vertex& corner : v) {
+        if (!sameColor(corner.color, color)) {
+            return false;
+        }
+    }
+    const bool straightPicture = v[0].tex_coord.x == v[3].tex_coord.x && v[1].tex_coord.x == v[2].tex_coord.x &&
+                                 v[0].tex_coord.y == v[1].tex_coord.y && v[2].tex_coord.y == v[3].tex_coord.y &&
+                                 v[1].tex_coord.x > v[0].tex_coord.x && v[0].tex_coord.y > v[3].tex_coord.y;
+    if (!straightPicture) {
+        return false;
     }
     const int width = picture->backend().surface->w;
     const int height = picture->backend().surface->h;
@@ -202,6 +226,43 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
     SDL_SetTextureAlphaMod(texture, color.a);
     const SDL_Rect drawn = wholePixels(target);
     SDL_RenderCopy(renderer_, texture, &source, &drawn);
+    return true;
+}
+
+// A rectangle of one colour, or with its top corners of one colour and its bottom
+// ones of another (a gradient layer). Onto the frame itself the fill is ours; onto
+// a layer a plain colour is SDL's rectangle fill and a gradient SDL's triangles.
+bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect& target, SDL_BlendMode mode)
+{
+    const SDL_Color& top = v[3].color;
+    const SDL_Color& bottom = v[0].color;
+    if (!sameColor(v[0].color, v[1].color) || !sameColor(v[2].color, v[3].color)) {
+        return false;
+    }
+    const bool plain = sameColor(top, bottom);
+    const std::optional<RectFill::Mode> fill = fillModeFor(mode);
+    if (!layers_.empty() || !fill) {
+        if (!plain) {
+            return false;
+        }
+        clearIfPending();
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, top.r, top.g, top.b, top.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return true;
+    }
+    const SDL_Rect drawn = plain ? fillPixels(target) : wholePixels(target);
+    const bool opaque = *fill == RectFill::Mode::Copy || (top.a == 255 && bottom.a == 255 && *fill == RectFill::Mode::Blend);
+    if (opaque && coversFrame(drawn)) {
+        clearPending_ = false;
+    }
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    if (plain) {
+        RectFill::plain(surface_, drawn, clips_.back(), top, *fill);
+    } else {
+        RectFill::gradient(surface_, drawn, clips_.back(), top, bottom, target.y, target.y + target.h, *fill);
+    }
     return true;
 }
 

@@ -10,9 +10,10 @@
 namespace engine::sdl {
 
 // The Canvas over one SDL software renderer drawing a design-size frame. Triangles
-// go to SDL_RenderGeometry, except the most common shape by far, an upright
-// rectangle of a picture: PixelBlit blends it straight into the frame, a scaled one
-// from the picture stretched as SDL_RenderCopy would stretch it. Every view uses
+// go to SDL_RenderGeometry, except the most common shapes by far, upright
+// rectangles: PixelBlit blends a picture straight into the frame, a scaled one from
+// the picture stretched as SDL_RenderCopy would stretch it, and RectFill lays a
+// plain colour or a top-to-bottom gradient (colour and gradient layers, veils). Every view uses
 // this canvas, so a headless frame is what the window shows.
 class SdlCanvas : public Canvas {
 public:
@@ -44,6 +45,7 @@ private:
                 SDL_BlendMode mode);
     bool copyAsRectangle(const Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          std::span<const int> indices, SDL_BlendMode mode);
+    bool fillRectangle(const std::vector<SDL_Vertex>& vertices, const SDL_FRect& target, SDL_BlendMode mode);
     bool blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, const SDL_Color& tint,
                       SDL_BlendMode mode);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);

@@ -98,6 +98,8 @@ void WindowInput::handleMouse(const SDL_Event& event)
     if (event.type == SDL_MOUSEMOTION) {
         if (mouseDown_) {
             events.touchMove(mouseTouch, director.viewToDesign(view_.pointsToPixels(event.motion.x, event.motion.y)));
+        } else {
+            events.pointerMoved();
         }
         return;
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+namespace engine::sdl {
+
+// The windowed host's fixed frame clock. Each frame has a deadline one interval
+// after the previous one, not after whenever the last frame happened to wake up,
+// so a sleep's overshoot is taken back on the next frame: a window shows 60.0
+// frames a second and the game's frame-counted logic keeps real time. A frame that
+// runs late is followed at once by the next; after a long stall (a dragged window,
+// a debugger) the clock starts afresh rather than racing to catch up. It sleeps
+// for the wait, never spins.
+class FrameClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    FrameClock();
+
+    // Sleeps until the next deadline; the seconds of game time this frame stands for.
+    double waitForFrame(double interval);
+    // Time stood still (minimised): the next frame starts from now.
+    void restart();
+
+private:
+    Clock::time_point deadline_;
+};
+
+}  // namespace engine::sdl
