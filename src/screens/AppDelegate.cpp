@@ -6,7 +6,9 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
+#include "platform/GamepadKeys.h"
 #include "records/GameSetting.h"
+#include "records/GamepadSetting.h"
 #include "records/Language.h"
 #include "rules/Global.h"
 #include "screens/TitleScene.h"
@@ -70,6 +72,8 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    GamepadSetting::Load();
+    director.pads().setSwapped(GamepadSetting::swapped);
     if (ads_ == Ads::On) {
         AdvertiseManager::getInstance()->initialize();
     }
