@@ -95,7 +95,7 @@ void addStartBanner(engine::Scene& scene)
 {
     engine::Node* layer = makeLayer(readyName);
     addBand(*layer, 0, 0.0f, 0.5f);
-    addBand(*layer, 1, 1.2f, 0.5f);
+    addBand(*layer, 1, goDelay, 0.5f);
     scene.addChild(layer, bannerZ);
 }
 

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Audio.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
+#include "screens/SoundResource.h"
 
 namespace {
 
@@ -154,6 +156,7 @@ bool DialogButton::initImages(engine::Node* normal, engine::Node* selected, engi
 
     engine::MenuItem* item = engine::MenuItem::create(normal, selected, [this](engine::MenuItem*) {
         if (callback_) {
+            engine::Audio::getInstance().playEffect(SoundResource::button);
             callback_(this);
         }
     });

@@ -130,7 +130,9 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          {T::swipe, T::touch, "OK", T::gamepad_standard}},
         {"information",
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
-         {T::info_privacypolicy, T::info_support, T::info_review, T::info_etc, "OK"}},
+         // This build sets no web address: the three page buttons without a page
+         // of the game's own are disabled, and focus passes them by.
+         {T::info_privacypolicy, "OK"}},
         {"exit question over home",
          [this] {
              engine::Scene* home = start(HomeScene::create());

@@ -23,7 +23,7 @@ long long cardKey(const HouseAdsScreen::Interstitial& interstitial)
 
 } // namespace
 
-void HouseAdsStage::install(HouseAdsScreen* const screen)
+void HouseAdsStage::install(HouseAdsScreen* const screen, std::function<void()> beforeEachFrame)
 {
     if (installed == nullptr) {
         installed = engine::create<HouseAdsStage>(screen);
@@ -31,6 +31,7 @@ void HouseAdsStage::install(HouseAdsScreen* const screen)
         // Running without a parent: updated every frame, never drawn itself.
         installed->onEnter();
     }
+    installed->beforeEachFrame_ = std::move(beforeEachFrame);
     if (!engine::Director::instance().scheduler().updates(installed)) {
         installed->startUpdates();
     }
@@ -61,6 +62,9 @@ HouseAdsStage::~HouseAdsStage()
 
 void HouseAdsStage::update(const float /*seconds*/)
 {
+    if (beforeEachFrame_) {
+        beforeEachFrame_();
+    }
     engine::Scene* const scene = engine::Director::instance().runningScene();
     if (scene == nullptr) {
         return;
