@@ -49,7 +49,7 @@ bool AppDelegate::imagesPresent() const
     static const char* const images[] = {
         "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
         "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
-        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "touch.webp",
+        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
     };
     for (const char* name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
