@@ -78,7 +78,10 @@ int main(int argc, char** argv)
     options.screenshot = arguments->screenshot;
     options.audioOut = arguments->audioOut;
 
-    AppDelegate app(arguments->noAds ? AppDelegate::Ads::Off : AppDelegate::Ads::On);
+    const AppDelegate::Ads ads = arguments->noAds  ? AppDelegate::Ads::Off
+                               : arguments->headless ? AppDelegate::Ads::OnFrameClock
+                                                     : AppDelegate::Ads::On;
+    AppDelegate app(ads);
     return arguments->headless ? engine::Application::runHeadless(app, options)
                                : engine::Application::runWindowed(app, options);
 }

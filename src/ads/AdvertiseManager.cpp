@@ -31,6 +31,11 @@ AdvertiseManager::~AdvertiseManager()
     stopAds();
 }
 
+void AdvertiseManager::useFrameClock()
+{
+    frameClock_ = true;
+}
+
 void AdvertiseManager::initialize()
 {
     if (app) {
@@ -38,6 +43,9 @@ void AdvertiseManager::initialize()
     }
     stop.store(false);
     app = std::make_unique<HouseAdsApp>();
+    if (frameClock_) {
+        app->useFrameClock();
+    }
     app->initialize(ADMOB_APP_ID, nullptr);
 
     banner = std::make_unique<BannerView>(*app, getAdParent());
@@ -45,9 +53,37 @@ void AdvertiseManager::initialize()
     banner->init(ADMOB_BANNER_ID);
     interstitial->init(ADMOB_INTERSTITIAL_ID);
     interstitial->setEvent(onShowCoveringAd);
-    HouseAdsStage::install(getAdParent());
+    HouseAdsStage::install(getAdParent(), [this] { advanceFrame(); });
 
+    frames_ = 0;
+    std::unique_lock lock(sleepMutex);
+    ticksGranted_ = 1;
+    ticksDone_ = 0;
     worker = std::thread([this] { run(); });
+    // On the frame clock the first tick belongs to frame 0, before any frame runs.
+    if (frameClock_) {
+        tickDone_.wait(lock, [this] { return ticksDone_ >= ticksGranted_; });
+    }
+}
+
+void AdvertiseManager::advanceFrame()
+{
+    if (!frameClock_ || !app) {
+        return;
+    }
+    ++frames_;
+    if (frames_ % FramesPerTick == 0) {
+        std::unique_lock lock(sleepMutex);
+        runTick(lock);
+    }
+    app->advanceTo(std::chrono::nanoseconds(std::chrono::seconds(frames_)) / FramesPerTick);
+}
+
+void AdvertiseManager::runTick(std::unique_lock<std::mutex>& lock)
+{
+    ++ticksGranted_;
+    sleeper.notify_all();
+    tickDone_.wait(lock, [this] { return stop.load() || ticksDone_ >= ticksGranted_; });
 }
 
 void AdvertiseManager::updateEnable()
@@ -104,9 +140,15 @@ void AdvertiseManager::run()
         lock.unlock();
         tick();
         lock.lock();
+        ++ticksDone_;
+        tickDone_.notify_all();
         // Waking on the stop flag rather than sleeping the whole second lets the
         // game quit at once.
-        sleeper.wait_for(lock, TickInterval, [this] { return stop.load(); });
+        if (frameClock_) {
+            sleeper.wait(lock, [this] { return stop.load() || ticksGranted_ > ticksDone_; });
+        } else {
+            sleeper.wait_for(lock, TickInterval, [this] { return stop.load(); });
+        }
     }
 }
 

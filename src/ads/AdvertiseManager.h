@@ -26,6 +26,8 @@ public:
     static constexpr const char* ADMOB_REWARDED_VIDEO_ID = AdBuildSettings::rewardedVideoId; // unused: no rewarded ads
 
     static constexpr auto TickInterval = std::chrono::milliseconds(1000);
+    // On the frame clock a tick comes every this many frames (1/60 s each).
+    static constexpr long FramesPerTick = 60;
 
     static AdvertiseManager* getInstance();
 
@@ -33,6 +35,13 @@ public:
     static HouseAdsScreen* getAdParent();
     // What every ad load asks for: nothing in particular.
     static HouseAdsRequest getAdRequest();
+
+    // Headless runs keep the ads on the frame clock: a tick every FramesPerTick
+    // frames and the SDK's calls completing by the frames too, each frame's ad work
+    // done before the frame is drawn, so that a run with a seed repeats frame for
+    // frame, ads included. The threads stay; they take turns with the frames.
+    // Before initialize().
+    void useFrameClock();
 
     // Main thread, once at application start: starts the SDK, builds the banner and
     // the interstitial, then the worker thread.
@@ -66,12 +75,24 @@ private:
     void stopAds();
     void run();
     void tick();
+    // On the frame clock, once a frame from the ads' drawing: the frame's tick, if
+    // one is due, and the SDK's calls due by then, all finished on return.
+    void advanceFrame();
+    // Lets the worker run one tick and waits for it. Under sleepMutex.
+    void runTick(std::unique_lock<std::mutex>& lock);
 
     HouseAdsScreen screen;
     std::atomic<bool> stop{false};
     std::atomic<bool> enabled{false};
     std::mutex sleepMutex;
     std::condition_variable sleeper;
+    // The frame clock: frames run, ticks let go and ticks done (the last two under
+    // sleepMutex).
+    bool frameClock_ = false;
+    long frames_ = 0;
+    long ticksGranted_ = 0;
+    long ticksDone_ = 0;
+    std::condition_variable tickDone_;
     std::unique_ptr<HouseAdsApp> app;
     std::unique_ptr<BannerView> banner;
     std::unique_ptr<InterstitialView> interstitial;

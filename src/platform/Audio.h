@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ class MixerOutput;
 // one line in the log.
 //
 // Music is a loop on a channel of its own; a new loop fades in while the old one
-// fades out. Effects share the other channels: a sound asked for while every
-// channel is busy is skipped rather than cutting another off.
+// fades out. The fades step once a frame (the host's 60 a second), so a recording
+// fades exactly as a window does. Effects share the other channels: a sound asked
+// for while every channel is busy is skipped rather than cutting another off.
 class Audio {
 public:
     static Audio& getInstance();
@@ -67,12 +69,21 @@ private:
     Audio();
     ~Audio();
 
+    // One of the two channels the music crossfades between.
+    struct MusicChannel {
+        std::string loop;    // empty when silent
+        float level = 0.0f;  // of the fade, 0 to 1
+        float step = 0.0f;   // per frame: rising > 0, falling < 0
+    };
+
     void request(std::function<void()> request);
-    void applyMusicVolume();
+    void fadeMusic();
+    void setMusicLevel(int channel);
 
     std::unique_ptr<sdl::MixerOutput> output_;
-    std::string music_;
-    int musicChannel_ = 0;
+    std::array<MusicChannel, 2> music_;
+    int musicChannel_ = 0;  // the one playing or rising
+    bool musicPaused_ = false;
     float effectsVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     bool muted_ = false;

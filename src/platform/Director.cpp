@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -66,6 +67,7 @@ struct Director::State {
     ViewFactory viewFactory;
     Scheduler scheduler;
     EventDispatcher events;
+    FocusNavigator focus;
 
     void queue(SceneChange change)
     {
@@ -318,6 +320,7 @@ void Director::drawFrame()
         s.drawTransition(canvas, world);
     } else if (s.running != nullptr) {
         s.running->visit(canvas, world, {255, 255, 255, 255});
+        s.focus.draw(canvas, s.frames);
     }
     if (s.overlay != nullptr) {
         s.overlay->visit(canvas, world, {255, 255, 255, 255});
@@ -407,6 +410,11 @@ EventDispatcher& Director::events()
     return state_->events;
 }
 
+FocusNavigator& Director::focus()
+{
+    return state_->focus;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -436,6 +444,7 @@ void Director::reset()
     FrameReleasePool::instance().drain();
     s.scheduler.clear();
     s.events.clear();
+    s.focus.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();

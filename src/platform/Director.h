@@ -13,6 +13,7 @@
 namespace engine {
 
 class EventDispatcher;
+class FocusNavigator;
 class Node;
 class Scene;
 class Scheduler;
@@ -101,6 +102,8 @@ public:
     void drawFrame();
     Scheduler& scheduler();
     EventDispatcher& events();
+    // The keyboard focus over the running scene's buttons (drawn above the scene).
+    FocusNavigator& focus();
     // Drops the scenes, the view, the caches and every pending object: a fresh start
     // for the next run (used by the host at exit and between tests).
     void reset();

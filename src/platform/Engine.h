@@ -22,6 +22,10 @@
 //   node first), AllTouchesListener, KeyListener (the back key is Key::Escape),
 //   CustomEventListener (by name). Listeners belong to a node: they fire while it is
 //   running and die with it.
+// - Keyboard focus (FocusNavigator, Director::focus): the arrows move a glowing
+//   outline over the menu items of the running scene in screen order, Enter and
+//   Space press the focused one; a modal node (a dialog) keeps it among its own
+//   items; a pointer hides it. The keys it takes reach no listener.
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
 //   functions Normal, Additive and Invert. A frame is drawn at the design resolution
 //   and then letterboxed into the window (or the headless output), so a headless PNG
@@ -78,6 +82,8 @@
 #include "platform/CustomEventListener.h"
 #include "platform/WheelListener.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
+#include "platform/FocusRing.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
 #include "platform/SpriteFrame.h"

@@ -6,6 +6,7 @@
 #include "platform/AllTouchesListener.h"
 #include "platform/CustomEventListener.h"
 #include "platform/Director.h"
+#include "platform/FocusNavigator.h"
 #include "platform/KeyListener.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -139,6 +140,7 @@ void EventDispatcher::touchDown(int id, const Vec2& location)
     if (!inputEnabled_ || touches_.contains(id)) {
         return;
     }
+    Director::instance().focus().pointerUsed();
     ActiveTouch active;
     active.touch = {id, location, location, location};
     {
@@ -268,12 +270,20 @@ void EventDispatcher::wheel(const Vec2& location, float notches)
     sweep();
 }
 
+void EventDispatcher::pointerMoved()
+{
+    Director::instance().focus().pointerUsed();
+}
+
 void EventDispatcher::keyDown(Key key)
 {
     if (!inputEnabled_ || std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end()) {
         return;
     }
     keysDown_.push_back(key);
+    if (Director::instance().focus().keyDown(key)) {
+        return;
+    }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
         auto& keys = static_cast<KeyListener&>(listener);
         if (keys.onPressed) {
@@ -290,6 +300,9 @@ void EventDispatcher::keyUp(Key key)
         return;
     }
     keysDown_.erase(it);
+    if (Director::instance().focus().keyUp(key)) {
+        return;
+    }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
         auto& keys = static_cast<KeyListener&>(listener);
         if (keys.onReleased) {

@@ -32,8 +32,12 @@ public:
     void touchDown(int id, const Vec2& location);
     void touchMove(int id, const Vec2& location);
     void touchUp(int id, const Vec2& location);
+    // The arrows, Enter, Space and shortcut keys go to the keyboard focus first
+    // (FocusNavigator); what it takes reaches no listener.
     void keyDown(Key key);
     void keyUp(Key key);
+    // The mouse moved without a button down: only the keyboard focus hides.
+    void pointerMoved();
     void wheel(const Vec2& location, float notches);
     // Ends every touch in progress (scene change, window lost focus).
     void cancelTouches();

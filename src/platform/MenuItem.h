@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Key.h"
 #include "platform/Node.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     void activate();
+    // A key that presses this item wherever the keyboard focus is (the page arrows
+    // take ← and →); Key::Unknown for none.
+    void setShortcut(Key key) { shortcut_ = key; }
+    Key shortcut() const { return shortcut_; }
 
 protected:
     MenuItem() = default;
@@ -41,6 +46,7 @@ private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
+    Key shortcut_ = Key::Unknown;
 };
 
 }  // namespace engine

@@ -182,7 +182,16 @@ Vec2 Node::toLocal(const Vec2& world) const
 
 Rect Node::boundsInParent() const
 {
-    const Transform t = localTransform();
+    return boundsUnder(localTransform());
+}
+
+Rect Node::boundsInWorld() const
+{
+    return boundsUnder(worldTransform());
+}
+
+Rect Node::boundsUnder(const Transform& t) const
+{
     const Size size = contentSize();
     const Vec2 corners[] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
                             t.apply({size.width, size.height})};

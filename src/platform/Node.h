@@ -97,6 +97,8 @@ public:
     // The content rectangle (0, 0, width, height) as an axis-aligned box in the
     // parent's coordinates.
     Rect boundsInParent() const;
+    // The same box in world (design) coordinates.
+    Rect boundsInWorld() const;
     // Whether a point in world (design) coordinates lies on the content rectangle.
     bool hitTest(const Vec2& world) const;
 
@@ -118,6 +120,12 @@ public:
     bool isShown() const;
     void setBlend(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& blend() const { return blend_; }
+
+    // ---- keyboard focus
+    // A modal node (a dialog) keeps the keyboard focus among its own buttons while it
+    // shows; the topmost one wins (FocusNavigator).
+    void setModal(bool modal) { modal_ = modal; }
+    bool isModal() const { return modal_; }
 
     // ---- per-frame update
     // After startUpdates(), update(seconds) runs once per frame while the node is
@@ -163,6 +171,7 @@ protected:
 
 private:
     void insertChild(Node* child);
+    Rect boundsUnder(const Transform& t) const;
     Rgba tintFor(const Rgba& parentTint) const;
     Rgba tintForChildren(const Rgba& ownTint) const;
     void cleanup();
@@ -185,6 +194,7 @@ private:
     bool cascadeColor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool modal_ = false;
     bool entryDone_ = false;  // onEntryTransitionDone ran since the node last entered
     BlendFunc blend_ = BlendFunc::Normal;
 

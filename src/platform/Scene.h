@@ -11,9 +11,18 @@ public:
     static Scene* create();
     bool init() override;
 
+    // A scene that plays by keys (the game) keeps arrows, Enter and Space for its own
+    // key listener: its buttons answer the pointer only, and the keyboard focus
+    // returns with a modal node over it (the pause dialog, the result screen).
+    void setKeysForPlay(bool keysForPlay) { keysForPlay_ = keysForPlay; }
+    bool keysForPlay() const { return keysForPlay_; }
+
 protected:
     Scene() = default;
     template <class T, class... A> friend T* create(A&&...);
+
+private:
+    bool keysForPlay_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "platform/Director.h"
 #include "platform/FadeOut.h"
 #include "platform/FadeTo.h"
+#include "platform/Key.h"
+#include "platform/KeyListener.h"
 #include "platform/Label.h"
 #include "platform/RemoveSelf.h"
 #include "platform/ScaleTo.h"
@@ -93,7 +95,7 @@ void addStartBanner(engine::Scene& scene)
 {
     engine::Node* layer = makeLayer(readyName);
     addBand(*layer, 0, 0.0f, 0.5f);
-    addBand(*layer, 1, 1.2f, 0.5f);
+    addBand(*layer, 1, goDelay, 0.5f);
     scene.addChild(layer, bannerZ);
 }
 
@@ -136,6 +138,16 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
         return true;
     };
     layer->addListener(touch);
+    // Keys and pads leave as a touch does: Enter or Space (a pad's A), once released.
+    // The screen is modal, so a pad's buttons act as in a menu here.
+    layer->setModal(true);
+    auto* keys = engine::KeyListener::create();
+    keys->onReleased = [](const engine::Key key) {
+        if (key == engine::Key::Enter || key == engine::Key::Space) {
+            leaveToHome();
+        }
+    };
+    layer->addListener(keys);
     scene.addChild(layer, bannerZ);
     engine::Device::keepScreenOn(false);
 }

@@ -17,6 +17,8 @@ constexpr const char* failedName = "Failed";
 constexpr const char* overName = "GameOver";
 constexpr const char* resultName = "GameResult";
 constexpr int bannerZ = 8;
+// Seconds into the start banner at which its second band, GO, comes in.
+constexpr float goDelay = 1.2f;
 
 void addStartBanner(engine::Scene& scene);
 // clearName or failedName.

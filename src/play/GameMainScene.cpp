@@ -34,6 +34,7 @@ bool GameMainScene::init()
     if (!Scene::init()) {
         return false;
     }
+    setKeysForPlay(true);
     game.initProc();
     if (!playScreen.build(*this, game)) {
         return false;
@@ -43,6 +44,7 @@ bool GameMainScene::init()
         game.startNewGame(GlobalControlData::gameCondition);
     }
     game.finishStart();
+    sounds_.start(game);
     playScreen.changeBackground(game.gameLevel);
     registerListeners();
     input.init();
@@ -65,6 +67,7 @@ bool GameMainScene::resumeGame()
 void GameMainScene::registerListeners()
 {
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
+    addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -138,10 +141,17 @@ void GameMainScene::onKeyReleased(engine::Key key)
 // meanwhile) can be resumed later.
 void GameMainScene::onComeToBackground()
 {
+    keepGameInPlay();
+    onPause();
+}
+
+// Only a game being played has anything to keep: before play starts nothing has
+// happened, and a finished game has its records already.
+void GameMainScene::keepGameInPlay()
+{
     if (game.phase == GamePhase::Main) {
         SuspendData::Save(game.snapshot());
     }
-    onPause();
 }
 
 void GameMainScene::onPause()
@@ -176,6 +186,7 @@ void GameMainScene::update(float dt)
     game.resolve();
     playScreen.play(*this, game);
     playScreen.refresh(game, input);
+    sounds_.afterFrame(game, playScreen.borderWarned());
 }
 
 void GameMainScene::takeInput(float dt)
@@ -216,6 +227,9 @@ void GameMainScene::initGameReady()
     }
     game.phase = GamePhase::Ready;
     GameBanners::addStartBanner(*this);
+    sounds_.ready();
+    run(engine::Sequence::create(engine::Delay::create(GameBanners::goDelay),
+                                 engine::CallFunc::create([this] { sounds_.go(); })));
     showBannerThen(GameBanners::readyName, &GameMainScene::initGameMain);
 }
 
@@ -241,6 +255,7 @@ void GameMainScene::initGameClear()
         return;
     }
     finishGame(GamePhase::Clear);
+    sounds_.ended(true);
     GameBanners::addEndBanner(*this, GameBanners::clearName);
     showBannerThen(GameBanners::clearName, &GameMainScene::initGameResult);
 }
@@ -251,6 +266,7 @@ void GameMainScene::initGameFailed()
         return;
     }
     finishGame(GamePhase::Failed);
+    sounds_.ended(false);
     GameBanners::addEndBanner(*this, GameBanners::failedName);
     showBannerThen(GameBanners::failedName, &GameMainScene::initGameOver);
 }

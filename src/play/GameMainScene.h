@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "play/GameSession.h"
+#include "play/GameSounds.h"
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
 
@@ -35,6 +36,8 @@ public:
     bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
+    // The application goes to the background, or ends (the desktop's ways out).
+    static constexpr const char* backgroundEventName = "event_enter_background";
 
 protected:
     GameMainScene() = default;
@@ -51,6 +54,7 @@ private:
     void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
+    void keepGameInPlay();
     void takeInput(float dt);
     void keyProcKorvax();
     void endGame(GameSession::Ending ending);
@@ -60,5 +64,6 @@ private:
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
+    GameSounds sounds_;
     bool recordsSaved_ = true;
 };

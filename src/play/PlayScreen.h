@@ -45,6 +45,8 @@ public:
     // The end of the game: the cursors and the held blocks go away.
     void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);
+    // Whether the border line warns of a block two rows from the bottom.
+    bool borderWarned() const { return borderWarning; }
 
     static constexpr int fieldBlockZ = 1;
     static constexpr int playerAreaTintTag = 2222;

@@ -6,6 +6,8 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "play/GameMainScene.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
 #include "rules/Global.h"
@@ -70,17 +72,24 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
-    if (ads_ == Ads::On) {
+    if (ads_ == Ads::OnFrameClock) {
+        AdvertiseManager::getInstance()->useFrameClock();
+    }
+    if (ads_ != Ads::Off) {
         AdvertiseManager::getInstance()->initialize();
     }
     director.runScene(TitleScene::create());
     return true;
 }
 
-// Nothing is saved or paused here: the same screen simply carries on afterwards.
+// The same screen simply carries on afterwards; nothing is paused. A game in play
+// keeps its snapshot, though: going to the background is also the way out of the
+// program (a closed window, a logout, a kill), and the game must not be lost there.
 void AppDelegate::enterBackground()
 {
-    engine::Director::instance().stopFrames();
+    engine::Director& director = engine::Director::instance();
+    director.events().dispatch(GameMainScene::backgroundEventName);
+    director.stopFrames();
 }
 
 void AppDelegate::enterForeground()

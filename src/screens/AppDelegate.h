@@ -3,11 +3,13 @@
 #include "platform/AppLifecycle.h"
 
 // The game's start-up: configures the engine, loads the settings, starts the ads
-// and shows the title screen. In the background the frame loop simply stops.
+// and shows the title screen. In the background the frame loop stops and a game in
+// play writes its snapshot.
 class AppDelegate : public engine::AppLifecycle {
 public:
-    // The desktop host can leave the ads out (--no-ads); the game always has them.
-    enum class Ads { On, Off };
+    // The ads keep time by the wall clock in a window, by the frames in a headless
+    // run (so that it repeats); the desktop host can leave them out (--no-ads).
+    enum class Ads { On, OnFrameClock, Off };
 
     explicit AppDelegate(Ads ads = Ads::On) : ads_(ads) {}
 

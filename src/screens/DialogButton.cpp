@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/Audio.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
+#include "screens/SoundResource.h"
 
 namespace {
 
@@ -154,9 +156,11 @@ bool DialogButton::initImages(engine::Node* normal, engine::Node* selected, engi
 
     engine::MenuItem* item = engine::MenuItem::create(normal, selected, [this](engine::MenuItem*) {
         if (callback_) {
+            engine::Audio::getInstance().playEffect(SoundResource::button);
             callback_(this);
         }
     });
+    item_ = item;
     menu_ = engine::Menu::create(item);
     if (!item || !menu_) {
         return false;
@@ -245,4 +249,9 @@ void DialogButton::setButtonColor(const engine::Rgb& rgb)
 void DialogButton::setCallback(Callback callback)
 {
     callback_ = std::move(callback);
+}
+
+void DialogButton::setShortcut(const engine::Key key)
+{
+    item_->setShortcut(key);
 }

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/Key.h"
 #include "platform/Node.h"
 
 namespace engine {
 class Menu;
+class MenuItem;
 }
 
 // A tappable button of the menus and dialogs: a framed panel of "dialog.webp" (a
@@ -61,6 +63,8 @@ public:
     void setButtonColor(const engine::Rgb& rgb);
     // Runs with this button as the sender when an enabled button is tapped.
     void setCallback(Callback callback);
+    // A key that presses the button wherever the keyboard focus is (page arrows).
+    void setShortcut(engine::Key key);
 
     int kind() const { return kind_; }
     STATUS status() const { return status_; }
@@ -87,5 +91,6 @@ private:
     engine::Node* selected_ = nullptr;
     engine::Node* disabled_ = nullptr;
     engine::Menu* menu_ = nullptr;
+    engine::MenuItem* item_ = nullptr;
     Callback callback_;
 };

@@ -1,11 +1,13 @@
 #include "screens/DialogLayer.h"
 
+#include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
 #include "rules/Global.h"
+#include "screens/SoundResource.h"
 #include "screens/Utils.h"
 #include "screens/VisibleArea.h"
 
@@ -43,6 +45,8 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     }
     const VisibleArea area = VisibleArea::get();
     setName(name);
+    setModal(true);
+    engine::Audio::getInstance().playEffect(SoundResource::dialogOpen);
     setAnchor({0.0f, 0.0f});
     setContentSize(engine::Director::instance().designSize());
 
@@ -76,6 +80,7 @@ DialogButton::Callback DialogLayer::wrapClose(DialogButton::Callback action)
     return [this, action = std::move(action)](engine::Node* sender) {
         retain();
         engine::releaseAtFrameEnd(this);
+        engine::Audio::getInstance().playEffect(SoundResource::dialogClose);
         setVisible(false);
         if (action) {
             action(sender);

@@ -12,7 +12,7 @@ class NineSliceSprite;
 }
 
 // What every modal panel of the game shares: a full-screen layer that claims every
-// touch, so nothing beneath it reacts while it is open, an optional grey veil, a
+// touch and the keyboard focus, so nothing beneath it reacts while it is open, an optional grey veil, a
 // frame from "dialog.webp" and the brown captions.
 class DialogLayer : public engine::Node {
 public:

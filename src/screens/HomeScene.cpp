@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdvertiseManager.h"
+#include "platform/Audio.h"
 #include "platform/CallFunc.h"
 #include "platform/Delay.h"
 #include "platform/Device.h"
@@ -43,6 +44,7 @@
 #include "screens/StoreNotice.h"
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
+#include "screens/SoundResource.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
 #include "screens/Utils.h"
@@ -61,6 +63,8 @@ constexpr float barInset = 8.0f;
 constexpr std::uint32_t maxShownLevel = 100;
 // The count-up takes about this many frames.
 constexpr std::uint32_t countUpFrames = 120;
+// The count-up ticks every few frames, not every frame: a tick is 70 ms long.
+constexpr std::uint32_t tickFrames = 6;
 // The hint change runs under this tag on the scene, so it cannot overlap itself.
 constexpr int hintChangeTag = 4444;
 constexpr float sceneFade = 0.5f;
@@ -196,6 +200,7 @@ bool HomeScene::init(const bool withInterstitial)
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
     withInterstitial_ = withInterstitial;
+    engine::Audio::getInstance().playMusic(SoundResource::menuMusic, SoundResource::musicFade);
     startUpdates();
     return true;
 }
@@ -410,6 +415,9 @@ void HomeScene::update(float)
         return;
     }
     shownExp_ = std::min(shownExp_ + step_, targetExp_);
+    if (++countUpFrame_ % tickFrames == 1) {
+        engine::Audio::getInstance().playEffect(SoundResource::expTick);
+    }
     std::uint32_t within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
     // Also true when the bar is still on an earlier level than the cached entry:
     // the difference then wraps around.
@@ -575,6 +583,7 @@ void HomeScene::showLevelUp(const std::uint32_t from, const std::uint32_t to)
     }
     char message[128];
     std::snprintf(message, sizeof message, "%s\n%u        %u", TextResource::levelup.get(), from, to);
+    engine::Audio::getInstance().playEffect(SoundResource::rankUp);
     MessageDialog::createDialog(message, picture, true, this, MessageDialog::TYPE_OK);
 }
 

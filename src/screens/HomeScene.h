@@ -45,6 +45,7 @@ private:
 
     std::uint32_t targetExp_ = 0;
     std::uint32_t shownExp_ = 0;
+    std::uint32_t countUpFrame_ = 0;
     std::uint32_t step_ = 0;
     std::uint32_t entryLevel_ = 0;
     std::uint32_t entrySpan_ = 0;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float DotRadius = 12.0f;
 
-bool addArrow(engine::Node* const screen, const DialogButton::ICON icon, const float side,
+bool addArrow(engine::Node* const screen, const DialogButton::ICON icon, const float side, const engine::Key key,
               const std::function<void()>& action)
 {
     DialogButton* const arrow = DialogButton::createButton(icon, DialogButton::ENABLED);
@@ -19,6 +19,7 @@ bool addArrow(engine::Node* const screen, const DialogButton::ICON icon, const f
     arrow->setPosition(VisibleArea::get().at(0.5f, 1.25f / 16.0f) +
                        engine::Vec2{side * arrow->contentSize().width / 2.0f, 0.0f});
     arrow->setCallback([action](engine::Node*) { action(); });
+    arrow->setShortcut(key);
     screen->addChild(arrow);
     return true;
 }
@@ -51,6 +52,6 @@ engine::DrawNode* PageControls::createCurrentDot(const int index, const int coun
 bool PageControls::addArrows(engine::Node* const screen, const std::function<void()>& previous,
                              const std::function<void()>& next)
 {
-    return addArrow(screen, DialogButton::ICON_PREVIOUS, -1.0f, previous) &&
-           addArrow(screen, DialogButton::ICON_NEXT, 1.0f, next);
+    return addArrow(screen, DialogButton::ICON_PREVIOUS, -1.0f, engine::Key::Left, previous) &&
+           addArrow(screen, DialogButton::ICON_NEXT, 1.0f, engine::Key::Right, next);
 }

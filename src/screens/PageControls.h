@@ -16,7 +16,8 @@ public:
     static engine::DrawNode* createDots(int count);
     // The lit dot of page `index`.
     static engine::DrawNode* createCurrentDot(int index, int count);
-    // Adds the previous (icon 8) and next (icon 9) arrows to `screen`.
+    // Adds the previous (icon 8) and next (icon 9) arrows to `screen`; ← and → press
+    // them from the keyboard.
     static bool addArrows(engine::Node* screen, const std::function<void()>& previous,
                           const std::function<void()>& next);
 };

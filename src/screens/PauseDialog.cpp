@@ -1,5 +1,6 @@
 #include "screens/PauseDialog.h"
 
+#include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
 #include "play/GlobalControlData.h"
@@ -7,6 +8,7 @@
 #include "screens/HomeScene.h"
 #include "screens/MessageDialog.h"
 #include "screens/OperationDialog.h"
+#include "screens/SoundResource.h"
 #include "screens/TextResource.h"
 #include "screens/VisibleArea.h"
 
@@ -20,6 +22,7 @@ PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool with
         return nullptr;
     }
     director.pause();
+    engine::Audio::getInstance().pauseMusic();
     director.setFrameInterval(1.0 / Global::FPS);
     PauseDialog* dialog = createIn<PauseDialog>(parent, retireAllowed, withGreyout);
     if (!dialog) {
@@ -86,6 +89,8 @@ void PauseDialog::ask(const char* question, DialogButton::Callback yes)
 void PauseDialog::resume()
 {
     setVisible(false);
+    engine::Audio::getInstance().playEffect(SoundResource::dialogClose);
+    engine::Audio::getInstance().resumeMusic();
     engine::Director::instance().resume();
     run(engine::RemoveSelf::create());
 }

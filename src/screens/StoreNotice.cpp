@@ -1,29 +1,16 @@
 #include "screens/StoreNotice.h"
 
+#include "platform/Delay.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Label.h"
-#include "platform/Delay.h"
 #include "platform/Node.h"
 #include "platform/RepeatForever.h"
 #include "platform/Sequence.h"
 #include "platform/TintTo.h"
 #include "rules/Global.h"
+#include "screens/TextResource.h"
 
 namespace {
-
-// Each text in both languages of the game; the Japanese one shows until the
-// language setting chooses.
-struct Text {
-    const char* ja;
-    const char* en;
-    const char* shown() const { return ja; }
-};
-
-constexpr Text unwritable{"記録を保存できません", "Records cannot be saved"};
-constexpr Text unsavedGame{"このゲームの記録は保存できませんでした", "This game's records could not be saved"};
-// The file's new name is in the log; the box has room for three short lines.
-constexpr Text setAside{"記録が読めなかったため\n元のファイルは別名で残し\n新しい記録を始めました",
-                        "Records unreadable: the file\nis kept under another name\nand new records begin."};
 
 constexpr engine::Rgb warningRed{255, 96, 96};
 
@@ -33,12 +20,12 @@ std::string told;
 
 engine::Node* StoreNotice::createUnwritableNotice()
 {
-    return KeyValueStore::getInstance().canWrite() ? nullptr : createLine(unwritable.shown());
+    return KeyValueStore::getInstance().canWrite() ? nullptr : createLine(TextResource::store_unwritable);
 }
 
 engine::Node* StoreNotice::createUnsavedGameNotice()
 {
-    return createLine(unsavedGame.shown());
+    return createLine(TextResource::store_unsavedGame);
 }
 
 bool StoreNotice::takeSetAsideMessage(std::string& message)
@@ -48,7 +35,7 @@ bool StoreNotice::takeSetAsideMessage(std::string& message)
         return false;
     }
     told = file;
-    message = setAside.shown();
+    message = TextResource::store_setAside.get();
     return true;
 }
 

@@ -99,3 +99,9 @@ const Text TextResource::info_privacypolicy{"PRIVACY POLICY", "Privacy Policy"};
 const Text TextResource::info_support{"ヘルプ＆サポート", "Help & Support"};
 const Text TextResource::info_review{"レビュー", "Rate the Game"};
 const Text TextResource::info_etc{"その他のアプリ", "More Games"};
+const Text TextResource::store_unwritable{"記録を保存できません", "Records cannot be saved"};
+const Text TextResource::store_unsavedGame{"このゲームの記録は保存できませんでした",
+                                           "This game's records could not be saved"};
+// Three short lines fit the message box; the file's new name is in the log.
+const Text TextResource::store_setAside{"記録が読めなかったため\n元のファイルは別名で残し\n新しい記録を始めました",
+                                        "Records unreadable: the file\nis kept under another name\nand new records begin."};

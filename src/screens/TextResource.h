@@ -113,4 +113,8 @@ public:
     static const Text info_support;
     static const Text info_review;
     static const Text info_etc;
+    // The records that cannot be kept (StoreNotice).
+    static const Text store_unwritable;
+    static const Text store_unsavedGame;
+    static const Text store_setAside;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdScene.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/KeyListener.h"
@@ -13,6 +14,7 @@
 #include "rules/Global.h"
 #include "screens/MessageDialog.h"
 #include "screens/ScreenBackground.h"
+#include "screens/SoundResource.h"
 #include "screens/TextResource.h"
 #include "screens/VisibleArea.h"
 
@@ -48,6 +50,7 @@ bool TitleScene::init()
     addLogo();
     addStartButton();
     addFooter();
+    engine::Audio::getInstance().playMusic(SoundResource::menuMusic, SoundResource::musicFade);
 
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };

@@ -139,6 +139,13 @@ TEST(HouseAdsStage, TheCardClosesByItsCrossItsButtonOrTheBackKey)
         {"cross", [](engine::HeadlessRunner& runner) { runner.tap({976.0f, 1596.0f}); }},
         {"button", [](engine::HeadlessRunner& runner) { runner.tap({540.0f, 458.4f}); }},
         {"back key", [](engine::HeadlessRunner& runner) { runner.pressKey(engine::Key::Escape); }},
+        // The first key shows the focus on the close button, the second presses it.
+        {"focused button", [](engine::HeadlessRunner& runner) {
+             for (const engine::Key key : {engine::Key::Down, engine::Key::Enter}) {
+                 runner.pressKey(key);
+                 runner.step();
+             }
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

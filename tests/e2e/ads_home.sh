@@ -19,7 +19,7 @@ cat > "$out/ads.script" <<SCRIPT
 260 screenshot $out/3-home.png
 300 quit
 SCRIPT
-QUILLAMO_ADS_FAULTS="" "$build/quillamo" --headless --lang ja --script "$out/ads.script" --data-dir "$out/data" --seed 7
+"$build/quillamo" --headless --lang ja --script "$out/ads.script" --data-dir "$out/data" --seed 7
 
 for shot in 1-title 2-ad-loading 3-home; do
   size=$(python3 "$here/png_size.py" "$out/$shot.png")

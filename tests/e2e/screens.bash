@@ -5,11 +5,12 @@ here_of_screens=$(dirname "${BASH_SOURCE[0]}")
 
 # run_host LOG ARGS...: the headless game with ARGS, in the language of
 # $QUILLAMO_TEST_LANG (Japanese unless set), so the machine's locale changes
-# nothing; on failure its log is shown and the script stops.
+# nothing, and without ads (the screens' scripts tap where an interstitial would
+# stand); on failure its log is shown and the script stops.
 run_host() {
     local log=$1
     shift
-    "$build/quillamo" --headless --lang "${QUILLAMO_TEST_LANG:-ja}" "$@" > "$log" 2>&1 || {
+    "$build/quillamo" --headless --no-ads --lang "${QUILLAMO_TEST_LANG:-ja}" "$@" > "$log" 2>&1 || {
         cat "$log"
         exit 1
     }
@@ -37,4 +38,20 @@ expect_each_step_changes() {
         fi
         previous=$shot
     done
+}
+
+# standard_game_with_a_catch: script lines from the title to a standard game in
+# play (from frame 430) whose player caught a block from the middle column at 675.
+standard_game_with_a_catch() {
+  cat <<SCRIPT
+40 tap 540 672
+290 tap 540 360
+370 tap 540 1200
+400 tap 540 1320
+430 tap 540 360
+670 down 540 1000
+671 move 540 900
+672 move 540 780
+675 up 540 780
+SCRIPT
 }

@@ -115,6 +115,9 @@ protected:
         return nullptr;
     }
 
+    // For input a test times itself (a key held over a touch).
+    engine::HeadlessRunner& runner() { return *runner_; }
+
     static std::string textOf(const engine::Node* node)
     {
         const auto* label = dynamic_cast<const engine::Label*>(node);

@@ -66,6 +66,16 @@ void HouseAdsApp::waitIdle()
     dispatcher.waitIdle();
 }
 
+void HouseAdsApp::useFrameClock()
+{
+    dispatcher.useFrameClock();
+}
+
+void HouseAdsApp::advanceTo(const HouseAdsDispatcher::Clock::duration elapsed)
+{
+    dispatcher.advanceTo(elapsed);
+}
+
 int HouseAdsApp::nextCreative()
 {
     return creatives.fetch_add(1);

@@ -41,6 +41,11 @@ public:
     // Returns once every call made so far has completed, with what they set off.
     void waitIdle();
 
+    // Calls complete by the frame clock that advanceTo moves instead of the wall
+    // clock (see HouseAdsDispatcher). Before initialize().
+    void useFrameClock();
+    void advanceTo(HouseAdsDispatcher::Clock::duration elapsed);
+
     // The next ad in the rotation of the house creatives.
     int nextCreative();
 

@@ -12,6 +12,8 @@
 #include "platform/Key.h"
 #include "platform/KeyListener.h"
 #include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
 #include "platform/TouchListener.h"
 #include "rules/Global.h"
 
@@ -48,6 +50,7 @@ bool HouseAdsCard::init(HouseAdsScreen* const adScreen, const int creative)
     setContentSize(visible);
     setAnchor({0.0f, 0.0f});
     setPosition(director.visibleOrigin());
+    setModal(true);
     addChild(engine::ColorLayer::create({0, 0, 0, 170}, visible));
     drawPanel(creative);
     listen();
@@ -74,8 +77,8 @@ void HouseAdsCard::drawPanel(const int creative)
     HouseAdsArt::text(face, ad.headline, 88.0f, White, {w / 2.0f, h * 0.76f});
     drawBlocks({w / 2.0f, h * 0.56f});
     HouseAdsArt::text(face, ad.text, 44.0f, White, {w / 2.0f, h * 0.36f}, {0.5f, 0.5f}, w - 120.0f);
-    closeButton =
-        HouseAdsArt::pill(face, "とじる", {400.0f, 120.0f}, White, engine::Rgba(ad.bottom), {w / 2.0f, h * 0.12f});
+    addCloseButton(HouseAdsArt::pill(face, "とじる", {400.0f, 120.0f}, White, engine::Rgba(ad.bottom), {0.0f, 0.0f}),
+                   {w / 2.0f, h * 0.12f});
 
     engine::DrawNode* const cross = engine::DrawNode::create();
     cross->setAnchor({0.0f, 0.0f});
@@ -84,6 +87,22 @@ void HouseAdsCard::drawPanel(const int creative)
     face->addChild(cross);
     HouseAdsArt::text(cross, "×", 64.0f, White, {0.0f, 4.0f});
     closeCross = cross;
+}
+
+// The close pill is a menu item, so keys and pads reach it as a button; a touch on
+// it closes the card as before, when it ends where it began.
+void HouseAdsCard::addCloseButton(engine::Node* const pill, const engine::Vec2& at)
+{
+    pill->retain();
+    pill->removeFromParent();
+    engine::MenuItem* const item =
+        engine::MenuItem::create(pill, nullptr, [this](engine::MenuItem*) { screen->closeInterstitial(); });
+    pill->release();
+    item->setPosition(at);
+    engine::Menu* const menu = engine::Menu::create(item);
+    menu->setPosition(0.0f, 0.0f);
+    face->addChild(menu);
+    closeButton = item;
 }
 
 // A row of the seven numbers, the game's own pieces.

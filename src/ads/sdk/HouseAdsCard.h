@@ -7,7 +7,7 @@
 
 // The house interstitial as drawn: a veil over the whole visible area and a card
 // the player closes with its × or its close button. While it is up it takes every
-// touch, so nothing under it reacts.
+// touch and the keyboard focus, so nothing under it reacts.
 class HouseAdsCard : public engine::Node {
 public:
     static HouseAdsCard* create(HouseAdsScreen* screen, int creative);
@@ -20,6 +20,7 @@ protected:
 
 private:
     void drawPanel(int creative);
+    void addCloseButton(engine::Node* pill, const engine::Vec2& at);
     void drawBlocks(const engine::Vec2& centre);
     void listen();
     bool closes(const engine::Vec2& at) const;

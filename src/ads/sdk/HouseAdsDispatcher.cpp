@@ -23,7 +23,7 @@ void HouseAdsDispatcher::post(const Clock::duration delay, Task task)
         if (stopping) {
             return;
         }
-        queue.emplace(Key{Clock::now() + delay, posted++}, std::move(task));
+        queue.emplace(Key{now() + delay, posted++}, std::move(task));
     }
     wake.notify_all();
 }
@@ -32,6 +32,30 @@ void HouseAdsDispatcher::waitIdle()
 {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return stopping || (queue.empty() && !running); });
+}
+
+void HouseAdsDispatcher::useFrameClock()
+{
+    const std::lock_guard lock(mutex);
+    frameClock = true;
+}
+
+void HouseAdsDispatcher::advanceTo(const Clock::duration elapsed)
+{
+    std::unique_lock lock(mutex);
+    frameNow = Clock::time_point{} + elapsed;
+    wake.notify_all();
+    idle.wait(lock, [this] { return stopping || (!running && nothingDue()); });
+}
+
+HouseAdsDispatcher::Clock::time_point HouseAdsDispatcher::now() const
+{
+    return frameClock ? frameNow : Clock::now();
+}
+
+bool HouseAdsDispatcher::nothingDue() const
+{
+    return queue.empty() || queue.begin()->first.first > now();
 }
 
 void HouseAdsDispatcher::run()
@@ -46,7 +70,13 @@ void HouseAdsDispatcher::run()
         const auto first = queue.begin();
         // A copy: the queue may be emptied while the thread waits.
         const Clock::time_point due = first->first.first;
-        if (due > Clock::now()) {
+        if (due > now() && frameClock) {
+            // Whoever moves the frame clock waits for this moment.
+            idle.notify_all();
+            wake.wait(lock);
+            continue;
+        }
+        if (due > now()) {
             wake.wait_until(lock, due);
             continue;
         }

@@ -30,10 +30,20 @@ public:
     // Returns once nothing is waiting or running, including what the tasks posted.
     void waitIdle();
 
+    // From now on time stands still but for advanceTo: a task is due when the frame
+    // clock has passed its delay. Called before anything is posted.
+    void useFrameClock();
+    // Moves the frame clock to `elapsed` from its start and returns once every task
+    // due by then has run, including those they posted that are due too.
+    void advanceTo(Clock::duration elapsed);
+
 private:
     using Key = std::pair<Clock::time_point, std::uint64_t>;
 
     void run();
+    // The wall clock, or the frame clock once it is used. Under the lock.
+    Clock::time_point now() const;
+    bool nothingDue() const;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -42,5 +52,7 @@ private:
     std::uint64_t posted = 0;
     bool running = false;
     bool stopping = false;
+    bool frameClock = false;
+    Clock::time_point frameNow{};
     std::thread thread;
 };

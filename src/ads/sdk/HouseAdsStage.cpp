@@ -22,7 +22,7 @@ long long cardKey(const HouseAdsScreen::Interstitial& interstitial)
 
 } // namespace
 
-void HouseAdsStage::install(HouseAdsScreen* const screen)
+void HouseAdsStage::install(HouseAdsScreen* const screen, std::function<void()> beforeEachFrame)
 {
     if (installed == nullptr) {
         installed = engine::create<HouseAdsStage>(screen);
@@ -30,6 +30,7 @@ void HouseAdsStage::install(HouseAdsScreen* const screen)
         // Running without a parent: updated every frame, never drawn itself.
         installed->onEnter();
     }
+    installed->beforeEachFrame_ = std::move(beforeEachFrame);
     if (!engine::Director::instance().scheduler().updates(installed)) {
         installed->startUpdates();
     }
@@ -60,6 +61,9 @@ HouseAdsStage::~HouseAdsStage()
 
 void HouseAdsStage::update(const float /*seconds*/)
 {
+    if (beforeEachFrame_) {
+        beforeEachFrame_();
+    }
     engine::Node& overlay = engine::Director::instance().overlay();
     const HouseAdsScreen::State state = screen->state();
     place(banner, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });

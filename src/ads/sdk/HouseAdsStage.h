@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ads/sdk/HouseAdsScreen.h"
 #include "platform/Node.h"
 #include "platform/RefCounted.h"
@@ -18,7 +20,9 @@ public:
     static constexpr int CardZOrder = AdZOrder + 1;
 
     // Starts drawing the screen's ads (again, after the director was reset).
-    static void install(HouseAdsScreen* screen);
+    // `beforeEachFrame` runs at the start of every frame's update, before the
+    // screen is read (the frame clock of headless runs moves the ads there).
+    static void install(HouseAdsScreen* screen, std::function<void()> beforeEachFrame = {});
     // Takes the ads off the running scene and stops.
     static void uninstall();
 
@@ -42,6 +46,7 @@ private:
     static void clear(Slot& slot);
 
     HouseAdsScreen* screen = nullptr;
+    std::function<void()> beforeEachFrame_;
     Slot banner;
     Slot card;
 };

@@ -16,9 +16,13 @@ int mixerVolume(float volume)
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-int milliseconds(float seconds)
+// The host runs 60 frames a second and calls frameDone after each.
+constexpr float framesPerSecond = 60.0f;
+
+// The level change per frame of a fade over `seconds` (at once for no time).
+float fadeStep(float seconds)
 {
-    return static_cast<int>(std::lround(std::max(seconds, 0.0f) * 1000.0f));
+    return seconds > 0.0f ? 1.0f / (seconds * framesPerSecond) : 1.0f;
 }
 
 }  // namespace
@@ -56,7 +60,8 @@ bool Audio::close()
 {
     const bool written = !output_ || output_->close();
     output_.reset();
-    music_.clear();
+    music_ = {};
+    musicPaused_ = false;
     return written;
 }
 
@@ -77,56 +82,46 @@ void Audio::playEffect(const std::string& name)
     if (!output_) {
         return;
     }
-    Mix_Chunk* chunk = output_->sound(name);
-    if (chunk == nullptr) {
-        return;
-    }
     const int volume = mixerVolume(effectsVolume_);
-    request([chunk, volume] {
-        Mix_VolumeChunk(chunk, volume);
-        Mix_PlayChannel(-1, chunk, 0);
+    request([this, name, volume] {
+        if (Mix_Chunk* chunk = output_->sound(name)) {
+            Mix_VolumeChunk(chunk, volume);
+            Mix_PlayChannel(-1, chunk, 0);
+        }
     });
 }
 
 void Audio::playMusic(const std::string& name, float fadeSeconds)
 {
-    if (!output_ || name == music_) {
+    MusicChannel& playing = music_[musicChannel_];
+    if (!output_ || (playing.loop == name && playing.step >= 0.0f)) {
         return;
     }
-    Mix_Chunk* chunk = output_->sound(name);
-    if (chunk == nullptr) {
-        return;
-    }
-    const int volume = mixerVolume(musicVolume_);
-    const int fading = musicChannel_;
-    musicChannel_ = (musicChannel_ + 1) % sdl::MixerOutput::musicChannels;
-    const int rising = musicChannel_;
-    const int ms = milliseconds(fadeSeconds);
-    const bool wasPlaying = !music_.empty();
-    request([=] {
-        if (wasPlaying) {
-            Mix_FadeOutChannel(fading, ms);
+    stopMusic(fadeSeconds);
+    musicChannel_ = (musicChannel_ + 1) % static_cast<int>(music_.size());
+    MusicChannel& rising = music_[musicChannel_];
+    rising.loop = name;
+    rising.level = 0.0f;
+    rising.step = fadeStep(fadeSeconds);
+    request([this, channel = musicChannel_, name] {
+        if (Mix_Chunk* chunk = output_->sound(name)) {
+            Mix_Volume(channel, 0);
+            Mix_PlayChannel(channel, chunk, -1);
         }
-        Mix_VolumeChunk(chunk, volume);
-        Mix_Volume(rising, MIX_MAX_VOLUME);
-        Mix_FadeInChannel(rising, chunk, -1, std::max(ms, 1));
     });
-    music_ = name;
 }
 
 void Audio::stopMusic(float fadeSeconds)
 {
-    if (music_.empty()) {
-        return;
+    MusicChannel& playing = music_[musicChannel_];
+    if (!playing.loop.empty()) {
+        playing.step = -fadeStep(fadeSeconds);
     }
-    const int channel = musicChannel_;
-    const int ms = milliseconds(fadeSeconds);
-    request([=] { ms > 0 ? Mix_FadeOutChannel(channel, ms) : Mix_HaltChannel(channel); });
-    music_.clear();
 }
 
 void Audio::pauseMusic()
 {
+    musicPaused_ = true;
     request([] {
         for (int channel = 0; channel < sdl::MixerOutput::musicChannels; ++channel) {
             Mix_Pause(channel);
@@ -136,11 +131,43 @@ void Audio::pauseMusic()
 
 void Audio::resumeMusic()
 {
+    musicPaused_ = false;
     request([] {
         for (int channel = 0; channel < sdl::MixerOutput::musicChannels; ++channel) {
             Mix_Resume(channel);
         }
     });
+}
+
+// Held music does not fade: a pause that ends the game's music (giving up) lets it
+// fade once the pause is over.
+void Audio::fadeMusic()
+{
+    if (musicPaused_) {
+        return;
+    }
+    for (int channel = 0; channel < static_cast<int>(music_.size()); ++channel) {
+        MusicChannel& music = music_[channel];
+        if (music.loop.empty() || music.step == 0.0f) {
+            continue;
+        }
+        music.level = std::clamp(music.level + music.step, 0.0f, 1.0f);
+        if (music.level >= 1.0f) {
+            music.step = 0.0f;
+        }
+        if (music.level <= 0.0f) {
+            music = MusicChannel{};
+            request([channel] { Mix_HaltChannel(channel); });
+        } else {
+            setMusicLevel(channel);
+        }
+    }
+}
+
+void Audio::setMusicLevel(int channel)
+{
+    const int volume = mixerVolume(music_[channel].level * musicVolume_);
+    request([channel, volume] { Mix_Volume(channel, volume); });
 }
 
 void Audio::setEffectsVolume(float volume)
@@ -151,7 +178,11 @@ void Audio::setEffectsVolume(float volume)
 void Audio::setMusicVolume(float volume)
 {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    applyMusicVolume();
+    for (int channel = 0; channel < static_cast<int>(music_.size()); ++channel) {
+        if (!music_[channel].loop.empty()) {
+            setMusicLevel(channel);
+        }
+    }
 }
 
 void Audio::setMuted(bool muted)
@@ -162,21 +193,10 @@ void Audio::setMuted(bool muted)
     }
 }
 
-// A chunk's own volume multiplies its channel's, which fades leave alone: the music
-// volume is its loop's chunk volume, the effects volume every other chunk's (set as
-// each plays).
-void Audio::applyMusicVolume()
-{
-    if (output_ && !music_.empty()) {
-        Mix_Chunk* chunk = output_->sound(music_);
-        const int volume = mixerVolume(musicVolume_);
-        request([chunk, volume] { Mix_VolumeChunk(chunk, volume); });
-    }
-}
-
 void Audio::frameDone()
 {
     if (output_) {
+        fadeMusic();
         output_->frameDone();
     }
 }

@@ -31,10 +31,9 @@ public:
     MixerOutput& operator=(const MixerOutput&) = delete;
 
     // The sound of an asset file, loaded on first use; null (logged once) when it
-    // cannot be read.
+    // cannot be read. Only requests call it: loading takes the mixer's lock, which
+    // the mixer's thread holds while a recording waits for the next frame.
     Mix_Chunk* sound(const std::string& name);
-    // Every sound loaded so far.
-    const std::map<std::string, Mix_Chunk*>& sounds() const { return sounds_; }
 
     // Runs at the end of the frame, in the order asked.
     void request(Request request);

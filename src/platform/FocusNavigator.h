@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/Key.h"
+
+namespace engine {
+
+class Canvas;
+class MenuItem;
+class Node;
+class Scene;
+
+// Keyboard focus over the buttons (menu items) of the running scene, so every
+// screen and dialog can be driven without a pointer; a gamepad arrives here as
+// the same keys.
+//
+// - Which buttons: the enabled, shown items of the running scene; while a modal
+//   node shows (Node::setModal, the dialogs), only the items of the topmost one.
+//   A scene that plays by keys (Scene::setKeysForPlay) offers none of its own.
+// - Screen order: rows from the top down, left to right within a row; two buttons
+//   share a row when they overlap vertically by more than half the lower one.
+// - Keys: ← → step through that order (wrapping), ↑ ↓ go to the nearest button of
+//   the row above or below (on a single row they step like ← →), Enter and Space
+//   press the focused button: it shows pressed while the key is down and acts on
+//   release, as a touch that ends on it. A button with a shortcut key (the page
+//   arrows take ← →) is pressed by that key instead. Esc is left to the screens.
+// - Seen: the focus is drawn (a soft glowing outline) from the first key on and
+//   hidden as soon as a pointer is used; the first key only shows where it is.
+//   Each modal layer remembers its focused button, so closing a dialog brings the
+//   focus back to the button that opened it.
+// Keys it takes (and their releases) reach no key listener; with no button to
+// focus every key passes on untouched.
+class FocusNavigator {
+public:
+    // From the event dispatcher; true when the key was taken.
+    bool keyDown(Key key);
+    bool keyUp(Key key);
+    // A touch, a click or mouse movement: the focus hides.
+    void pointerUsed();
+
+    // Whether the keys drive buttons now (a pad then presses with A, backs with B).
+    bool drivesMenus() const;
+    // The buttons that can take the focus, in screen order.
+    std::vector<MenuItem*> order() const;
+    // The focused button, when one is (also while hidden).
+    MenuItem* focused() const;
+    bool isShown() const { return shown_; }
+
+    // Draws the outline around the focused button, above the scene.
+    void draw(Canvas& canvas, long frame) const;
+    void reset();
+
+private:
+    const Node* activeScope() const;
+    MenuItem* resolve(const std::vector<MenuItem*>& order);
+    void focus(MenuItem* item);
+    void move(Key key, const std::vector<MenuItem*>& order);
+    void releasePress();
+    void forgetOtherScenes();
+
+    struct Press {
+        Key key;
+        MenuItem* item;  // compared only; never reached once it may be gone
+    };
+
+    MenuItem* focused_ = nullptr;
+    const Scene* scene_ = nullptr;
+    // The last focused button of each modal layer and of the scene itself.
+    std::vector<std::pair<const Node*, MenuItem*>> remembered_;
+    std::vector<Key> taken_;
+    std::optional<Press> press_;
+    bool shown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+// The keyboard focus on every screen and dialog: which buttons it visits and in
+// what order, how keys press them, and that a pointer hides it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NodeSearch.h"
+#include "ScreenFixture.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
+#include "platform/KeyListener.h"
+#include "platform/MenuItem.h"
+#include "play/GameBanners.h"
+#include "play/GameMainScene.h"
+#include "records/AchievementScene.h"
+#include "records/PlayData.h"
+#include "records/ScoreScene.h"
+#include "records/SuspendData.h"
+#include "screens/GameSelectScene.h"
+#include "screens/HelpScene.h"
+#include "screens/HomeScene.h"
+#include "screens/InformationDialog.h"
+#include "screens/MessageDialog.h"
+#include "screens/OperationDialog.h"
+#include "screens/PauseDialog.h"
+#include "screens/TextResource.h"
+#include "screens/TitleScene.h"
+
+namespace {
+
+engine::FocusNavigator& focus()
+{
+    return engine::Director::instance().focus();
+}
+
+// A button as the player reads it: its caption; the page arrows by their keys.
+std::string describe(const engine::MenuItem* item)
+{
+    if (item->shortcut() == engine::Key::Left) {
+        return "←";
+    }
+    if (item->shortcut() == engine::Key::Right) {
+        return "→";
+    }
+    const engine::Node* holder = item->parent() != nullptr ? item->parent()->parent() : nullptr;
+    if (const auto* button = dynamic_cast<const DialogButton*>(holder)) {
+        return button->normalImage()->findChild<engine::Label>("title_text")->text();
+    }
+    const auto* label = nodesearch::findFirst<engine::Label>(*item);
+    return label != nullptr ? label->text() : "<no caption>";
+}
+
+std::vector<std::string> focusOrder()
+{
+    std::vector<std::string> order;
+    for (const engine::MenuItem* item : focus().order()) {
+        order.push_back(describe(item));
+    }
+    return order;
+}
+
+class FocusOrder : public ScreenFixture {
+protected:
+    void TearDown() override
+    {
+        engine::Director::instance().resume();
+        ScreenFixture::TearDown();
+    }
+
+    engine::Scene* plain() { return start(engine::Scene::create()); }
+
+    void addDialog(engine::Node* dialog)
+    {
+        ASSERT_NE(dialog, nullptr);
+        running()->addChild(dialog, 999);
+        step();
+    }
+
+    GameSelectScene* gameSelect(const GameSelectScene::MENU_ID menu)
+    {
+        GameSelectScene* select = start(GameSelectScene::create());
+        select->onEntryTransitionDone();
+        select->Navigate(menu);
+        step();
+        return select;
+    }
+};
+
+struct ScreenCase {
+    const char* screen;
+    std::function<void()> open;
+    std::vector<std::string> order;
+};
+
+TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
+{
+    using T = TextResource;
+    const std::vector<ScreenCase> cases = {
+        {"title", [this] { start(TitleScene::create()); }, {"S T A R T"}},
+        {"home", [this] { start(HomeScene::create()); },
+         {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
+          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_exit}},
+        {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
+         {T::standard, T::endless, T::back}},
+        {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
+         {T::easy, T::normal, T::hard, T::back}},
+        {"game selection: start", [this] { gameSelect(GameSelectScene::GameStartMenu); },
+         {T::gameStart, T::back}},
+        {"resume question",
+         [this] {
+             GameSelectScene* select = gameSelect(GameSelectScene::GameSelectMenu);
+             MessageDialog::createDialog(T::home_resume_game, nullptr, true, select, 1);
+             step();
+         },
+         {T::no, T::yes}},
+        {"score", [this] { start(ScoreScene::create()); }, {T::back, "←", "→"}},
+        {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
+        {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
+        {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
+         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown}},
+        {"pause, retire not allowed",
+         [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
+         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown}},
+        {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
+         {T::swipe, T::touch, "OK"}},
+        {"information",
+         [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
+         // This build sets no web address: the three page buttons without a page
+         // of the game's own are disabled, and focus passes them by.
+         {T::info_privacypolicy, "OK"}},
+        {"exit question over home",
+         [this] {
+             engine::Scene* home = start(HomeScene::create());
+             MessageDialog::createDialog(T::shutdownQuestion, nullptr, true, home, 1);
+             step();
+         },
+         {T::no, T::yes}},
+        {"message box over the pause dialog",
+         [this] {
+             plain();
+             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             addDialog(pause);
+             MessageDialog::createDialog(T::retireQuestion, nullptr, true, pause, 1);
+             step();
+         },
+         {T::no, T::yes}},
+        {"result screen",
+         [this] { GameBanners::addResultScreen(*plain(), PlayData{}, false, true); step(); }, {}},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Director::instance().resume();
+        c.open();
+        EXPECT_EQ(focusOrder(), c.order);
+        EXPECT_TRUE(focus().drivesMenus());
+    }
+}
+
+TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
+{
+    GameMainScene* game = start(GameMainScene::create());
+    step();
+    EXPECT_TRUE(focusOrder().empty());
+    EXPECT_FALSE(focus().drivesMenus());
+
+    press(engine::Key::Escape);
+    ASSERT_NE(game->findChild("Pause"), nullptr);
+    EXPECT_EQ(focusOrder().front(), std::string(TextResource::returnGame));
+    EXPECT_TRUE(focus().drivesMenus());
+    // Enter on the focused 再開 resumes: the first key shows the focus, the second presses.
+    press(engine::Key::Enter);
+    EXPECT_TRUE(engine::Director::instance().isPaused());
+    press(engine::Key::Enter);
+    EXPECT_FALSE(engine::Director::instance().isPaused());
+}
+
+TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
+{
+    HomeScene* home = start(HomeScene::create());
+    countPresses(home, {TextResource::home_gameplay, TextResource::home_icon_help, TextResource::home_icon_info});
+    EXPECT_FALSE(focus().isShown());
+
+    press(engine::Key::Down);
+    EXPECT_TRUE(focus().isShown());
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_operation)) << "the first key only shows";
+
+    const struct {
+        engine::Key key;
+        const char* focused;
+    } moves[] = {
+        {engine::Key::Right, TextResource::home_icon_score},
+        {engine::Key::Down, TextResource::home_icon_info},       // the nearest of the row below
+        {engine::Key::Left, TextResource::home_icon_help},
+        {engine::Key::Down, TextResource::home_gameplay},
+        {engine::Key::Down, TextResource::home_icon_exit},
+        {engine::Key::Down, TextResource::home_icon_achievement},  // round to the top, the nearest
+        {engine::Key::Left, TextResource::home_icon_score},
+        {engine::Key::Up, TextResource::home_icon_exit},  // and round the bottom
+        {engine::Key::Up, TextResource::home_gameplay},
+        {engine::Key::Right, TextResource::home_icon_exit},
+        {engine::Key::Right, TextResource::home_icon_operation},  // reading order, round the end
+        {engine::Key::Left, TextResource::home_icon_exit},
+        {engine::Key::Left, TextResource::home_gameplay},
+    };
+    for (const auto& move : moves) {
+        press(move.key);
+        EXPECT_EQ(describe(focus().focused()), move.focused);
+    }
+    EXPECT_EQ(presses, 0);
+
+    runner().keyDown(engine::Key::Enter);
+    EXPECT_TRUE(focus().focused()->isSelected()) << "shows pressed while the key is down";
+    EXPECT_EQ(presses, 0);
+    runner().keyUp(engine::Key::Enter);
+    EXPECT_EQ(presses, 1);
+    press(engine::Key::Space);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(FocusOrder, APointerHidesTheFocusAndTheNextKeyOnlyShowsItAgain)
+{
+    HomeScene* home = start(HomeScene::create());
+    countPresses(home, {TextResource::home_icon_operation});
+    press(engine::Key::Right);
+    press(engine::Key::Right);
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_score));
+
+    tapAt({20.0f, 20.0f});
+    EXPECT_FALSE(focus().isShown());
+    press(engine::Key::Right);
+    EXPECT_TRUE(focus().isShown());
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_score)) << "it shows where it was";
+
+    engine::Director::instance().events().pointerMoved();
+    EXPECT_FALSE(focus().isShown());
+
+    // A key held while the pointer hides the focus presses nothing on release.
+    press(engine::Key::Left);
+    press(engine::Key::Left);
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_operation));
+    runner().keyDown(engine::Key::Enter);
+    runner().touchDown({20.0f, 20.0f});
+    runner().keyUp(engine::Key::Enter);
+    runner().touchUp({20.0f, 20.0f});
+    step();
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(FocusOrder, ADrawnFocusIsAGlowAroundTheButtonAndGoneWithThePointer)
+{
+    start(TitleScene::create());
+    const engine::MenuItem* start = focus().order().front();
+    const engine::Vec2 onTheOutline = start->toWorld({start->contentSize().width / 2.0f, 0.0f}) + engine::Vec2{0.0f, -14.0f};
+    const engine::Rgba before = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
+    press(engine::Key::Enter);
+    const engine::Rgba lit = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
+    EXPECT_NE(lit, before);
+    EXPECT_GT(lit.r + lit.g, before.r + before.g - 20) << "a light outline, not a shadow";
+    runner().touchDown({20.0f, 20.0f});
+    runner().touchUp({20.0f, 20.0f});
+    EXPECT_EQ(engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline), before);
+}
+
+TEST_F(FocusOrder, KeysTheFocusTakesReachNoListener)
+{
+    engine::Scene* scene = plain();
+    std::vector<engine::Key> heard;
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [&](const engine::Key key) { heard.push_back(key); };
+    scene->addListener(keys);
+    press(engine::Key::Down);
+    EXPECT_EQ(heard, std::vector<engine::Key>{engine::Key::Down}) << "no button: every key passes";
+
+    heard.clear();
+    addDialog(OperationDialog::createDialog(true, nullptr));
+    press(engine::Key::Down);
+    press(engine::Key::Enter);
+    press(engine::Key::Escape);
+    press(engine::Key::Z);
+    EXPECT_EQ(heard, (std::vector<engine::Key>{engine::Key::Escape, engine::Key::Z}));
+}
+
+TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
+{
+    HomeScene* home = start(HomeScene::create());
+    for (const engine::Key key : {engine::Key::Down, engine::Key::Down, engine::Key::Right}) {
+        press(key);
+    }
+    ASSERT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_info));
+    press(engine::Key::Enter);
+    ASSERT_NE(home->findChild(InformationDialog::LayerName), nullptr);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::info_privacypolicy));
+
+    press(engine::Key::Up);  // round to the bottom: OK
+    ASSERT_EQ(describe(focus().focused()), "OK");
+    press(engine::Key::Enter);
+    step();
+    EXPECT_EQ(home->findChild(InformationDialog::LayerName), nullptr);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_info));
+}
+
+TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
+{
+    ScoreScene* score = start(ScoreScene::create());
+    press(engine::Key::Right);
+    EXPECT_EQ(score->getCurrentPage(), ScoreScene::StandardHighscoreMenu) << "a shortcut acts at once";
+    press(engine::Key::Left);
+    press(engine::Key::Left);
+    EXPECT_EQ(score->getCurrentPage(), ScoreScene::EndlessHistoryMenu);
+    EXPECT_EQ(describe(focus().focused()), std::string(TextResource::back));
+    press(engine::Key::Down);  // one row: ↓ steps on
+    EXPECT_EQ(describe(focus().focused()), "←");
+
+    HelpScene* help = start(HelpScene::create());
+    press(engine::Key::Left);
+    EXPECT_EQ(help->getPage(), 8u);
+}
+
+TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
+{
+    GameBanners::addResultScreen(*plain(), PlayData{}, true, true);
+    step();
+    press(engine::Key::Enter);
+    step(40);
+    EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
+}
+
+}  // namespace
