@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -68,6 +69,7 @@ struct Director::State {
     Scheduler scheduler;
     EventDispatcher events;
     FocusNavigator focus;
+    GamepadKeys pads;
 
     void queue(SceneChange change)
     {
@@ -415,6 +417,11 @@ FocusNavigator& Director::focus()
     return state_->focus;
 }
 
+GamepadKeys& Director::pads()
+{
+    return state_->pads;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -445,6 +452,7 @@ void Director::reset()
     s.scheduler.clear();
     s.events.clear();
     s.focus.reset();
+    s.pads.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();
