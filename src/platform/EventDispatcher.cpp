@@ -44,8 +44,8 @@ private:
 
 }  // namespace
 
-EventDispatcher::EventDispatcher(RootSource root, FocusNavigator& focus)
-    : root_(std::move(root))
+EventDispatcher::EventDispatcher(RootSource roots, FocusNavigator& focus)
+    : roots_(std::move(roots))
     , focus_(focus)
 {
 }
@@ -86,8 +86,10 @@ bool EventDispatcher::isLive(const EventListener* listener) const
 std::vector<EventListener*> EventDispatcher::liveListeners(EventListener::Kind kind) const
 {
     std::unordered_map<const Node*, int> ranks;
-    if (const Node* root = root_()) {
-        rankInDrawingOrder(*root, ranks);
+    for (const Node* root : roots_()) {
+        if (root != nullptr) {
+            rankInDrawingOrder(*root, ranks);
+        }
     }
     std::vector<EventListener*> live;
     for (EventListener* listener : listeners_) {

@@ -21,11 +21,12 @@ class TouchListener;
 // custom events. Touch order: topmost node first (reverse drawing order).
 class EventDispatcher {
 public:
-    // The tree whose listeners hear input and the keyboard focus that keys and
-    // pointers move: the director hands over its running scene and its focus this
-    // way, so the dispatcher needs no director of its own.
-    using RootSource = std::function<const Node*()>;
-    EventDispatcher(RootSource root, FocusNavigator& focus);
+    // The trees whose listeners hear input, lowest first (null ones are skipped), and
+    // the keyboard focus that keys and pointers move: the director hands over its
+    // running scene, its overlay and its focus this way, so the dispatcher needs no
+    // director of its own.
+    using RootSource = std::function<std::vector<const Node*>()>;
+    EventDispatcher(RootSource roots, FocusNavigator& focus);
 
     // ---- listeners (Node::addListener calls add)
     void add(EventListener* listener, Node* owner);
@@ -67,7 +68,7 @@ private:
     void sendToAll(EventListener::Kind kind, const std::function<void(EventListener&)>& send);
     void finishTouch(ActiveTouch& active, bool cancelled);
 
-    RootSource root_;
+    RootSource roots_;
     FocusNavigator& focus_;
     std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
