@@ -7,8 +7,10 @@
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
+#include "records/GamepadSetting.h"
 #include "records/Language.h"
 #include "rules/Global.h"
 #include "screens/TitleScene.h"
@@ -47,7 +49,7 @@ bool AppDelegate::imagesPresent() const
     static const char* const images[] = {
         "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
         "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
-        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "touch.webp",
+        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
     };
     for (const char* name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
@@ -72,6 +74,8 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    GamepadSetting::Load();
+    director.pads().setSwapped(GamepadSetting::swapped);
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }
