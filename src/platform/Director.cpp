@@ -430,6 +430,10 @@ void Director::reset()
         if (s.transition->outgoing != nullptr) {
             leave(s.transition->outgoing);
         }
+        // In a fade's first half the old scene is still the running one: gone now.
+        if (s.running == s.transition->outgoing) {
+            s.running = nullptr;
+        }
         if (!s.transition->swapped) {
             s.transition->change.scene->release();  // never entered
         }

@@ -247,6 +247,9 @@ void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
     recordsSaved_ = GameEndRecords::record(game);
+    if (!recordsSaved_) {
+        engine::Device::log("The records of this game could not be saved");
+    }
 }
 
 void GameMainScene::initGameClear()

@@ -1,6 +1,7 @@
 #include "ui/StoreNotice.h"
 
 #include "platform/Delay.h"
+#include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
@@ -20,7 +21,12 @@ std::string told;
 
 engine::Node* StoreNotice::createUnwritableNotice()
 {
-    return KeyValueStore::getInstance().canWrite() ? nullptr : createLine(TextResource::store_unwritable);
+    KeyValueStore& store = KeyValueStore::getInstance();
+    if (store.canWrite()) {
+        return nullptr;
+    }
+    engine::Device::log("Records cannot be saved in %s", store.getFilePath().c_str());
+    return createLine(TextResource::store_unwritable);
 }
 
 engine::Node* StoreNotice::createUnsavedGameNotice()
