@@ -6,6 +6,7 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
+#include "platform/KeyValueStore.h"
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
@@ -64,10 +65,10 @@ bool AppDelegate::imagesPresent() const
 
 bool AppDelegate::launch()
 {
+    registerGame();
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
-    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -89,8 +90,16 @@ bool AppDelegate::launch()
     return true;
 }
 
-void AppDelegate::registerScenes()
+void AppDelegate::registerGame()
 {
+    // The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
+    // same design without the rounded corners.
+    engine::AssetResolver::setGameFonts({
+        {Global::jpFont, false},
+        {Global::lgFont, false},
+        {Global::ttFont, true},
+    });
+    KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 
