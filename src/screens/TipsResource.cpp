@@ -71,8 +71,8 @@ const std::array<TipsResource::BilingualTip, TipsResource::count> tips = {{
     {{"１２３", "1, 2, 3"},
      {"数字の小さいブロックは消せる組み合わせが多い。無駄にしないように注意しよう。"
       "すぐに消さずに温存しておく方が良い場合もある。",
-      "Small numbers make many sums, so don't waste them.\n"
-      "Sometimes it pays to keep them for later."}},
+      "Small numbers make many sums: don't waste them.\n"
+      "Sometimes it pays to save them."}},
     {{"４５６", "4, 5, 6"},
      {"数字の大きいブロックは消せる組み合わせが少ない。\n"
       "放置すると邪魔になるので手早く処理しよう。",
