@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -66,6 +67,7 @@ struct Director::State {
     Scheduler scheduler;
     EventDispatcher events;
     FocusNavigator focus;
+    GamepadKeys pads;
 
     void queue(SceneChange change)
     {
@@ -400,6 +402,11 @@ FocusNavigator& Director::focus()
     return state_->focus;
 }
 
+GamepadKeys& Director::pads()
+{
+    return state_->pads;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -425,6 +432,7 @@ void Director::reset()
     s.scheduler.clear();
     s.events.clear();
     s.focus.reset();
+    s.pads.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();

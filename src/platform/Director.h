@@ -14,6 +14,7 @@ namespace engine {
 
 class EventDispatcher;
 class FocusNavigator;
+class GamepadKeys;
 class Scene;
 class Scheduler;
 class View;
@@ -99,6 +100,8 @@ public:
     EventDispatcher& events();
     // The keyboard focus over the running scene's buttons (drawn above the scene).
     FocusNavigator& focus();
+    // Gamepads turned into key presses (the SDL backend feeds it).
+    GamepadKeys& pads();
     // Drops the scenes, the view, the caches and every pending object: a fresh start
     // for the next run (used by the host at exit and between tests).
     void reset();

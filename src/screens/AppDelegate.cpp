@@ -7,8 +7,10 @@
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
+#include "records/GamepadSetting.h"
 #include "records/Language.h"
 #include "rules/Global.h"
 #include "screens/TitleScene.h"
@@ -72,6 +74,8 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    GamepadSetting::Load();
+    director.pads().setSwapped(GamepadSetting::swapped);
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }

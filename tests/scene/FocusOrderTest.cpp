@@ -14,7 +14,10 @@
 #include "platform/MenuItem.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
+#include "platform/GamepadKeys.h"
+#include "platform/KeyValueStore.h"
 #include "records/AchievementScene.h"
+#include "records/GamepadSetting.h"
 #include "records/PlayData.h"
 #include "records/ScoreScene.h"
 #include "records/SuspendData.h"
@@ -124,7 +127,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
          {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
-         {T::swipe, T::touch, "OK"}},
+         {T::swipe, T::touch, "OK", T::gamepad_standard}},
         {"information",
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
          // This build sets no web address: the three page buttons without a page
@@ -325,6 +328,32 @@ TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
     press(engine::Key::Enter);
     step(40);
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
+}
+
+TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
+{
+    engine::Scene* scene = plain();
+    addDialog(OperationDialog::createDialog(true, nullptr));
+    engine::Node* dialog = scene->findChild(OperationDialog::LayerName);
+    engine::MenuItem* toggle = nullptr;
+    for (engine::MenuItem* item : focus().order()) {
+        if (item->name() == "gamepad_button") {
+            toggle = item;
+        }
+    }
+    ASSERT_NE(toggle, nullptr);
+    toggle->activate();
+    EXPECT_TRUE(engine::Director::instance().pads().isSwapped()) << "pads follow at once";
+    EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
+
+    waitForTheGuard();
+    tap(findButton(dialog, "OK"));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
+    GamepadSetting::swapped = false;
+    GamepadSetting::Load();
+    EXPECT_TRUE(GamepadSetting::swapped);
+    GamepadSetting::swapped = false;
 }
 
 }  // namespace
