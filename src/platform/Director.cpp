@@ -9,6 +9,7 @@
 #include "platform/FocusNavigator.h"
 #include "platform/GamepadKeys.h"
 #include "platform/FrameReleasePool.h"
+#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/SpriteFrameCache.h"
@@ -54,6 +55,7 @@ void leave(Scene* scene)
 
 struct Director::State {
     Scene* running = nullptr;  // retained
+    Node* overlay = nullptr;   // retained, running
     std::optional<SceneChange> pending;
     std::optional<RunningTransition> transition;
     bool paused = false;
@@ -141,6 +143,16 @@ Scene* Director::runningScene() const
 bool Director::isInTransition() const
 {
     return state_->transition.has_value();
+}
+
+Node& Director::overlay()
+{
+    if (state_->overlay == nullptr) {
+        state_->overlay = Node::create();
+        state_->overlay->retain();
+        state_->overlay->onEnter();
+    }
+    return *state_->overlay;
 }
 
 void Director::State::beginChange()
@@ -312,6 +324,9 @@ void Director::drawFrame()
         s.running->visit(canvas, world, {255, 255, 255, 255});
         s.focus.draw(canvas, s.frames);
     }
+    if (s.overlay != nullptr) {
+        s.overlay->visit(canvas, world, {255, 255, 255, 255});
+    }
     s.view->endFrame();
 }
 
@@ -427,6 +442,11 @@ void Director::reset()
     if (s.running != nullptr) {
         leave(s.running);
         s.running = nullptr;
+    }
+    if (s.overlay != nullptr) {
+        s.overlay->onExit();
+        s.overlay->release();
+        s.overlay = nullptr;
     }
     FrameReleasePool::instance().drain();
     s.scheduler.clear();
