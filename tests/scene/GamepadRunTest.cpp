@@ -12,7 +12,7 @@
 #include "play/GameMainScene.h"
 #include "screens/GameSelectScene.h"
 #include "screens/HomeScene.h"
-#include "screens/TextResource.h"
+#include "ui/TextResource.h"
 #include "screens/TitleScene.h"
 #include "support/VirtualGamepad.h"
 
