@@ -67,8 +67,8 @@ struct Director::State {
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
     Scheduler scheduler;
-    EventDispatcher events;
     FocusNavigator focus;
+    EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
     GamepadKeys pads;
 
     void queue(SceneChange change)

@@ -13,7 +13,9 @@
 #include "records/GamepadSetting.h"
 #include "records/Language.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/SceneFactory.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -65,6 +67,7 @@ bool AppDelegate::launch()
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
+    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -84,6 +87,11 @@ bool AppDelegate::launch()
     }
     director.runScene(TitleScene::create());
     return true;
+}
+
+void AppDelegate::registerScenes()
+{
+    SceneFactory::setHome([] { return HomeScene::create(); });
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play
