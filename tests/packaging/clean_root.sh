@@ -71,7 +71,7 @@ echo "== the game from /usr/bin"
 in_root quillamo --version
 in_root sh -c 'cd /tmp && quillamo --headless --frames 60 --screenshot /tmp/t.png'
 # The taps count from the bottom left. Ads on: the home screen's interstitial is
-# closed by its "とじる" pill first, then Play, standard, easy, start.
+# closed by its close pill first, then Play, standard, easy, start.
 cat > "$root/tmp/game.script" <<'SCRIPT'
 20 screenshot /tmp/title.png
 40 tap 540 672
