@@ -6,9 +6,12 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
+#include "platform/EventDispatcher.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
+#include "records/SoundSetting.h"
 #include "rules/Global.h"
+#include "screens/SoundToggle.h"
 #include "screens/TitleScene.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
@@ -70,6 +73,9 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    SoundSetting::Load();
+    SoundToggle::applySetting();
+    director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }

@@ -45,6 +45,7 @@
 #include "screens/OperationDialog.h"
 #include "screens/ScreenBackground.h"
 #include "screens/SoundResource.h"
+#include "screens/SoundToggle.h"
 #include "screens/TextResource.h"
 #include "screens/TipsResource.h"
 #include "screens/Utils.h"
@@ -366,6 +367,11 @@ void HomeScene::addButtons()
         button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
+    }
+    // The speaker mirrors the quit button in the other lower corner.
+    if (SoundToggle* sound = SoundToggle::create(true)) {
+        sound->setPosition(area.origin + engine::Vec2{0.75f * 192.0f, h * 1.5f / 16.0f});
+        addChild(sound);
     }
 }
 

@@ -62,6 +62,7 @@ const Text TextResource::home_icon_info{"情報", "Info"};
 const Text TextResource::home_icon_back{"タイトルへ", "To Title"};
 const Text TextResource::home_icon_exit{"終了", "Quit"};
 const Text TextResource::home_icon_language{"English", "日本語"};
+const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};
 const Text TextResource::home_suspend_game{"中断されたゲームがあります", "You have an unfinished game"};
 const Text TextResource::home_resume_game{"ゲームを再開しますか？", "Resume that game?"};
