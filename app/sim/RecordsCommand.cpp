@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "JsonWriter.h"
@@ -159,6 +160,34 @@ void writeEntries(JsonWriter& json, GameMode mode, ScoreData::ScoreKind kind)
     json.endArray();
 }
 
+// What a resumed game comes back with: the board (the next line first, one string of
+// numbers a row), the box, the score, the level and the lines.
+void writeSnapshotGame(JsonWriter& json, const SuspendData::State& state)
+{
+    json.key("board");
+    json.beginArray();
+    for (const auto& row : state.cells) {
+        std::string numbers;
+        for (const int number : row) {
+            numbers += static_cast<char>('0' + number);
+        }
+        json.string(numbers);
+    }
+    json.endArray();
+    json.key("box");
+    json.beginArray();
+    for (const int number : state.slots) {
+        json.integer(number);
+    }
+    json.endArray();
+    json.key("points");
+    json.integer(state.points);
+    json.key("gameLevel");
+    json.integer(state.gameLevel);
+    json.key("totalLine");
+    json.integer(state.playData.totalLine);
+}
+
 void writeSnapshot(JsonWriter& json, GameMode mode)
 {
     // Load reads the snapshot of the current game's mode, and restores the condition
@@ -172,6 +201,9 @@ void writeSnapshot(JsonWriter& json, GameMode mode)
     json.boolean(SuspendData::Exists(mode));
     json.key("valid");
     json.boolean(valid);
+    if (valid) {
+        writeSnapshotGame(json, state);
+    }
     json.endObject();
 }
 

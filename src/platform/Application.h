@@ -15,10 +15,13 @@ class Application {
 public:
     // A resizable, high-DPI window "quillamo" (the name launch gives it) at the frame
     // interval with the real elapsed time; the design area is letterboxed in it.
-    // Minimising calls enterBackground, restoring enterForeground.
+    // Minimising calls enterBackground, restoring enterForeground. Closing the
+    // window, SIGTERM, SIGINT, SIGHUP and the script's quit line call enterBackground
+    // too, then end the run.
     static int runWindowed(AppLifecycle& app, const HostOptions& options);
     // No window: frames stepped at the frame interval as fast as they go, until the
-    // frame limit, the script's end or quit line, or the director's end.
+    // frame limit, the script's end or quit line, a quit signal or the director's
+    // end; the quit line and the signals call enterBackground before the end.
     static int runHeadless(AppLifecycle& app, const HostOptions& options);
     // Whether a window can be opened at all (a display is there and answers);
     // otherwise `why` says what is missing.

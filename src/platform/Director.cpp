@@ -7,7 +7,9 @@
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
 #include "platform/FrameReleasePool.h"
+#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/SpriteFrameCache.h"
@@ -53,6 +55,7 @@ void leave(Scene* scene)
 
 struct Director::State {
     Scene* running = nullptr;  // retained
+    Node* overlay = nullptr;   // retained, running
     std::optional<SceneChange> pending;
     std::optional<RunningTransition> transition;
     bool paused = false;
@@ -66,6 +69,7 @@ struct Director::State {
     Scheduler scheduler;
     EventDispatcher events;
     FocusNavigator focus;
+    GamepadKeys pads;
 
     void queue(SceneChange change)
     {
@@ -139,6 +143,16 @@ Scene* Director::runningScene() const
 bool Director::isInTransition() const
 {
     return state_->transition.has_value();
+}
+
+Node& Director::overlay()
+{
+    if (state_->overlay == nullptr) {
+        state_->overlay = Node::create();
+        state_->overlay->retain();
+        state_->overlay->onEnter();
+    }
+    return *state_->overlay;
 }
 
 void Director::State::beginChange()
@@ -310,6 +324,9 @@ void Director::drawFrame()
         s.running->visit(canvas, world, {255, 255, 255, 255});
         s.focus.draw(canvas, s.frames);
     }
+    if (s.overlay != nullptr) {
+        s.overlay->visit(canvas, world, {255, 255, 255, 255});
+    }
     s.view->endFrame();
 }
 
@@ -400,6 +417,11 @@ FocusNavigator& Director::focus()
     return state_->focus;
 }
 
+GamepadKeys& Director::pads()
+{
+    return state_->pads;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -421,10 +443,16 @@ void Director::reset()
         leave(s.running);
         s.running = nullptr;
     }
+    if (s.overlay != nullptr) {
+        s.overlay->onExit();
+        s.overlay->release();
+        s.overlay = nullptr;
+    }
     FrameReleasePool::instance().drain();
     s.scheduler.clear();
     s.events.clear();
     s.focus.reset();
+    s.pads.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();

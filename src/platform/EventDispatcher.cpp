@@ -81,9 +81,11 @@ bool EventDispatcher::isLive(const EventListener* listener) const
 std::vector<EventListener*> EventDispatcher::liveListeners(EventListener::Kind kind) const
 {
     std::unordered_map<const Node*, int> ranks;
-    if (const Scene* scene = Director::instance().runningScene()) {
+    Director& director = Director::instance();
+    if (const Scene* scene = director.runningScene()) {
         rankInDrawingOrder(*scene, ranks);
     }
+    rankInDrawingOrder(director.overlay(), ranks);
     std::vector<EventListener*> live;
     for (EventListener* listener : listeners_) {
         if (listener != nullptr && listener->kind() == kind && isLive(listener) && ranks.contains(listener->owner_)) {

@@ -67,10 +67,10 @@ void inDrawingOrder(const Node& node, const Visit& visit)
 }
 
 // The shown modal nodes of the running scene, the topmost last.
-std::vector<const Node*> shownModals(const Scene& scene)
+std::vector<const Node*> shownModals(const Node& root)
 {
     std::vector<const Node*> modals;
-    inDrawingOrder(scene, [&](const Node& node) {
+    inDrawingOrder(root, [&](const Node& node) {
         if (!node.isVisible()) {
             return false;
         }
@@ -166,9 +166,16 @@ Rows rowsOf(const Node* scope)
 
 }  // namespace
 
+// A modal of the director's overlay (an interstitial card) lies above the whole
+// scene, its dialogs included.
 const Node* FocusNavigator::activeScope() const
 {
-    const Scene* scene = Director::instance().runningScene();
+    Director& director = Director::instance();
+    const std::vector<const Node*> above = shownModals(director.overlay());
+    if (!above.empty()) {
+        return above.back();
+    }
+    const Scene* scene = director.runningScene();
     return scene != nullptr ? scopeOf(*scene) : nullptr;
 }
 
@@ -213,6 +220,8 @@ void FocusNavigator::focus(MenuItem* item)
     const Node* scope = activeScope();
     const Scene* scene = Director::instance().runningScene();
     std::vector<const Node*> live = scene != nullptr ? shownModals(*scene) : std::vector<const Node*>{};
+    const std::vector<const Node*> above = shownModals(Director::instance().overlay());
+    live.insert(live.end(), above.begin(), above.end());
     live.push_back(scene);
     std::erase_if(remembered_, [&](const auto& entry) {
         return entry.first == scope || std::find(live.begin(), live.end(), entry.first) == live.end();

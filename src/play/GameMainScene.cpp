@@ -67,6 +67,7 @@ bool GameMainScene::resumeGame()
 void GameMainScene::registerListeners()
 {
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
+    addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -140,10 +141,17 @@ void GameMainScene::onKeyReleased(engine::Key key)
 // meanwhile) can be resumed later.
 void GameMainScene::onComeToBackground()
 {
+    keepGameInPlay();
+    onPause();
+}
+
+// Only a game being played has anything to keep: before play starts nothing has
+// happened, and a finished game has its records already.
+void GameMainScene::keepGameInPlay()
+{
     if (game.phase == GamePhase::Main) {
         SuspendData::Save(game.snapshot());
     }
-    onPause();
 }
 
 void GameMainScene::onPause()

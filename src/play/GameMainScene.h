@@ -36,6 +36,8 @@ public:
     bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
+    // The application goes to the background, or ends (the desktop's ways out).
+    static constexpr const char* backgroundEventName = "event_enter_background";
 
 protected:
     GameMainScene() = default;
@@ -52,6 +54,7 @@ private:
     void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
+    void keepGameInPlay();
     void takeInput(float dt);
     void keyProcKorvax();
     void endGame(GameSession::Ending ending);

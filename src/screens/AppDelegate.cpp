@@ -7,7 +7,10 @@
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/GamepadKeys.h"
+#include "play/GameMainScene.h"
 #include "records/GameSetting.h"
+#include "records/GamepadSetting.h"
 #include "records/Language.h"
 #include "records/SoundSetting.h"
 #include "rules/Global.h"
@@ -48,7 +51,7 @@ bool AppDelegate::imagesPresent() const
     static const char* const images[] = {
         "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
         "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
-        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "touch.webp",
+        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
     };
     for (const char* name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
@@ -73,6 +76,8 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    GamepadSetting::Load();
+    director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
     SoundToggle::applySetting();
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
@@ -86,10 +91,14 @@ bool AppDelegate::launch()
     return true;
 }
 
-// Nothing is saved or paused here: the same screen simply carries on afterwards.
+// The same screen simply carries on afterwards; nothing is paused. A game in play
+// keeps its snapshot, though: going to the background is also the way out of the
+// program (a closed window, a logout, a kill), and the game must not be lost there.
 void AppDelegate::enterBackground()
 {
-    engine::Director::instance().stopFrames();
+    engine::Director& director = engine::Director::instance();
+    director.events().dispatch(GameMainScene::backgroundEventName);
+    director.stopFrames();
 }
 
 void AppDelegate::enterForeground()

@@ -3,7 +3,8 @@
 #include "platform/AppLifecycle.h"
 
 // The game's start-up: configures the engine, loads the settings, starts the ads
-// and shows the title screen. In the background the frame loop simply stops.
+// and shows the title screen. In the background the frame loop stops and a game in
+// play writes its snapshot.
 class AppDelegate : public engine::AppLifecycle {
 public:
     // The ads keep time by the wall clock in a window, by the frames in a headless

@@ -19,7 +19,7 @@ public:
 
     struct Page {
         Text caption;
-        const char* image;
+        Text image;  // the words are drawn into the pages: English ones live in en/
     };
     static const std::array<Page, PageCount> pages;
 

@@ -200,9 +200,7 @@ bool HomeScene::init(const bool withInterstitial)
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
-    if (withInterstitial) {
-        AdvertiseManager::getInstance()->showInterstitialImage();
-    }
+    withInterstitial_ = withInterstitial;
     engine::Audio::getInstance().playMusic(SoundResource::menuMusic, SoundResource::musicFade);
     startUpdates();
     return true;
@@ -386,9 +384,14 @@ void HomeScene::askShutdown()
         TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
 }
 
+// The interstitial opens once the home screen is in: the ads lie above every
+// scene, so opened any sooner it would cover the screen being left.
 void HomeScene::onEntryTransitionDone()
 {
     Scene::onEntryTransitionDone();
+    if (withInterstitial_) {
+        AdvertiseManager::getInstance()->showInterstitialImage();
+    }
     const ExpTable& table = ExpTable::getInstance();
     Profile shown = loadProfile();
     shown.level = table.Find(shown.experience).level;

@@ -1,7 +1,10 @@
 #include "screens/InformationDialog.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
+#include "platform/AssetResolver.h"
 #include "platform/Device.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
@@ -16,15 +19,33 @@ namespace {
 struct Link {
     Text caption;
     const char* url;
+    // The page the game ships for a build without the address, by language; none
+    // when both names are empty.
+    Text shippedPage;
 };
 
-// The addresses are build settings.
+// The addresses are build settings. The privacy policy comes with the game too, so
+// a build without its address still says what the game stores.
 const std::array<Link, 4> links = {{
-    {TextResource::info_privacypolicy, QUILLAMO_URL_PRIVACY},
-    {TextResource::info_support, QUILLAMO_URL_SUPPORT},
-    {TextResource::info_review, QUILLAMO_URL_REVIEW},
-    {TextResource::info_etc, QUILLAMO_URL_OTHER_APPS},
+    {TextResource::info_privacypolicy, QUILLAMO_URL_PRIVACY, {"pages/privacy.ja.html", "pages/privacy.en.html"}},
+    {TextResource::info_support, QUILLAMO_URL_SUPPORT, {"", ""}},
+    {TextResource::info_review, QUILLAMO_URL_REVIEW, {"", ""}},
+    {TextResource::info_etc, QUILLAMO_URL_OTHER_APPS, {"", ""}},
 }};
+
+// What a button opens: its address, else the shipped page's file; nothing when
+// neither is there, and the button shows disabled.
+std::function<bool()> opener(const Link& link)
+{
+    if (*link.url != '\0') {
+        return [url = std::string(link.url)] { return engine::Device::openUrl(url); };
+    }
+    const std::string page = engine::AssetResolver::asset(link.shippedPage);
+    if (!page.empty()) {
+        return [page] { return engine::Device::openFile(page); };
+    }
+    return nullptr;
+}
 
 constexpr float gap = 24.0f;
 
@@ -57,14 +78,22 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
 
     float cursor = title->position().y - title->contentSize().height / 2.0f - gap;
     for (const Link& link : links) {
-        DialogButton* button = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
+        std::function<bool()> open = opener(link);
+        DialogButton* button =
+            DialogButton::createButton(DialogButton::KIND_WIDE, open ? DialogButton::ENABLED : DialogButton::DISABLED);
         if (!button) {
             return false;
         }
         const float height = button->contentSize().height;
         button->setTitleText(link.caption);
         button->setPosition(size.width / 2.0f, cursor - height / 2.0f);
-        button->setCallback([url = std::string(link.url)](engine::Node*) { openPage(url); });
+        if (open) {
+            button->setCallback([open, caption = link.caption](engine::Node*) {
+                if (!open()) {
+                    engine::Device::log("Cannot open the page of \"%s\"", caption.get());
+                }
+            });
+        }
         frame->addChild(button);
         cursor -= height + gap;
     }
@@ -72,9 +101,3 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
     return addOkButton(frame, wrapClose(std::move(onClose)));
 }
 
-void InformationDialog::openPage(const std::string& url)
-{
-    if (!engine::Device::openUrl(url)) {
-        engine::Device::log("Cannot open the page \"%s\"", url.c_str());
-    }
-}

@@ -5,6 +5,8 @@
 #include "screens/DialogLayer.h"
 
 // Four buttons that open the game's web pages in the browser; stays open until "OK".
+// A button without an address (a build setting) shows disabled, but for the privacy
+// policy, which then opens the page shipped with the game.
 class InformationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
@@ -17,7 +19,4 @@ protected:
     InformationDialog() = default;
     bool init(DialogButton::Callback onClose, bool withGreyout);
     template <class T, class... A> friend T* engine::create(A&&...);
-
-private:
-    static void openPage(const std::string& url);
 };

@@ -2,8 +2,13 @@
 
 #include "screens/DialogLayer.h"
 
-// Chooses the control scheme, swipe or touch. The choice holds in memory at once
-// and is stored when the dialog is closed with "OK".
+namespace engine {
+class MenuItem;
+}
+
+// Chooses the control scheme, swipe or touch, and a gamepad's A/B layout (a line
+// under the frame that trades A and B when pressed). The choices hold in
+// memory at once and are stored when the dialog is closed with "OK".
 class OperationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
@@ -22,8 +27,11 @@ private:
 
     engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
     bool addChoiceButtons(engine::Node* frame);
+    bool addGamepadChoice(float width, const engine::Vec2& at);
+    void showGamepadLayout();
     void choose(int operationMode);
 
     engine::Node* swipeLayer_ = nullptr;
     engine::Node* touchLayer_ = nullptr;
+    engine::MenuItem* gamepadButton_ = nullptr;
 };

@@ -61,6 +61,8 @@ const Text TextResource::home_icon_help{"遊び方", "How to Play"};
 const Text TextResource::home_icon_info{"情報", "Info"};
 const Text TextResource::home_icon_back{"タイトルへ", "To Title"};
 const Text TextResource::home_icon_exit{"終了", "Quit"};
+const Text TextResource::gamepad_standard{"ゲームパッドの A/B: 標準", "Gamepad A/B: standard"};
+const Text TextResource::gamepad_swapped{"ゲームパッドの A/B: 入れ替え", "Gamepad A/B: swapped"};
 const Text TextResource::home_icon_language{"English", "日本語"};
 const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};
@@ -100,9 +102,9 @@ const Text TextResource::info_privacypolicy{"PRIVACY POLICY", "Privacy Policy"};
 const Text TextResource::info_support{"ヘルプ＆サポート", "Help & Support"};
 const Text TextResource::info_review{"レビュー", "Rate the Game"};
 const Text TextResource::info_etc{"その他のアプリ", "More Games"};
-const Text TextResource::store_unwritable{"記録を保存できません", "Records cannot be saved"};
+const Text TextResource::store_unwritable{"記録を保存できません", "Your records cannot be saved"};
 const Text TextResource::store_unsavedGame{"このゲームの記録は保存できませんでした",
-                                           "This game's records could not be saved"};
+                                           "This game's results could not be saved"};
 // Three short lines fit the message box; the file's new name is in the log.
 const Text TextResource::store_setAside{"記録が読めなかったため\n元のファイルは別名で残し\n新しい記録を始めました",
-                                        "Records unreadable: the file\nis kept under another name\nand new records begin."};
+                                        "Your records could not be read.\nThe old file was kept aside\nand new records were started."};

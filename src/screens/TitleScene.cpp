@@ -20,6 +20,9 @@
 
 namespace {
 
+// The logo's tagline is lettered in the picture, so each language has its own.
+const Text logoImage{"title.webp", "en/title.webp"};
+
 engine::Label* createStartLabel()
 {
     engine::Label* label = engine::Label::create("S T A R T", Global::lgFont, 72.0f);
@@ -61,7 +64,7 @@ bool TitleScene::init()
 // The logo spans the visible width, whatever the screen's shape.
 void TitleScene::addLogo()
 {
-    engine::Sprite* logo = engine::Sprite::create("title.webp");
+    engine::Sprite* logo = engine::Sprite::create(logoImage);
     if (!logo) {
         return;
     }

@@ -53,7 +53,7 @@ cat > "$out/game.script" <<SCRIPT
 SCRIPT
 play() {  # play DIR PROGRAM: the scripted run of PROGRAM with its screenshots in DIR
   mkdir -p "$1"
-  (cd "$1" && "$2" --headless --seed 7 --data-dir data --script "$out/game.script" > host.log 2>&1) ||
+  (cd "$1" && "$2" --headless --lang ja --seed 7 --data-dir data --script "$out/game.script" > host.log 2>&1) ||
     { cat "$1/host.log"; fail "$2 failed"; }
 }
 play "$out/elsewhere/installed" "$usr/bin/quillamo"

@@ -39,3 +39,19 @@ expect_each_step_changes() {
         previous=$shot
     done
 }
+
+# standard_game_with_a_catch: script lines from the title to a standard game in
+# play (from frame 430) whose player caught a block from the middle column at 675.
+standard_game_with_a_catch() {
+  cat <<SCRIPT
+40 tap 540 672
+290 tap 540 360
+370 tap 540 1200
+400 tap 540 1320
+430 tap 540 360
+670 down 540 1000
+671 move 540 900
+672 move 540 780
+675 up 540 780
+SCRIPT
+}

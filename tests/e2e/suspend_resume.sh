@@ -13,17 +13,8 @@ out="$build/e2e-resume"
 rm -rf "$out"
 mkdir -p "$out/data"
 
-cat > "$out/first.script" <<SCRIPT
-40 tap 540 672
-290 tap 540 360
-370 tap 540 1200
-400 tap 540 1320
-430 tap 540 360
 # Catch from the middle column, shoot into the column to its right.
-670 down 540 1000
-671 move 540 900
-672 move 540 780
-675 up 540 780
+{ standard_game_with_a_catch; cat <<SCRIPT
 690 down 540 700
 691 move 660 700
 692 move 780 700
@@ -38,6 +29,7 @@ cat > "$out/first.script" <<SCRIPT
 920 tap 759 816
 2000 screenshot $out/never.png
 SCRIPT
+} > "$out/first.script"
 
 cat > "$out/second.script" <<SCRIPT
 40 tap 540 672
@@ -53,7 +45,7 @@ SCRIPT
 # The exit question ends the run at once, so the last screenshot is never taken,
 # and the host says so.
 if "$build/quillamo" --headless --no-ads --lang ja --data-dir "$out/data" --seed 5 --script "$out/first.script" > "$out/first.log" 2>&1 ||
-    ! grep -q "never.png (script line 23, after frame 2000) was never taken: the run stopped after 921 frames" "$out/first.log"; then
+    ! grep -q "never.png (script line 22, after frame 2000) was never taken: the run stopped after 921 frames" "$out/first.log"; then
     cat "$out/first.log"
     echo "the exit question did not end the first run" >&2
     exit 1

@@ -127,3 +127,67 @@ TEST_F(DirectorTest, DesignResolutionIsTheVisibleArea)
 }
 
 }  // namespace
+
+namespace {
+
+// The overlay lies above the scenes through every kind of change: a fade through
+// black and a cross-fade dim what is under it, never the overlay, and the same
+// overlay node stays where it is.
+TEST_F(DirectorTest, TheOverlayIsDrawnAboveEveryTransitionUndimmed)
+{
+    Director& director = Director::instance();
+    const auto whiteScene = [] {
+        Scene* next = Scene::create();
+        next->addChild(ColorLayer::create({255, 255, 255, 255}));
+        return next;
+    };
+    director.replaceScene(whiteScene());
+    ColorLayer* strip = ColorLayer::create({200, 40, 10, 255}, {1080.0f, 160.0f});
+    strip->setPosition(0.0f, 1760.0f);
+    director.overlay().addChild(strip);
+    runner.step();
+    const Vec2 onStrip{540.0f, 1840.0f};
+    const Vec2 offStrip{540.0f, 960.0f};
+
+    director.replaceSceneWithFade(whiteScene(), 0.5f, Rgb::Black);
+    runner.step(15);
+    Image middle = runner.capture();
+    EXPECT_EQ(HeadlessRunner::pixelAt(middle, onStrip), Rgba(200, 40, 10, 255));
+    EXPECT_LT(HeadlessRunner::pixelAt(middle, offStrip).r, 40) << "the scene itself is veiled";
+
+    runner.step(16);
+    director.replaceSceneWithCrossFade(Scene::create(), 0.5f);
+    runner.step(8);
+    Image crossing = runner.capture();
+    EXPECT_EQ(HeadlessRunner::pixelAt(crossing, onStrip), Rgba(200, 40, 10, 255));
+    EXPECT_EQ(strip->parent(), &director.overlay());
+}
+
+// The overlay's listeners come before the scene's: a touch on the overlay's node
+// does not reach the scene under it.
+TEST_F(DirectorTest, TheOverlayTakesTouchesBeforeTheScene)
+{
+    int sceneTouches = 0;
+    int overlayTouches = 0;
+    TouchListener* below = TouchListener::create();
+    below->onBegan = [&](const Touch&) {
+        ++sceneTouches;
+        return true;
+    };
+    scene->addListener(below);
+    Node* top = Node::create();
+    TouchListener* above = TouchListener::create();
+    above->setSwallows(true);
+    above->onBegan = [&](const Touch&) {
+        ++overlayTouches;
+        return true;
+    };
+    top->addListener(above);
+    Director::instance().overlay().addChild(top);
+    runner.tap({540.0f, 960.0f});
+    EXPECT_EQ(overlayTouches, 1);
+    EXPECT_EQ(sceneTouches, 0);
+    top->removeFromParent();
+}
+
+}  // namespace

@@ -210,12 +210,16 @@ TEST_F(WindowInputTest, F11AndAltEnterSwitchFullscreenWithoutTheGameSeeingThem)
     EXPECT_EQ(released, std::vector<Key>{Key::Enter});
 }
 
-TEST_F(WindowInputTest, ClosingTheWindowEndsTheDirector)
+// Closing is a request the frame loop answers (the game goes to the background
+// first, then the run ends); the window input itself ends nothing.
+TEST_F(WindowInputTest, ClosingTheWindowIsAQuitRequest)
 {
+    EXPECT_FALSE(input->quitRequested());
     SDL_Event event{};
     event.type = SDL_QUIT;
     input->handle(event);
-    EXPECT_TRUE(Director::instance().hasEnded());
+    EXPECT_TRUE(input->quitRequested());
+    EXPECT_FALSE(Director::instance().hasEnded());
 }
 
 TEST_F(WindowInputTest, TheWindowShowsTheDrawnFrame)

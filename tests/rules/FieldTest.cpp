@@ -290,6 +290,33 @@ TEST(FieldNewLine, ShiftMovesEveryColumnDownAndDropsTheBottomRow)
     EXPECT_EQ(field.get(0, 10).number, 0);
 }
 
+// The shift moves each block's handle with its number: the play screen finds the
+// sprite of a block where the block now is, and the bottom row's handles go.
+TEST(FieldNewLine, HandlesMoveDownWithTheirNumbers)
+{
+    Field field = fieldFromText({"1234561", "2", ".", ".", ".", ".", ".", ".", ".", "3", "7......"});
+    int sprites[Field::MaxWidth][Field::MaxHeight + 1] = {};
+    for (int column = 0; column < 7; ++column) {
+        for (int row = -1; row < 11; ++row) {
+            const int number = row < 0 ? 1 + column % 6 : field.get(column, row).number;
+            if (number >= 1) {
+                field.set(column, row, number, &sprites[column][row + 1]);
+            }
+        }
+    }
+    const Field before = field;
+    field.newLine();
+    for (int column = 0; column < 7; ++column) {
+        for (int row = 0; row < 11; ++row) {
+            const Field::BlockData was = before.get(column, row - 1);
+            const Field::BlockData now = field.get(column, row);
+            EXPECT_EQ(now.number, was.number) << column << ", " << row;
+            EXPECT_EQ(now.handle, was.handle) << column << ", " << row;
+        }
+        EXPECT_EQ(field.get(column, -1).handle, nullptr) << "a new entry has no sprite yet";
+    }
+}
+
 TEST(FieldNewLine, ForcedSevenUnderTwoSevensIsTurnedAway)
 {
     // Three lines of 21 entries without a 7 leave the countdown at 0 at a line's

@@ -237,6 +237,78 @@ TEST(Korvax2nd, TrialLeavingASevenInTheBoxScoresZero)
     EXPECT_EQ(ai.AutoCatchSchRecursive(sevenLeft, 5, 0, 1, 2), 0);
 }
 
+// Only the blocks that would stay in the box matter: the one shot may be a 7, and
+// three 7s in a column are erased.
+TEST(Korvax2nd, ASevenThatIsShotIsNoSevenLeftInTheBox)
+{
+    struct Case {
+        const char* name;
+        int count;
+        int score;
+    };
+    // Column 0 holds 7 over 7; column 5 holds 5, 7, 2 (2 lowest) and column 6 a lone 7.
+    const Field field = fieldFromText({"7....57", "7....7.", ".....2."});
+    const Case cases[] = {
+        {"one 7 caught and shot", 1, 3},
+        {"2 then 7 caught, the 7 shot, the 2 kept", 2, 3},
+        {"2, 7 then 5 caught: the 7 would stay", 3, 0},
+    };
+    Korvax2nd ai;
+    ai.Init(Korvax2nd::AiMode::Single, 1);
+    for (const Case& c : cases) {
+        const int column = c.count == 1 ? 6 : 5;
+        EXPECT_EQ(ai.AutoCatchSchRecursive(field, column, 0, 1, c.count), c.score) << c.name;
+    }
+}
+
+// The blocks a catch cuts off drop before the shot, as in the game, and are not the
+// shot's doing: a trial whose shot removes nothing is worth nothing.
+TEST(Korvax2nd, ATrialDropsWhatItsCatchesCutOffBeforeItShoots)
+{
+    // The 4 hangs only from the 5 beside it; catching the 5 lets it drop.
+    const Field field = fieldFromText({"6......", "54....."});
+    for (const Korvax2nd::AiMode mode : {Korvax2nd::AiMode::Single, Korvax2nd::AiMode::LookAhead}) {
+        Korvax2nd ai;
+        ai.Init(mode, 1);
+        EXPECT_EQ(ai.AutoCatchSchRecursive(field, 0, 6, 0, 1), 0) << "the 5 alone in column 6";
+    }
+    // With the 4 gone, the 5 shot into column 1 lands in row 0, beside the 6: nothing.
+    // Had the 4 stayed, the 5 would land under it and drop with it.
+    Korvax2nd ai;
+    ai.Init(Korvax2nd::AiMode::Single, 1);
+    EXPECT_EQ(ai.AutoCatchSchRecursive(field, 0, 1, 1, 1), 0);
+}
+
+// The thin-field test runs before the planner every frame, also while a plan is
+// handed out: the slide request comes in between, and the plan goes on after it.
+TEST(Korvax2nd, AThinFieldInterruptsAPlanBeingHandedOut)
+{
+    Table whole(catchOneBoard(), {}, 2, Korvax2nd::AiMode::Single, 1);
+    const std::vector<Pad> plan = whole.plan();
+    ASSERT_GT(plan.size(), 5u);
+
+    Table table(catchOneBoard(), {}, 2, Korvax2nd::AiMode::Single, 1);
+    while (table.ai.getState() != Korvax2nd::StateExecute) {
+        table.frame();
+    }
+    std::vector<Pad> handedOut{table.frame()};
+    table.field.set(3, 8, 0, nullptr);  // row 8 empties: the board is thin now
+    ASSERT_TRUE(Korvax2nd::AiSlideChk(table.field));
+    std::vector<Pad> slide;
+    for (int frame = 0; frame < 1 + 122; ++frame) {
+        slide.push_back(table.frame());
+    }
+    std::vector<Pad> expected(1 + 30, Pad::None);
+    expected.insert(expected.end(), 62, Pad::Slide);
+    expected.insert(expected.end(), 30, Pad::None);
+    EXPECT_EQ(slide, expected);
+    table.field.set(3, 8, 7, nullptr);
+    while (table.ai.getState() == Korvax2nd::StateExecute && handedOut.size() < 200) {
+        handedOut.push_back(table.frame());
+    }
+    EXPECT_EQ(handedOut, plan) << "the rest of the plan after the slide";
+}
+
 TEST(Korvax2nd, TrialScoresCountDroppedBlocksTwice)
 {
     // Shooting the 4 under the 3 erases two and drops the 2 and the 6 that hung from the 3.

@@ -14,7 +14,10 @@
 #include "platform/MenuItem.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
+#include "platform/GamepadKeys.h"
+#include "platform/KeyValueStore.h"
 #include "records/AchievementScene.h"
+#include "records/GamepadSetting.h"
 #include "records/PlayData.h"
 #include "records/ScoreScene.h"
 #include "records/SuspendData.h"
@@ -124,10 +127,12 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
          {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
-         {T::swipe, T::touch, "OK"}},
+         {T::swipe, T::touch, "OK", T::gamepad_standard}},
         {"information",
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
-         {T::info_privacypolicy, T::info_support, T::info_review, T::info_etc, "OK"}},
+         // This build sets no web address: the three page buttons without a page
+         // of the game's own are disabled, and focus passes them by.
+         {T::info_privacypolicy, "OK"}},
         {"exit question over home",
          [this] {
              engine::Scene* home = start(HomeScene::create());
@@ -326,6 +331,32 @@ TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
     press(engine::Key::Enter);
     step(40);
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
+}
+
+TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
+{
+    engine::Scene* scene = plain();
+    addDialog(OperationDialog::createDialog(true, nullptr));
+    engine::Node* dialog = scene->findChild(OperationDialog::LayerName);
+    engine::MenuItem* toggle = nullptr;
+    for (engine::MenuItem* item : focus().order()) {
+        if (item->name() == "gamepad_button") {
+            toggle = item;
+        }
+    }
+    ASSERT_NE(toggle, nullptr);
+    toggle->activate();
+    EXPECT_TRUE(engine::Director::instance().pads().isSwapped()) << "pads follow at once";
+    EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
+
+    waitForTheGuard();
+    tap(findButton(dialog, "OK"));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
+    GamepadSetting::swapped = false;
+    GamepadSetting::Load();
+    EXPECT_TRUE(GamepadSetting::swapped);
+    GamepadSetting::swapped = false;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "records/SaveData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
+#include "screens/AppDelegate.h"
 
 namespace {
 
@@ -79,20 +80,44 @@ TEST_F(GameMainSceneTest, ATapDuringTheBannerIsNotKeptForThePlay)
     EXPECT_TRUE(game().box.isEmpty(3));
 }
 
-TEST_F(GameMainSceneTest, PausingWritesASnapshotOnlyInTheMainPhase)
+// Pausing, and going to the background (which is also how the desktop program
+// ends: a closed window, a signal), keep a game in play; before play has begun
+// there is nothing to keep. Only the pause opens the dialog.
+TEST_F(GameMainSceneTest, PausingOrTheBackgroundWritesASnapshotOnlyInTheMainPhase)
 {
-    for (const bool inMain : {false, true}) {
-        startScene();
-        SuspendData::Remove();
-        step();
-        if (inMain) {
-            scene->initGameMain();
+    for (const bool background : {false, true}) {
+        for (const bool inMain : {false, true}) {
+            startScene();
+            SuspendData::Remove();
+            step();
+            if (inMain) {
+                scene->initGameMain();
+                game().score.points = 4'321;
+            }
+            AppDelegate app(AppDelegate::Ads::Off);
+            if (background) {
+                app.enterBackground();
+            } else {
+                pressKey(engine::Key::Escape);
+            }
+            const char* what = background ? "background" : "pause";
+            EXPECT_EQ(paused(), !background) << what;
+            EXPECT_EQ(scene->findChild("Pause") != nullptr, !background) << what;
+            EXPECT_EQ(SuspendData::Exists(), inMain) << what << (inMain ? ", Main" : ", Ready");
+            SuspendData::State state;
+            if (inMain) {
+                ASSERT_TRUE(SuspendData::Load(state));
+                const SuspendData::State now = game().snapshot();
+                EXPECT_EQ(state.cells, now.cells);
+                EXPECT_EQ(state.slots, now.slots);
+                EXPECT_EQ(state.points, 4'321);
+            }
+            if (background) {
+                app.enterForeground();
+            } else {
+                closePauseDialog();
+            }
         }
-        pressKey(engine::Key::Escape);
-        EXPECT_TRUE(paused());
-        EXPECT_NE(scene->findChild("Pause"), nullptr);
-        EXPECT_EQ(SuspendData::Exists(), inMain) << (inMain ? "Main" : "Ready");
-        closePauseDialog();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "SceneFixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/Director.h"
 #include "platform/Label.h"
@@ -198,7 +199,19 @@ TEST_F(PlayScreenTest, AShotThatTheSameFramesNewLinePushesOffLeavesCleanly)
     step();
     EXPECT_EQ(game().linesPushed, 1) << "the shot and the new line came in one frame";
     EXPECT_TRUE(game().box.isEmpty(3));
-    EXPECT_FALSE(onScene(*scene, shotSprite));
+    // The shot sprite is gone (its address may already serve a block of the new
+    // line): every block sprite left on the scene is a cell's.
+    std::set<const void*> cells;
+    for (int column = 0; column < GameSession::columns; ++column) {
+        for (int row = -1; row < GameSession::rows; ++row) {
+            cells.insert(game().field.get(column, row).handle);
+        }
+    }
+    for (const engine::Node* child : scene->children()) {
+        if (dynamic_cast<const Block*>(child) != nullptr) {
+            EXPECT_EQ(cells.count(child), 1u) << "a block sprite without a cell";
+        }
+    }
     step();
     EXPECT_EQ(game().phase, GamePhase::Failed) << "row 9 moved down into the bottom row";
     step(60);

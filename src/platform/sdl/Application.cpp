@@ -11,9 +11,11 @@
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/QuitSignals.h"
 #include "platform/ScriptPlayer.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/GamepadInput.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/sdl/WindowView.h"
 
@@ -55,6 +57,14 @@ private:
     bool failed_ = false;
 };
 
+
+// A closed window, a quit signal or the script's quit line end the run the way the
+// phone ends an app: it is sent to the background first, where the game keeps what
+// is in play, and only then ended.
+void leave(AppLifecycle& app)
+{
+    app.enterBackground();
+}
 
 }  // namespace
 
@@ -117,6 +127,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         return 1;
     }
     sdl::WindowInput input(*window, app);
+    sdl::GamepadInput gamepads;
     std::optional<ScriptPlayer> player;
     if (options.script != nullptr) {
         player.emplace(*options.script);
@@ -126,17 +137,19 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
     sdl::FrameClock clock;
     long framesRun = 0;
+    QuitSignals::install();
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
     while (scriptGoesOn && !director.hasEnded()) {
         const Uint64 started = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             input.handle(event);
+            gamepads.handle(event);
         }
         if (input.takeRestored()) {
             clock.restart();
         }
-        if (director.hasEnded()) {
+        if (director.hasEnded() || input.quitRequested() || QuitSignals::raised()) {
             break;
         }
         if (director.framesStopped()) {
@@ -159,6 +172,9 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         if (options.frames > 0 && framesRun >= options.frames) {
             break;
         }
+    }
+    if (input.quitRequested() || QuitSignals::raised() || !scriptGoesOn) {
+        leave(app);
     }
     if (!options.screenshot.empty()) {
         screenshots.take(options.screenshot, capture);
@@ -195,13 +211,17 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         const auto capture = [&] { return runner.capture(); };
         const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
         const long limit = options.frames > 0 ? options.frames : (player ? player->lastFrame() + 1 : 0);
+        QuitSignals::install();
         bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
         long framesRun = 0;
-        while (scriptGoesOn && !director.hasEnded() && (limit == 0 || framesRun < limit)) {
+        while (scriptGoesOn && !director.hasEnded() && !QuitSignals::raised() && (limit == 0 || framesRun < limit)) {
             runner.step();
             audio.frameDone();
             ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        }
+        if (QuitSignals::raised() || !scriptGoesOn) {
+            leave(app);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);

@@ -30,9 +30,8 @@ WindowInput::WindowInput(WindowView& view, AppLifecycle& app) : view_(view), app
 
 void WindowInput::handle(const SDL_Event& event)
 {
-    Director& director = Director::instance();
     switch (event.type) {
-    case SDL_QUIT: director.end(); break;
+    case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT: handleWindow(event.window); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
