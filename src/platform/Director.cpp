@@ -67,8 +67,8 @@ struct Director::State {
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
     Scheduler scheduler;
-    EventDispatcher events;
     FocusNavigator focus;
+    EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
     GamepadKeys pads;
 
     void queue(SceneChange change)
@@ -429,6 +429,10 @@ void Director::reset()
     if (s.transition) {
         if (s.transition->outgoing != nullptr) {
             leave(s.transition->outgoing);
+        }
+        // In a fade's first half the old scene is still the running one: gone now.
+        if (s.running == s.transition->outgoing) {
+            s.running = nullptr;
         }
         if (!s.transition->swapped) {
             s.transition->change.scene->release();  // never entered

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/AllTouchesListener.h"
 #include "platform/CustomEventListener.h"
-#include "platform/Director.h"
 #include "platform/FocusNavigator.h"
 #include "platform/KeyListener.h"
 #include "platform/Node.h"
-#include "platform/Scene.h"
 #include "platform/TouchListener.h"
 #include "platform/WheelListener.h"
 
@@ -44,6 +43,12 @@ private:
 };
 
 }  // namespace
+
+EventDispatcher::EventDispatcher(RootSource roots, FocusNavigator& focus)
+    : roots_(std::move(roots))
+    , focus_(focus)
+{
+}
 
 // ---------------------------------------------------------------- listeners
 
@@ -81,11 +86,11 @@ bool EventDispatcher::isLive(const EventListener* listener) const
 std::vector<EventListener*> EventDispatcher::liveListeners(EventListener::Kind kind) const
 {
     std::unordered_map<const Node*, int> ranks;
-    Director& director = Director::instance();
-    if (const Scene* scene = director.runningScene()) {
-        rankInDrawingOrder(*scene, ranks);
+    for (const Node* root : roots_()) {
+        if (root != nullptr) {
+            rankInDrawingOrder(*root, ranks);
+        }
     }
-    rankInDrawingOrder(director.overlay(), ranks);
     std::vector<EventListener*> live;
     for (EventListener* listener : listeners_) {
         if (listener != nullptr && listener->kind() == kind && isLive(listener) && ranks.contains(listener->owner_)) {
@@ -140,7 +145,7 @@ void EventDispatcher::touchDown(int id, const Vec2& location)
     if (!inputEnabled_ || touches_.contains(id)) {
         return;
     }
-    Director::instance().focus().pointerUsed();
+    focus_.pointerUsed();
     ActiveTouch active;
     active.touch = {id, location, location, location};
     {
@@ -272,7 +277,7 @@ void EventDispatcher::wheel(const Vec2& location, float notches)
 
 void EventDispatcher::pointerMoved()
 {
-    Director::instance().focus().pointerUsed();
+    focus_.pointerUsed();
 }
 
 void EventDispatcher::keyDown(Key key)
@@ -285,7 +290,7 @@ void EventDispatcher::keyDown(Key key)
         app->second();
         return;
     }
-    if (Director::instance().focus().keyDown(key)) {
+    if (focus_.keyDown(key)) {
         return;
     }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
@@ -307,7 +312,7 @@ void EventDispatcher::keyUp(Key key)
     if (appKeys_.count(key) != 0) {
         return;
     }
-    if (Director::instance().focus().keyUp(key)) {
+    if (focus_.keyUp(key)) {
         return;
     }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {

@@ -14,8 +14,10 @@
 #include "records/Language.h"
 #include "records/SoundSetting.h"
 #include "rules/Global.h"
-#include "screens/SoundToggle.h"
+#include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/SceneFactory.h"
+#include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -67,6 +69,7 @@ bool AppDelegate::launch()
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
+    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -89,6 +92,11 @@ bool AppDelegate::launch()
     }
     director.runScene(TitleScene::create());
     return true;
+}
+
+void AppDelegate::registerScenes()
+{
+    SceneFactory::setHome([] { return HomeScene::create(); });
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

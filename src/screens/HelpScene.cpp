@@ -7,13 +7,13 @@
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
-#include "screens/DialogButton.h"
 #include "screens/HomeReturn.h"
-#include "screens/PageControls.h"
-#include "screens/ScreenBackground.h"
-#include "screens/TextResource.h"
-#include "screens/Utils.h"
-#include "screens/VisibleArea.h"
+#include "ui/DialogButton.h"
+#include "ui/PageControls.h"
+#include "ui/ScreenBackground.h"
+#include "ui/TextResource.h"
+#include "ui/Utils.h"
+#include "ui/VisibleArea.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Scene.h"
-#include "screens/Text.h"
+#include "ui/Text.h"
 
 namespace engine {
 class Node;

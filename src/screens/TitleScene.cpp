@@ -12,11 +12,11 @@
 #include "platform/MenuItem.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
-#include "screens/MessageDialog.h"
-#include "screens/ScreenBackground.h"
-#include "screens/SoundResource.h"
-#include "screens/TextResource.h"
-#include "screens/VisibleArea.h"
+#include "ui/MessageDialog.h"
+#include "ui/ScreenBackground.h"
+#include "ui/SoundResource.h"
+#include "ui/TextResource.h"
+#include "ui/VisibleArea.h"
 
 namespace {
 

@@ -58,6 +58,28 @@ TEST_F(DirectorTest, TheOldSceneStopsAtTheMidpointButLivesUntilTheFadeEnds)
     EXPECT_TRUE(oldDied);
 }
 
+// A host that ends during a fade (a script's last line, a quit) resets the director
+// with the old scene still running in the first half or kept in the second: each
+// scene goes exactly once.
+TEST_F(DirectorTest, AResetDuringAFadeLetsEachSceneGoOnce)
+{
+    for (const int frames : {3, 20}) {
+        bool oldDied = false;
+        bool newDied = false;
+        scene->addChild(ProbeNode::create([&] { oldDied = true; }));
+        Scene* next = Scene::create();
+        next->addChild(ProbeNode::create([&] { newDied = true; }));
+        Director::instance().replaceSceneWithFade(next, 0.5f);
+        runner.step(frames);
+        Director::instance().reset();
+        EXPECT_TRUE(oldDied) << frames;
+        EXPECT_TRUE(newDied) << frames;
+        scene = Scene::create();
+        Director::instance().runScene(scene);
+        runner.step();
+    }
+}
+
 TEST_F(DirectorTest, FadeLooksBlackAtItsMidpoint)
 {
     scene->addChild(ColorLayer::create({255, 255, 255, 255}));

@@ -2,11 +2,11 @@
 
 #include "ScreenFixture.h"
 #include "platform/KeyValueStore.h"
-#include "screens/InformationDialog.h"
-#include "screens/MessageDialog.h"
-#include "screens/OperationDialog.h"
-#include "screens/PauseDialog.h"
-#include "screens/TextResource.h"
+#include "ui/InformationDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/OperationDialog.h"
+#include "ui/PauseDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 

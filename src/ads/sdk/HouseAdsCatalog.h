@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Rgb.h"
-#include "screens/Text.h"
+#include "ui/Text.h"
 
 // The house ads themselves: our own game's features, advertised to its players.
 // Loads hand out rolling creative numbers; any number picks an entry here.
