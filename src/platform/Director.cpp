@@ -324,10 +324,13 @@ void Director::drawFrame()
         s.drawTransition(canvas, world);
     } else if (s.running != nullptr) {
         s.running->visit(canvas, world, {255, 255, 255, 255});
-        s.focus.draw(canvas, s.frames);
     }
     if (s.overlay != nullptr) {
         s.overlay->visit(canvas, world, {255, 255, 255, 255});
+    }
+    // Above the overlay too: the interstitial card's button takes the focus there.
+    if (!s.transition) {
+        s.focus.draw(canvas, s.frames);
     }
     s.view->endFrame();
 }
