@@ -64,6 +64,7 @@ const Text TextResource::home_icon_exit{"終了", "Quit"};
 const Text TextResource::gamepad_standard{"ゲームパッドの A/B: 標準", "Gamepad A/B: standard"};
 const Text TextResource::gamepad_swapped{"ゲームパッドの A/B: 入れ替え", "Gamepad A/B: swapped"};
 const Text TextResource::home_icon_language{"English", "日本語"};
+const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};
 const Text TextResource::home_suspend_game{"中断されたゲームがあります", "You have an unfinished game"};
 const Text TextResource::home_resume_game{"ゲームを再開しますか？", "Resume your game?"};
