@@ -43,12 +43,14 @@ void enter(Scene* scene)
     scene->onEnter();
 }
 
+// A scene that has gone takes the pictures only it drew with it.
 void leave(Scene* scene)
 {
     if (scene->isRunning()) {
         scene->onExit();
     }
     scene->release();
+    TextureCache::instance().removeUnused();
 }
 
 }  // namespace
@@ -322,10 +324,13 @@ void Director::drawFrame()
         s.drawTransition(canvas, world);
     } else if (s.running != nullptr) {
         s.running->visit(canvas, world, {255, 255, 255, 255});
-        s.focus.draw(canvas, s.frames);
     }
     if (s.overlay != nullptr) {
         s.overlay->visit(canvas, world, {255, 255, 255, 255});
+    }
+    // Above the overlay too: the interstitial card's button takes the focus there.
+    if (!s.transition) {
+        s.focus.draw(canvas, s.frames);
     }
     s.view->endFrame();
 }

@@ -13,10 +13,12 @@
 #include "records/GameSetting.h"
 #include "records/GamepadSetting.h"
 #include "records/Language.h"
+#include "records/SoundSetting.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
 #include "ui/SceneFactory.h"
+#include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -80,6 +82,9 @@ bool AppDelegate::launch()
     Language::Load();
     GamepadSetting::Load();
     director.pads().setSwapped(GamepadSetting::swapped);
+    SoundSetting::Load();
+    SoundToggle::applySetting();
+    director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }

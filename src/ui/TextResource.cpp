@@ -24,15 +24,15 @@ const Text TextResource::veryHard{"NIGHTMARE", "NIGHTMARE"};
 const Text TextResource::gameStart{"ゲームスタート", "Start Game"};
 const Text TextResource::returnGame{"再開", "Resume"};
 const Text TextResource::returnMenu{"ホームに戻る", "Back to Home"};
-const Text TextResource::menuReturnQuestion{"ホームに戻りますか？", "Go back to Home?"};
+const Text TextResource::menuReturnQuestion{"ホームに戻りますか？", "Return to Home?"};
 const Text TextResource::retire{"リタイア", "Give Up"};
 const Text TextResource::retireQuestion{"本当にリタイアしますか？", "Really give up this game?"};
 const Text TextResource::achievementData{"アチーブメント", "Achievements"};
 const Text TextResource::achievement_Complete{"全てのアチーブメントを獲得", "Earn every achievement"};
 const Text TextResource::achievement_PlayerLevel{"レベルが %s に到達した", "Reach level %s"};
 const Text TextResource::achievement_PlayCount{"プレイ回数が %s に到達した", "Play %s games"};
-const Text TextResource::achievement_LinesGo{"%s ライン進めた", "Push through %s lines"};
-const Text TextResource::achievement_TotalScore{"スコアを %s 獲得した", "Score %s points in all"};
+const Text TextResource::achievement_LinesGo{"%s ライン進めた", "Survive %s lines"};
+const Text TextResource::achievement_TotalScore{"スコアを %s 獲得した", "Total score of %s"};
 const Text TextResource::achievement_ErasedBlocks{"ブロックを %s 個消した", "Erase %s blocks"};
 const Text TextResource::achievement_DroppedBlocks{"ブロックを %s 個落とした", "Drop %s blocks"};
 const Text TextResource::achievement_ErasedBlocksOf7{"「7」を %s 個消した", "Erase %s sevens"};
@@ -46,11 +46,11 @@ const Text TextResource::achievement_HightScore{"1回のプレイでスコア %s
 const Text TextResource::swipe{"スワイプ", "Swipe"};
 const Text TextResource::swipe_explanation{
     "スワイプ操作によりカーソルの移動やブロックの吸い込み／発射を行う操作方法です。\n\n〈ゲームに慣れるまではこちら〉",
-    "Swipe to move the cursor and to catch and shoot blocks.\n\n〈Best while you learn the game〉"};
+    "Swipe to move the cursor and to catch and shoot blocks.\n\n〈Best for beginners〉"};
 const Text TextResource::touch{"タッチ", "Touch"};
 const Text TextResource::touch_explanation{
     "２つのモードを切り替えながら、吸い込むブロックや発射する位置を直接タップする操作方法です。\n\n〈ゲームに慣れた人にオススメ〉",
-    "Switch between two modes and tap the block to catch or the spot to shoot.\n\n〈For players who know the game〉"};
+    "Switch between two modes and tap the block to catch or the spot to shoot.\n\n〈For seasoned players〉"};
 const Text TextResource::hint_openBrackets{"【", "【"};
 const Text TextResource::hint_closeBrackets{"】", "】"};
 const Text TextResource::hint_next_hint{"タップして次のヒントへ", "Tap for the next tip"};
@@ -64,9 +64,10 @@ const Text TextResource::home_icon_exit{"終了", "Quit"};
 const Text TextResource::gamepad_standard{"ゲームパッドの A/B: 標準", "Gamepad A/B: standard"};
 const Text TextResource::gamepad_swapped{"ゲームパッドの A/B: 入れ替え", "Gamepad A/B: swapped"};
 const Text TextResource::home_icon_language{"English", "日本語"};
+const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};
 const Text TextResource::home_suspend_game{"中断されたゲームがあります", "You have an unfinished game"};
-const Text TextResource::home_resume_game{"ゲームを再開しますか？", "Resume that game?"};
+const Text TextResource::home_resume_game{"ゲームを再開しますか？", "Resume your game?"};
 const Text TextResource::levelup{"\u3000レベルアップ！", "LEVEL UP!"};
 const Text TextResource::cumulativeData{"プレイ履歴", "Play Stats"};
 const Text TextResource::highscore{"ハイスコア", "High Scores"};
