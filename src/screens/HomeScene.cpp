@@ -134,7 +134,7 @@ engine::Label* createHintLabel(const std::string& text, const char* font, const 
 
 void replaceWith(engine::Scene* scene)
 {
-    engine::Director::instance().replaceSceneWithFade(scene, sceneFade);
+    engine::Director::getInstance().replaceSceneWithFade(scene, sceneFade);
 }
 
 void replaceWithHome()
@@ -150,7 +150,7 @@ void switchLanguage()
     if (!Language::Save()) {
         engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
     }
-    engine::Director::instance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+    engine::Director::getInstance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -377,7 +377,7 @@ void HomeScene::askShutdown()
 {
     MessageDialog::createDialog(
         [](engine::Node*) {
-            engine::Director& director = engine::Director::instance();
+            engine::Director& director = engine::Director::getInstance();
             director.resume();
             director.end();
         },
