@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
-#include "play/DebugSetting.h"
 #include "play/GameMainScene.h"
-#include "play/GlobalControlData.h"
 #include "rules/SeedSource.h"
 
 namespace {

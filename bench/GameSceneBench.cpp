@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "CrowdedField.h"
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameMainScene.h"
-#include "play/DebugSetting.h"
 #include "play/GameSession.h"
-#include "play/GlobalControlData.h"
 #include "play/PlayerControls.h"
 #include "records/GameSetting.h"
 #include "rules/SeedSource.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameEndRecords.h"
 #include "play/GameSession.h"
-#include "play/GlobalControlData.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/SaveData.h"

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 // say, and runs the game in a window or headless.
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a save fails and the game says so; it is not killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const std::optional<HostArguments> arguments =
         HostArguments::parse(std::vector<std::string>(argv + 1, argv + argc), error);

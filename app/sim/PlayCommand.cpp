@@ -9,11 +9,11 @@
 #include "PlayOptions.h"
 #include "ScratchDirectory.h"
 #include "SimulatedGame.h"
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
-#include "play/DebugSetting.h"
-#include "play/GlobalControlData.h"
 #include "rules/SeedSource.h"
 
 namespace {

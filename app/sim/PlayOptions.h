@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "play/GameDifficulty.h"
-#include "play/GameMode.h"
+#include "condition/GameDifficulty.h"
+#include "condition/GameMode.h"
 
 // The options of `quillamo-sim play`.
 struct PlayOptions {

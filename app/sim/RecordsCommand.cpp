@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "JsonWriter.h"
+#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
-#include "play/GlobalControlData.h"
 #include "records/CumulativeData.h"
 #include "records/GameSetting.h"
 #include "records/PlayData.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/QuitSignals.h"
 #include "play/GameMainScene.h"
-#include "play/GlobalControlData.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -1,4 +1,5 @@
 // quillamo-sim: the headless tools of the game, one subcommand each.
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -41,6 +42,8 @@ int printUsage()
 
 int main(int argc, char** argv)
 {
+    // Past a file-size limit a save fails and is reported; the run is not killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         return printUsage();
     }

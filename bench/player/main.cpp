@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "PlayerRun.h"
+#include "condition/DebugSetting.h"
 #include "platform/Application.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
-#include "play/DebugSetting.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 

@@ -14,8 +14,8 @@
 #include "platform/Sequence.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
-#include "screens/HomeScene.h"
-#include "screens/ScreenBackground.h"
+#include "ui/SceneFactory.h"
+#include "ui/ScreenBackground.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ void AdScene::leave()
     leaving = true;
     const float wait = static_cast<float>(2.0 * engine::Director::instance().frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
-        if (engine::Scene* const home = HomeScene::create()) {
+        if (engine::Scene* const home = SceneFactory::createHome()) {
             engine::Director::instance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
         }
     })));

@@ -1,6 +1,5 @@
 #include "ads/AdView.h"
 
-#include "ads/AdvertiseManager.h"
 #include "ads/sdk/HouseAdsError.h"
 
 AdView::AdView(HouseAdsApp& app, HouseAdsScreen* const screen)
@@ -9,12 +8,17 @@ AdView::AdView(HouseAdsApp& app, HouseAdsScreen* const screen)
 {
 }
 
+HouseAdsRequest AdView::getAdRequest()
+{
+    return {};
+}
+
 void AdView::init(const std::string& id)
 {
     {
         const std::lock_guard lock(mutex);
         adUnitId = id;
-        request = AdvertiseManager::getAdRequest();
+        request = getAdRequest();
     }
     initView();
 }

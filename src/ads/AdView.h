@@ -31,6 +31,9 @@ public:
     bool isLoaded() const;
     std::int32_t retryCountdown() const;
 
+    // What every ad load asks for: nothing in particular.
+    static HouseAdsRequest getAdRequest();
+
 protected:
     // The SDK and the screen the ad appears on; both outlive the view.
     AdView(HouseAdsApp& sdk, HouseAdsScreen* parent);

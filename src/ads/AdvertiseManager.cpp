@@ -21,11 +21,6 @@ HouseAdsScreen* AdvertiseManager::getAdParent()
     return &getInstance()->screen;
 }
 
-HouseAdsRequest AdvertiseManager::getAdRequest()
-{
-    return {};
-}
-
 AdvertiseManager::~AdvertiseManager()
 {
     stopAds();

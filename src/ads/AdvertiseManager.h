@@ -11,7 +11,6 @@
 #include "ads/BannerView.h"
 #include "ads/InterstitialView.h"
 #include "ads/sdk/HouseAdsApp.h"
-#include "ads/sdk/HouseAdsRequest.h"
 #include "ads/sdk/HouseAdsScreen.h"
 
 // Starts the ads at application start and keeps them going from a worker thread
@@ -33,8 +32,6 @@ public:
 
     // The surface every ad object appears on; the game draws it (HouseAdsStage).
     static HouseAdsScreen* getAdParent();
-    // What every ad load asks for: nothing in particular.
-    static HouseAdsRequest getAdRequest();
 
     // Headless runs keep the ads on the frame clock: a tick every FramesPerTick
     // frames and the SDK's calls completing by the frames too, each frame's ad work

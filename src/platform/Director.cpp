@@ -7,7 +7,9 @@
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
 #include "platform/FrameReleasePool.h"
+#include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/SpriteFrameCache.h"
@@ -41,18 +43,21 @@ void enter(Scene* scene)
     scene->onEnter();
 }
 
+// A scene that has gone takes the pictures only it drew with it.
 void leave(Scene* scene)
 {
     if (scene->isRunning()) {
         scene->onExit();
     }
     scene->release();
+    TextureCache::instance().removeUnused();
 }
 
 }  // namespace
 
 struct Director::State {
     Scene* running = nullptr;  // retained
+    Node* overlay = nullptr;   // retained, running
     std::optional<SceneChange> pending;
     std::optional<RunningTransition> transition;
     bool paused = false;
@@ -64,8 +69,9 @@ struct Director::State {
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
     Scheduler scheduler;
-    EventDispatcher events;
     FocusNavigator focus;
+    EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
+    GamepadKeys pads;
 
     void queue(SceneChange change)
     {
@@ -139,6 +145,16 @@ Scene* Director::runningScene() const
 bool Director::isInTransition() const
 {
     return state_->transition.has_value();
+}
+
+Node& Director::overlay()
+{
+    if (state_->overlay == nullptr) {
+        state_->overlay = Node::create();
+        state_->overlay->retain();
+        state_->overlay->onEnter();
+    }
+    return *state_->overlay;
 }
 
 void Director::State::beginChange()
@@ -308,6 +324,12 @@ void Director::drawFrame()
         s.drawTransition(canvas, world);
     } else if (s.running != nullptr) {
         s.running->visit(canvas, world, {255, 255, 255, 255});
+    }
+    if (s.overlay != nullptr) {
+        s.overlay->visit(canvas, world, {255, 255, 255, 255});
+    }
+    // Above the overlay too: the interstitial card's button takes the focus there.
+    if (!s.transition) {
         s.focus.draw(canvas, s.frames);
     }
     s.view->endFrame();
@@ -400,6 +422,11 @@ FocusNavigator& Director::focus()
     return state_->focus;
 }
 
+GamepadKeys& Director::pads()
+{
+    return state_->pads;
+}
+
 void Director::reset()
 {
     State& s = *state_;
@@ -407,6 +434,10 @@ void Director::reset()
     if (s.transition) {
         if (s.transition->outgoing != nullptr) {
             leave(s.transition->outgoing);
+        }
+        // In a fade's first half the old scene is still the running one: gone now.
+        if (s.running == s.transition->outgoing) {
+            s.running = nullptr;
         }
         if (!s.transition->swapped) {
             s.transition->change.scene->release();  // never entered
@@ -421,10 +452,16 @@ void Director::reset()
         leave(s.running);
         s.running = nullptr;
     }
+    if (s.overlay != nullptr) {
+        s.overlay->onExit();
+        s.overlay->release();
+        s.overlay = nullptr;
+    }
     FrameReleasePool::instance().drain();
     s.scheduler.clear();
     s.events.clear();
     s.focus.reset();
+    s.pads.reset();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     FrameReleasePool::instance().drain();

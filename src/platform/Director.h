@@ -14,6 +14,8 @@ namespace engine {
 
 class EventDispatcher;
 class FocusNavigator;
+class GamepadKeys;
+class Node;
 class Scene;
 class Scheduler;
 class View;
@@ -50,6 +52,10 @@ public:
     Scene* runningScene() const;
     // A transition is under way; touch and key events are not delivered meanwhile.
     bool isInTransition() const;
+    // What outlives the scenes (the ads): a running node drawn above every scene and
+    // above the transitions between them, so fades do not dim it and a scene change
+    // does not move it. Its listeners come before the scene's. Made on first use.
+    Node& overlay();
 
     // ---- clock
     // While paused no update, no action and no transition advances; frames are still
@@ -99,6 +105,8 @@ public:
     EventDispatcher& events();
     // The keyboard focus over the running scene's buttons (drawn above the scene).
     FocusNavigator& focus();
+    // Gamepads turned into key presses (the SDL backend feeds it).
+    GamepadKeys& pads();
     // Drops the scenes, the view, the caches and every pending object: a fresh start
     // for the next run (used by the host at exit and between tests).
     void reset();

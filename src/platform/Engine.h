@@ -26,6 +26,10 @@
 //   outline over the menu items of the running scene in screen order, Enter and
 //   Space press the focused one; a modal node (a dialog) keeps it among its own
 //   items; a pointer hides it. The keys it takes reach no listener.
+// - Gamepads (GamepadKeys, Director::pads): buttons and the left stick become key
+//   presses and releases (menus: arrows, Enter, Esc; a game: arrows, Z, X, C, Esc),
+//   so a pad follows every rule a keyboard does. The window backend reads pads
+//   through SDL's game-controller API (sdl/GamepadInput).
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
 //   functions Normal, Additive and Invert. A frame is drawn at the design resolution
 //   and then letterboxed into the window (or the headless output), so a headless PNG
@@ -84,6 +88,8 @@
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
 #include "platform/FocusRing.h"
+#include "platform/GamepadKeys.h"
+#include "platform/PadButton.h"
 #include "platform/Texture.h"
 #include "platform/TextureCache.h"
 #include "platform/SpriteFrame.h"

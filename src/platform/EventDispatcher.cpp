@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/AllTouchesListener.h"
 #include "platform/CustomEventListener.h"
-#include "platform/Director.h"
 #include "platform/FocusNavigator.h"
 #include "platform/KeyListener.h"
 #include "platform/Node.h"
-#include "platform/Scene.h"
 #include "platform/TouchListener.h"
 #include "platform/WheelListener.h"
 
@@ -44,6 +43,12 @@ private:
 };
 
 }  // namespace
+
+EventDispatcher::EventDispatcher(RootSource roots, FocusNavigator& focus)
+    : roots_(std::move(roots))
+    , focus_(focus)
+{
+}
 
 // ---------------------------------------------------------------- listeners
 
@@ -81,8 +86,10 @@ bool EventDispatcher::isLive(const EventListener* listener) const
 std::vector<EventListener*> EventDispatcher::liveListeners(EventListener::Kind kind) const
 {
     std::unordered_map<const Node*, int> ranks;
-    if (const Scene* scene = Director::instance().runningScene()) {
-        rankInDrawingOrder(*scene, ranks);
+    for (const Node* root : roots_()) {
+        if (root != nullptr) {
+            rankInDrawingOrder(*root, ranks);
+        }
     }
     std::vector<EventListener*> live;
     for (EventListener* listener : listeners_) {
@@ -138,7 +145,7 @@ void EventDispatcher::touchDown(int id, const Vec2& location)
     if (!inputEnabled_ || touches_.contains(id)) {
         return;
     }
-    Director::instance().focus().pointerUsed();
+    focus_.pointerUsed();
     ActiveTouch active;
     active.touch = {id, location, location, location};
     {
@@ -270,7 +277,7 @@ void EventDispatcher::wheel(const Vec2& location, float notches)
 
 void EventDispatcher::pointerMoved()
 {
-    Director::instance().focus().pointerUsed();
+    focus_.pointerUsed();
 }
 
 void EventDispatcher::keyDown(Key key)
@@ -279,7 +286,11 @@ void EventDispatcher::keyDown(Key key)
         return;
     }
     keysDown_.push_back(key);
-    if (Director::instance().focus().keyDown(key)) {
+    if (const auto app = appKeys_.find(key); app != appKeys_.end()) {
+        app->second();
+        return;
+    }
+    if (focus_.keyDown(key)) {
         return;
     }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
@@ -298,7 +309,10 @@ void EventDispatcher::keyUp(Key key)
         return;
     }
     keysDown_.erase(it);
-    if (Director::instance().focus().keyUp(key)) {
+    if (appKeys_.count(key) != 0) {
+        return;
+    }
+    if (focus_.keyUp(key)) {
         return;
     }
     sendToAll(EventListener::Kind::Key, [&](EventListener& listener) {
@@ -310,8 +324,14 @@ void EventDispatcher::keyUp(Key key)
     sweep();
 }
 
+void EventDispatcher::setAppKey(Key key, std::function<void()> action)
+{
+    appKeys_[key] = std::move(action);
+}
+
 void EventDispatcher::clear()
 {
+    appKeys_.clear();
     for (auto& [id, active] : touches_) {
         for (TouchListener* listener : active.claimedBy) {
             listener->release();

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class FocusNavigator;
 class Node;
 class TouchListener;
 
@@ -20,10 +21,21 @@ class TouchListener;
 // custom events. Touch order: topmost node first (reverse drawing order).
 class EventDispatcher {
 public:
+    // The trees whose listeners hear input, lowest first (null ones are skipped), and
+    // the keyboard focus that keys and pointers move: the director hands over its
+    // running scene, its overlay and its focus this way, so the dispatcher needs no
+    // director of its own.
+    using RootSource = std::function<std::vector<const Node*>()>;
+    EventDispatcher(RootSource roots, FocusNavigator& focus);
+
     // ---- listeners (Node::addListener calls add)
     void add(EventListener* listener, Node* owner);
     // Drops every listener of a node (its destructor calls this).
     void removeAll(Node* owner);
+
+    // ---- a key the whole application answers on every screen (the game's mute
+    // key): its press runs the action, and no listener sees the key
+    void setAppKey(Key key, std::function<void()> action);
 
     // ---- custom events: every enabled listener of that name, synchronously
     void dispatch(const std::string& eventName, void* data = nullptr);
@@ -60,9 +72,12 @@ private:
     void sendToAll(EventListener::Kind kind, const std::function<void(EventListener&)>& send);
     void finishTouch(ActiveTouch& active, bool cancelled);
 
+    RootSource roots_;
+    FocusNavigator& focus_;
     std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
     std::vector<Key> keysDown_;
+    std::map<Key, std::function<void()>> appKeys_;
     int dispatching_ = 0;
     bool inputEnabled_ = true;
 };

@@ -67,10 +67,10 @@ void inDrawingOrder(const Node& node, const Visit& visit)
 }
 
 // The shown modal nodes of the running scene, the topmost last.
-std::vector<const Node*> shownModals(const Scene& scene)
+std::vector<const Node*> shownModals(const Node& root)
 {
     std::vector<const Node*> modals;
-    inDrawingOrder(scene, [&](const Node& node) {
+    inDrawingOrder(root, [&](const Node& node) {
         if (!node.isVisible()) {
             return false;
         }
@@ -166,9 +166,16 @@ Rows rowsOf(const Node* scope)
 
 }  // namespace
 
+// A modal of the director's overlay (an interstitial card) lies above the whole
+// scene, its dialogs included.
 const Node* FocusNavigator::activeScope() const
 {
-    const Scene* scene = Director::instance().runningScene();
+    Director& director = Director::instance();
+    const std::vector<const Node*> above = shownModals(director.overlay());
+    if (!above.empty()) {
+        return above.back();
+    }
+    const Scene* scene = director.runningScene();
     return scene != nullptr ? scopeOf(*scene) : nullptr;
 }
 
@@ -186,13 +193,13 @@ bool FocusNavigator::drivesMenus() const
 MenuItem* FocusNavigator::focused() const
 {
     const std::vector<MenuItem*> items = order();
-    if (contains(items, focused_)) {
-        return focused_;
+    if (contains(items, focused_.get())) {
+        return focused_.get();
     }
     const Node* scope = activeScope();
     for (const auto& [owner, item] : remembered_) {
-        if (owner == scope && contains(items, item)) {
-            return item;
+        if (owner == scope && contains(items, item.get())) {
+            return item.get();
         }
     }
     return items.empty() ? nullptr : items.front();
@@ -209,15 +216,17 @@ MenuItem* FocusNavigator::resolve(const std::vector<MenuItem*>& items)
 
 void FocusNavigator::focus(MenuItem* item)
 {
-    focused_ = item;
+    focused_ = Retained<MenuItem>(item);
     const Node* scope = activeScope();
     const Scene* scene = Director::instance().runningScene();
     std::vector<const Node*> live = scene != nullptr ? shownModals(*scene) : std::vector<const Node*>{};
+    const std::vector<const Node*> above = shownModals(Director::instance().overlay());
+    live.insert(live.end(), above.begin(), above.end());
     live.push_back(scene);
     std::erase_if(remembered_, [&](const auto& entry) {
         return entry.first == scope || std::find(live.begin(), live.end(), entry.first) == live.end();
     });
-    remembered_.emplace_back(scope, item);
+    remembered_.emplace_back(scope, Retained<MenuItem>(item));
 }
 
 void FocusNavigator::forgetOtherScenes()
@@ -225,7 +234,7 @@ void FocusNavigator::forgetOtherScenes()
     const Scene* scene = Director::instance().runningScene();
     if (scene != scene_) {
         scene_ = scene;
-        focused_ = nullptr;
+        focused_ = {};
         remembered_.clear();
         press_.reset();
     }
@@ -247,7 +256,7 @@ bool FocusNavigator::keyDown(Key key)
     MenuItem* const current = resolve(items);
     if (shortcut != items.end()) {
         shown_ = true;
-        press_ = Press{key, *shortcut};
+        press_ = Press{key, Retained<MenuItem>(*shortcut)};
         (*shortcut)->setSelected(true);
         return true;
     }
@@ -256,7 +265,7 @@ bool FocusNavigator::keyDown(Key key)
         return true;
     }
     if (key == Key::Enter || key == Key::Space) {
-        press_ = Press{key, current};
+        press_ = Press{key, Retained<MenuItem>(current)};
         current->setSelected(true);
         return true;
     }
@@ -267,7 +276,7 @@ bool FocusNavigator::keyDown(Key key)
 void FocusNavigator::move(Key key, const std::vector<MenuItem*>& items)
 {
     const Rows rows = rowsOf(activeScope());
-    const auto at = std::find(items.begin(), items.end(), focused_);
+    const auto at = std::find(items.begin(), items.end(), focused_.get());
     const int index = static_cast<int>(at - items.begin());
     const int count = static_cast<int>(items.size());
     const bool vertical = key == Key::Up || key == Key::Down;
@@ -280,7 +289,7 @@ void FocusNavigator::move(Key key, const std::vector<MenuItem*>& items)
     float x = 0.0f;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (const Placed& p : rows[static_cast<std::size_t>(r)]) {
-            if (p.item == focused_) {
+            if (p.item == focused_.get()) {
                 row = r;
                 x = p.centreX();
             }
@@ -304,19 +313,19 @@ bool FocusNavigator::keyUp(Key key)
     if (!press_ || press_->key != key) {
         return true;
     }
-    MenuItem* const item = press_->item;
+    const Retained<MenuItem> item = press_->item;
     press_.reset();
-    if (contains(order(), item)) {
-        item->setSelected(false);
-        item->activate();
+    if (contains(order(), item.get())) {
+        item.get()->setSelected(false);
+        item.get()->activate();
     }
     return true;
 }
 
 void FocusNavigator::releasePress()
 {
-    if (press_ && contains(order(), press_->item)) {
-        press_->item->setSelected(false);
+    if (press_ && contains(order(), press_->item.get())) {
+        press_->item.get()->setSelected(false);
     }
     press_.reset();
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/Key.h"
+#include "platform/MenuItem.h"
+#include "platform/Retained.h"
 
 namespace engine {
 
 class Canvas;
-class MenuItem;
 class Node;
 class Scene;
 
@@ -63,13 +64,15 @@ private:
 
     struct Press {
         Key key;
-        MenuItem* item;  // compared only; never reached once it may be gone
+        Retained<MenuItem> item;
     };
 
-    MenuItem* focused_ = nullptr;
-    const Scene* scene_ = nullptr;
-    // The last focused button of each modal layer and of the scene itself.
-    std::vector<std::pair<const Node*, MenuItem*>> remembered_;
+    // The buttons are held, so a button that leaves the screen stays itself until
+    // forgotten, and a new one made at its address is never taken for it.
+    Retained<MenuItem> focused_;
+    const Scene* scene_ = nullptr;  // compared only
+    // The last focused button of each modal layer (compared only) and of the scene.
+    std::vector<std::pair<const Node*, Retained<MenuItem>>> remembered_;
     std::vector<Key> taken_;
     std::optional<Press> press_;
     bool shown_ = false;

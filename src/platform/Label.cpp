@@ -3,8 +3,8 @@
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/Image.h"
+#include "platform/TextRasterizer.h"
 #include "platform/Texture.h"
-#include "platform/sdl/TextRenderer.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 bool Label::init(const std::string& text, const TextStyle& style)
 {
     std::string error;
-    if (!sdl::TextRenderer::instance().canRender(style, error)) {
+    if (!TextRasterizer::canRender(style, error)) {
         Device::log("%s", error.c_str());
         return false;
     }
@@ -137,7 +137,7 @@ const Texture* Label::texture() const
 Size Label::contentSize() const
 {
     if (!sized_) {
-        renderedSize_ = sdl::TextRenderer::instance().measure(text_, style_);
+        renderedSize_ = TextRasterizer::measure(text_, style_);
         sized_ = true;
     }
     return renderedSize_;
@@ -155,7 +155,7 @@ void Label::render() const
         texture_->release();
         texture_ = nullptr;
     }
-    const Image image = sdl::TextRenderer::instance().render(text_, style_);
+    const Image image = TextRasterizer::render(text_, style_);
     renderedSize_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
     sized_ = true;
     if (!image.empty()) {

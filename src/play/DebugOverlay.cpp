@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "condition/DebugSetting.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
 #include "platform/GradientLayer.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TextButton.h"
-#include "play/DebugSetting.h"
 #include "play/GameSession.h"
 #include "visuals/Block.h"
 

@@ -21,9 +21,9 @@
 #include "play/PlayText.h"
 #include "records/PlayData.h"
 #include "rules/Global.h"
-#include "screens/HomeScene.h"
-#include "screens/StoreNotice.h"
-#include "screens/Utils.h"
+#include "ui/SceneFactory.h"
+#include "ui/StoreNotice.h"
+#include "ui/Utils.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
 
 void leaveToHome()
 {
-    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), 0.5f);
+    engine::Director::instance().replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
 }
 
 } // namespace GameBanners

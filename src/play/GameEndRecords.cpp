@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameSession.h"
-#include "play/GlobalControlData.h"
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"

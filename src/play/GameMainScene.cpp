@@ -1,5 +1,7 @@
 #include "play/GameMainScene.h"
 
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "platform/AllTouchesListener.h"
 #include "platform/CallFunc.h"
 #include "platform/CustomEventListener.h"
@@ -9,13 +11,11 @@
 #include "platform/EventDispatcher.h"
 #include "platform/KeyListener.h"
 #include "platform/Sequence.h"
-#include "play/DebugSetting.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
-#include "play/GlobalControlData.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
-#include "screens/PauseDialog.h"
+#include "ui/PauseDialog.h"
 
 namespace {
 // Banners and the start of play are timed in seconds, on the scene's own actions,
@@ -247,6 +247,9 @@ void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
     recordsSaved_ = GameEndRecords::record(game);
+    if (!recordsSaved_) {
+        engine::Device::log("The records of this game could not be saved");
+    }
 }
 
 void GameMainScene::initGameClear()

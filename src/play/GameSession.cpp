@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "play/DebugSetting.h"
-#include "play/GlobalControlData.h"
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
 #include "rules/ResolutionPoints.h"

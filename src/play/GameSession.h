@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "condition/GameCondition.h"
 #include "play/FrameEvents.h"
-#include "play/GameCondition.h"
 #include "play/GamePhase.h"
 #include "records/PlayData.h"
 #include "records/SuspendData.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Audio.h"
 #include "play/GameSession.h"
-#include "screens/SoundResource.h"
+#include "ui/SoundResource.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "play/PlayScreen.h"
 #include "play/PlayText.h"
 #include "rules/Global.h"
-#include "screens/Utils.h"
+#include "ui/Utils.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
 #include "visuals/Power.h"

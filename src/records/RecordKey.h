@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/GameMode.h"
+#include "condition/GameMode.h"
 
 // The words the per-mode record keys are built from.
 class RecordKey {

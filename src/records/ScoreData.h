@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "play/GameMode.h"
+#include "condition/GameMode.h"
 #include "records/PlayData.h"
 
 // The ten best games (ranking) and the ten latest games (history) of the standard

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "play/GlobalControlData.h"
+#include "condition/GlobalControlData.h"
 #include "records/PlayRecordBody.h"
 #include "records/RecordBody.h"
 #include "records/RecordKey.h"

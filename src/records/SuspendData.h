@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "play/GameCondition.h"
-#include "play/GameMode.h"
+#include "condition/GameCondition.h"
+#include "condition/GameMode.h"
 #include "records/Bytes.h"
 #include "records/PlayData.h"
 #include "rules/BlockBox.h"

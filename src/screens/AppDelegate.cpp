@@ -7,11 +7,17 @@
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
+#include "records/GamepadSetting.h"
 #include "records/Language.h"
+#include "records/SoundSetting.h"
 #include "rules/Global.h"
+#include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/SceneFactory.h"
+#include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -47,7 +53,7 @@ bool AppDelegate::imagesPresent() const
     static const char* const images[] = {
         "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
         "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
-        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "touch.webp",
+        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
     };
     for (const char* name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
@@ -63,6 +69,7 @@ bool AppDelegate::launch()
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
+    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -72,6 +79,11 @@ bool AppDelegate::launch()
     // The control scheme and the language must be known before any screen is built.
     GameSetting::Load();
     Language::Load();
+    GamepadSetting::Load();
+    director.pads().setSwapped(GamepadSetting::swapped);
+    SoundSetting::Load();
+    SoundToggle::applySetting();
+    director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }
@@ -80,6 +92,11 @@ bool AppDelegate::launch()
     }
     director.runScene(TitleScene::create());
     return true;
+}
+
+void AppDelegate::registerScenes()
+{
+    SceneFactory::setHome([] { return HomeScene::create(); });
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

@@ -18,6 +18,10 @@ public:
     void enterBackground() override;
     void enterForeground() override;
 
+    // Fills the scene factories of the lower layers (the way home); launch() calls
+    // it, and so does every program that runs those layers without launching.
+    static void registerScenes();
+
 private:
     bool fontsInstalled() const;
     bool imagesPresent() const;

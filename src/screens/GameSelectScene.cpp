@@ -4,23 +4,23 @@
 #include <string>
 #include <utility>
 
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/KeyListener.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "play/GameMainScene.h"
-#include "play/GlobalControlData.h"
 #include "records/SuspendData.h"
 #include "rules/Global.h"
-#include "screens/DialogButton.h"
-#include "screens/DialogLayer.h"
 #include "screens/HomeScene.h"
-#include "screens/MessageDialog.h"
-#include "screens/ScreenBackground.h"
-#include "screens/TextResource.h"
-#include "screens/TouchGuard.h"
-#include "screens/VisibleArea.h"
+#include "ui/DialogButton.h"
+#include "ui/DialogLayer.h"
+#include "ui/MessageDialog.h"
+#include "ui/ScreenBackground.h"
+#include "ui/TextResource.h"
+#include "ui/TouchGuard.h"
+#include "ui/VisibleArea.h"
 
 namespace {
 

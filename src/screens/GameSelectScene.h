@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "condition/GameMode.h"
 #include "platform/Key.h"
 #include "platform/Scene.h"
-#include "play/GameMode.h"
 
 class DialogButton;
 

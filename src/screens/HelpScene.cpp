@@ -7,13 +7,13 @@
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
-#include "screens/DialogButton.h"
 #include "screens/HomeReturn.h"
-#include "screens/PageControls.h"
-#include "screens/ScreenBackground.h"
-#include "screens/TextResource.h"
-#include "screens/Utils.h"
-#include "screens/VisibleArea.h"
+#include "ui/DialogButton.h"
+#include "ui/PageControls.h"
+#include "ui/ScreenBackground.h"
+#include "ui/TextResource.h"
+#include "ui/Utils.h"
+#include "ui/VisibleArea.h"
 
 namespace {
 
@@ -47,15 +47,15 @@ engine::Node* createLayer()
 }  // namespace
 
 const std::array<HelpScene::Page, HelpScene::PageCount> HelpScene::pages = {{
-    {TextResource::help_summary_1, "help_summary_1.webp"},
-    {TextResource::help_summary_2, "help_summary_2.webp"},
-    {TextResource::help_summary_3, "help_summary_3.webp"},
-    {TextResource::help_summary_4, "help_summary_4.webp"},
-    {TextResource::help_summary_5, "help_summary_5.webp"},
-    {TextResource::help_special, "help_special.webp"},
-    {TextResource::help_operation, "help_operation.webp"},
-    {TextResource::help_swipe, "help_swipe.webp"},
-    {TextResource::help_touch, "help_touch.webp"},
+    {TextResource::help_summary_1, {"help_summary_1.webp", "en/help_summary_1.webp"}},
+    {TextResource::help_summary_2, {"help_summary_2.webp", "en/help_summary_2.webp"}},
+    {TextResource::help_summary_3, {"help_summary_3.webp", "en/help_summary_3.webp"}},
+    {TextResource::help_summary_4, {"help_summary_4.webp", "en/help_summary_4.webp"}},
+    {TextResource::help_summary_5, {"help_summary_5.webp", "en/help_summary_5.webp"}},
+    {TextResource::help_special, {"help_special.webp", "en/help_special.webp"}},
+    {TextResource::help_operation, {"help_operation.webp", "en/help_operation.webp"}},
+    {TextResource::help_swipe, {"help_swipe.webp", "en/help_swipe.webp"}},
+    {TextResource::help_touch, {"help_touch.webp", "en/help_touch.webp"}},
 }};
 
 HelpScene* HelpScene::create()

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Scene.h"
-#include "screens/Text.h"
+#include "ui/Text.h"
 
 namespace engine {
 class Node;
@@ -19,7 +19,7 @@ public:
 
     struct Page {
         Text caption;
-        const char* image;
+        Text image;  // the words are drawn into the pages: English ones live in en/
     };
     static const std::array<Page, PageCount> pages;
 

@@ -3,11 +3,11 @@
 #include "platform/Director.h"
 #include "platform/Key.h"
 #include "platform/KeyListener.h"
-#include "screens/DialogButton.h"
 #include "screens/HomeScene.h"
-#include "screens/MessageDialog.h"
-#include "screens/TextResource.h"
-#include "screens/VisibleArea.h"
+#include "ui/DialogButton.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextResource.h"
+#include "ui/VisibleArea.h"
 
 void HomeReturn::go()
 {

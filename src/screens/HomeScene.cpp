@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdvertiseManager.h"
+#include "condition/DebugSetting.h"
 #include "platform/Audio.h"
 #include "platform/CallFunc.h"
 #include "platform/Delay.h"
@@ -26,29 +27,29 @@
 #include "platform/TextButton.h"
 #include "platform/TintTo.h"
 #include "platform/TouchListener.h"
-#include "play/DebugSetting.h"
-#include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
 #include "records/Language.h"
-#include "records/ScoreScene.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
 #include "rules/Global.h"
-#include "screens/DialogButton.h"
-#include "screens/DialogLayer.h"
+#include "screens/AchievementScene.h"
 #include "screens/GameSelectScene.h"
 #include "screens/HelpScene.h"
-#include "screens/InformationDialog.h"
-#include "screens/MessageDialog.h"
-#include "screens/StoreNotice.h"
-#include "screens/OperationDialog.h"
-#include "screens/ScreenBackground.h"
-#include "screens/SoundResource.h"
-#include "screens/TextResource.h"
-#include "screens/TipsResource.h"
-#include "screens/Utils.h"
-#include "screens/VisibleArea.h"
+#include "screens/ScoreScene.h"
+#include "ui/DialogButton.h"
+#include "ui/DialogLayer.h"
+#include "ui/InformationDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/OperationDialog.h"
+#include "ui/ScreenBackground.h"
+#include "ui/SoundResource.h"
+#include "ui/SoundToggle.h"
+#include "ui/StoreNotice.h"
+#include "ui/TextResource.h"
+#include "ui/TipsResource.h"
+#include "ui/Utils.h"
+#include "ui/VisibleArea.h"
 
 namespace {
 
@@ -199,9 +200,7 @@ bool HomeScene::init(const bool withInterstitial)
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
-    if (withInterstitial) {
-        AdvertiseManager::getInstance()->showInterstitialImage();
-    }
+    withInterstitial_ = withInterstitial;
     engine::Audio::getInstance().playMusic(SoundResource::menuMusic, SoundResource::musicFade);
     startUpdates();
     return true;
@@ -367,6 +366,11 @@ void HomeScene::addButtons()
         button->setCallback(icon.action);
         addChild(button);
     }
+    // The speaker mirrors the quit button in the other lower corner.
+    if (SoundToggle* sound = SoundToggle::create(true)) {
+        sound->setPosition(area.origin + engine::Vec2{0.75f * 192.0f, h * 1.5f / 16.0f});
+        addChild(sound);
+    }
 }
 
 void HomeScene::askShutdown()
@@ -380,9 +384,14 @@ void HomeScene::askShutdown()
         TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
 }
 
+// The interstitial opens once the home screen is in: the ads lie above every
+// scene, so opened any sooner it would cover the screen being left.
 void HomeScene::onEntryTransitionDone()
 {
     Scene::onEntryTransitionDone();
+    if (withInterstitial_) {
+        AdvertiseManager::getInstance()->showInterstitialImage();
+    }
     const ExpTable& table = ExpTable::getInstance();
     Profile shown = loadProfile();
     shown.level = table.Find(shown.experience).level;

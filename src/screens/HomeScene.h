@@ -50,4 +50,5 @@ private:
     std::uint32_t entryLevel_ = 0;
     std::uint32_t entrySpan_ = 0;
     std::uint32_t entryThreshold_ = 0;
+    bool withInterstitial_ = false;  // offered once the screen is in
 };

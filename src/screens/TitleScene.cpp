@@ -12,13 +12,16 @@
 #include "platform/MenuItem.h"
 #include "platform/Sprite.h"
 #include "rules/Global.h"
-#include "screens/MessageDialog.h"
-#include "screens/ScreenBackground.h"
-#include "screens/SoundResource.h"
-#include "screens/TextResource.h"
-#include "screens/VisibleArea.h"
+#include "ui/MessageDialog.h"
+#include "ui/ScreenBackground.h"
+#include "ui/SoundResource.h"
+#include "ui/TextResource.h"
+#include "ui/VisibleArea.h"
 
 namespace {
+
+// The logo's tagline is lettered in the picture, so each language has its own.
+const Text logoImage{"title.webp", "en/title.webp"};
 
 engine::Label* createStartLabel()
 {
@@ -61,7 +64,7 @@ bool TitleScene::init()
 // The logo spans the visible width, whatever the screen's shape.
 void TitleScene::addLogo()
 {
-    engine::Sprite* logo = engine::Sprite::create("title.webp");
+    engine::Sprite* logo = engine::Sprite::create(logoImage);
     if (!logo) {
         return;
     }

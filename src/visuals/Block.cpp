@@ -15,7 +15,7 @@
 #include "platform/Sequence.h"
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
-#include "screens/Utils.h"
+#include "ui/Utils.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ bool cardShown()
 // ad-loading screen and the home screen to the process's exit.
 bool bannerDrawn()
 {
-    for (const engine::Node* child : engine::Director::instance().runningScene()->children()) {
+    for (const engine::Node* child : engine::Director::instance().overlay().children()) {
         if (dynamic_cast<const HouseAdsBannerStrip*>(child) != nullptr) {
             return true;
         }

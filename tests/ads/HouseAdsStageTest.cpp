@@ -27,7 +27,7 @@ struct StageBed {
     template <typename T>
     T* drawn() const
     {
-        for (engine::Node* child : director.runningScene()->children()) {
+        for (engine::Node* child : director.overlay().children()) {
             if (auto* const node = dynamic_cast<T*>(child)) {
                 return node;
             }
@@ -74,22 +74,28 @@ TEST(HouseAdsStage, DrawsTheBannerAsTheTopStripOfTheVisibleArea)
     EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), nullptr);
 }
 
-TEST(HouseAdsStage, FollowsTheRunningSceneThroughEveryKindOfChange)
+// The strip lies in the director's overlay, so it is the same strip, in the same
+// place, before, during and after every kind of scene change.
+TEST(HouseAdsStage, StaysPutThroughEveryKindOfSceneChange)
 {
     StageBed bed;
     bed.showBanner();
     bed.runner.step();
+    const HouseAdsBannerStrip* const strip = bed.drawn<HouseAdsBannerStrip>();
+    ASSERT_NE(strip, nullptr);
     bed.director.replaceScene(engine::Scene::create());
     bed.runner.step(2);
-    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), strip);
 
     bed.director.replaceSceneWithFade(engine::Scene::create(), 0.5f);
-    bed.runner.step(31);
-    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+    bed.runner.step(15);
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), strip);
+    bed.runner.step(16);
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), strip);
 
     bed.director.replaceSceneWithCrossFade(engine::Scene::create(), 0.5f);
     bed.runner.step(2);
-    EXPECT_NE(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+    EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), strip);
 }
 
 TEST(HouseAdsStage, TheBannerTakesTheTouchesOnItsStripOnly)

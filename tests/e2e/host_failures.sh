@@ -39,8 +39,11 @@ touch "$work/plain"
 printf '400 screenshot %s/late.png\n' "$work" > "$work/late.txt"
 printf '10 quit\n20 screenshot %s/after-quit.png\n' "$work" > "$work/after-quit.txt"
 
-expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4242 "$game" --data-dir "$work/data"
-expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY "$game" --data-dir "$work/data"
+# The D-Bus library SDL loads to look for a display keeps an allocation until exit,
+# which LeakSanitizer (sanitizer builds) would blame on us: not checked for these two.
+no_leak_check="ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0"
+expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4242 "$no_leak_check" "$game" --data-dir "$work/data"
+expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY "$no_leak_check" "$game" --data-dir "$work/data"
 expect fail "scripts is a directory, not a script file" "$game" --headless --script "$work/scripts" --data-dir "$work/data"
 expect fail "late.png (script line 1, after frame 400) was never taken: the run stopped after 60 frames" \
     "$game" --headless --frames 60 --script "$work/late.txt" --data-dir "$work/data"
@@ -59,7 +62,10 @@ for program in "$game" "$build/quillamo-sim"; do
         { echo "FAIL: $program --version said: $(cat "$work/version.txt")"; failures=$((failures + 1)); }
     "$program" --help > "$work/help.txt" || { echo "FAIL: $program --help failed"; failures=$((failures + 1)); }
 done
-for option in --data-dir --scale --fullscreen --headless --frames --script --screenshot --seed --no-ads --help --version; do
+# Every option of the synopsis, whoever adds one, has its line.
+options=$("$game" --help | sed -n '/^usage:/,/^  --/p' | grep -o -- '\[--[a-z-]*' | tr -d '[')
+[[ $(wc -w <<< "$options") -ge 11 ]] || { echo "FAIL: the synopsis lists only: $options"; failures=$((failures + 1)); }
+for option in $options; do
     "$game" --help | grep -Eq "^  $option " || { echo "FAIL: quillamo --help has no line for $option"; failures=$((failures + 1)); }
 done
 for option in --games --ai --mode --difficulty --seed --data-dir; do

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzStore.h"
-#include "play/GlobalControlData.h"
+#include "condition/GlobalControlData.h"
 #include "records/SuspendData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -19,7 +19,7 @@ struct Cell {
 };
 
 struct SheetCase {
-    const char* file;
+    std::string file;
     int width;
     int height;
     std::vector<Cell> cells;  // the rectangles the game cuts
@@ -48,6 +48,7 @@ std::vector<SheetCase> sheetCases() {
     std::vector<SheetCase> cases = {
         {"background.webp", 1080, 1920, {{0, 0, 1080, 1920}}},
         {"title.webp", 1080, 640, {{0, 0, 1080, 640}}},
+        {"en/title.webp", 1080, 640, {{0, 0, 1080, 640}}},
         {"field.webp", 880, 1360, {kBoard}},
         {"blockbox.webp", 400, 160, row(3, 120, 120, 20, 20)},
         {"btn_menu.webp", 144, 144, {{0, 0, 144, 144}}},
@@ -63,13 +64,16 @@ std::vector<SheetCase> sheetCases() {
         {"touch.webp", 360, 360, {{0, 0, 360, 360}}},
         {"dialog.webp", 480, 720, join(join(row(2, 240, 240, 0), row(2, 240, 240, 240)), row(2, 240, 240, 480)), true},
         {"icon.webp", 960, 576,
-         join(join(row(4, 192, 192, 0, 192), {{0, 192, 192, 192}, {192, 192, 192, 192}, {576, 192, 192, 192}}),
+         join(join(row(4, 192, 192, 0, 192), {{0, 192, 192, 192}, {192, 192, 192, 192}, {384, 192, 192, 192}, {576, 192, 192, 192}}),
               {{768, 192, 192, 192}, {0, 384, 192, 192}, {192, 384, 192, 192}}), true},
     };
-    for (const char* page : {"help_summary_1.webp", "help_summary_2.webp", "help_summary_3.webp", "help_summary_4.webp",
-                             "help_summary_5.webp", "help_special.webp", "help_operation.webp", "help_swipe.webp",
-                             "help_touch.webp"}) {
-        cases.push_back({page, 960, 1080, {{0, 0, 960, 1080}}});
+    // The help pages in Japanese, and in English under en/.
+    for (const std::string language : {"", "en/"}) {
+        for (const char* page : {"help_summary_1.webp", "help_summary_2.webp", "help_summary_3.webp",
+                                 "help_summary_4.webp", "help_summary_5.webp", "help_special.webp",
+                                 "help_operation.webp", "help_swipe.webp", "help_touch.webp"}) {
+            cases.push_back({language + page, 960, 1080, {{0, 0, 960, 1080}}});
+        }
     }
     return cases;
 }
@@ -163,7 +167,7 @@ TEST_P(SpriteSheet, ArtStaysInsideItsCell) {
 std::string sheetName(const ::testing::TestParamInfo<SheetCase>& info) {
     std::string name = info.param.file;
     for (char& c : name) {
-        if (c == '.') {
+        if (c == '.' || c == '/') {
             c = '_';
         }
     }

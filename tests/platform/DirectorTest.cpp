@@ -58,6 +58,28 @@ TEST_F(DirectorTest, TheOldSceneStopsAtTheMidpointButLivesUntilTheFadeEnds)
     EXPECT_TRUE(oldDied);
 }
 
+// A host that ends during a fade (a script's last line, a quit) resets the director
+// with the old scene still running in the first half or kept in the second: each
+// scene goes exactly once.
+TEST_F(DirectorTest, AResetDuringAFadeLetsEachSceneGoOnce)
+{
+    for (const int frames : {3, 20}) {
+        bool oldDied = false;
+        bool newDied = false;
+        scene->addChild(ProbeNode::create([&] { oldDied = true; }));
+        Scene* next = Scene::create();
+        next->addChild(ProbeNode::create([&] { newDied = true; }));
+        Director::instance().replaceSceneWithFade(next, 0.5f);
+        runner.step(frames);
+        Director::instance().reset();
+        EXPECT_TRUE(oldDied) << frames;
+        EXPECT_TRUE(newDied) << frames;
+        scene = Scene::create();
+        Director::instance().runScene(scene);
+        runner.step();
+    }
+}
+
 TEST_F(DirectorTest, FadeLooksBlackAtItsMidpoint)
 {
     scene->addChild(ColorLayer::create({255, 255, 255, 255}));
@@ -124,6 +146,100 @@ TEST_F(DirectorTest, DesignResolutionIsTheVisibleArea)
     EXPECT_EQ(director.visibleOrigin(), Vec2(0, 0));
     EXPECT_EQ(director.viewToDesign({0, 0}), Vec2(0, 1920));
     EXPECT_EQ(director.viewToDesign({1080, 1920}), Vec2(1080, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay lies above the scenes through every kind of change: a fade through
+// black and a cross-fade dim what is under it, never the overlay, and the same
+// overlay node stays where it is.
+TEST_F(DirectorTest, TheOverlayIsDrawnAboveEveryTransitionUndimmed)
+{
+    Director& director = Director::instance();
+    const auto whiteScene = [] {
+        Scene* next = Scene::create();
+        next->addChild(ColorLayer::create({255, 255, 255, 255}));
+        return next;
+    };
+    director.replaceScene(whiteScene());
+    ColorLayer* strip = ColorLayer::create({200, 40, 10, 255}, {1080.0f, 160.0f});
+    strip->setPosition(0.0f, 1760.0f);
+    director.overlay().addChild(strip);
+    runner.step();
+    const Vec2 onStrip{540.0f, 1840.0f};
+    const Vec2 offStrip{540.0f, 960.0f};
+
+    director.replaceSceneWithFade(whiteScene(), 0.5f, Rgb::Black);
+    runner.step(15);
+    Image middle = runner.capture();
+    EXPECT_EQ(HeadlessRunner::pixelAt(middle, onStrip), Rgba(200, 40, 10, 255));
+    EXPECT_LT(HeadlessRunner::pixelAt(middle, offStrip).r, 40) << "the scene itself is veiled";
+
+    runner.step(16);
+    director.replaceSceneWithCrossFade(Scene::create(), 0.5f);
+    runner.step(8);
+    Image crossing = runner.capture();
+    EXPECT_EQ(HeadlessRunner::pixelAt(crossing, onStrip), Rgba(200, 40, 10, 255));
+    EXPECT_EQ(strip->parent(), &director.overlay());
+}
+
+// The overlay's listeners come before the scene's: a touch on the overlay's node
+// does not reach the scene under it.
+TEST_F(DirectorTest, TheOverlayTakesTouchesBeforeTheScene)
+{
+    int sceneTouches = 0;
+    int overlayTouches = 0;
+    TouchListener* below = TouchListener::create();
+    below->onBegan = [&](const Touch&) {
+        ++sceneTouches;
+        return true;
+    };
+    scene->addListener(below);
+    Node* top = Node::create();
+    TouchListener* above = TouchListener::create();
+    above->setSwallows(true);
+    above->onBegan = [&](const Touch&) {
+        ++overlayTouches;
+        return true;
+    };
+    top->addListener(above);
+    Director::instance().overlay().addChild(top);
+    runner.tap({540.0f, 960.0f});
+    EXPECT_EQ(overlayTouches, 1);
+    EXPECT_EQ(sceneTouches, 0);
+    top->removeFromParent();
+}
+
+// A scene that has gone takes the pictures only it drew with it; a picture the new
+// scene draws too stays loaded.
+TEST_F(DirectorTest, PicturesOfAGoneSceneAreReleasedUnlessTheNextSceneDrawsThem)
+{
+    Director& director = Director::instance();
+    TextureCache& textures = TextureCache::instance();
+    const auto sceneDrawing = [](std::initializer_list<const char*> files) {
+        Scene* next = Scene::create();
+        for (const char* file : files) {
+            next->addChild(Sprite::create(file));
+        }
+        return next;
+    };
+    director.replaceScene(sceneDrawing({"touch.webp", "dialog.webp"}));
+    runner.step(2);
+    ASSERT_NE(textures.find("touch.webp"), nullptr);
+    ASSERT_NE(textures.find("dialog.webp"), nullptr);
+
+    director.replaceSceneWithFade(sceneDrawing({"dialog.webp"}), 0.5f);
+    runner.step(20);
+    EXPECT_NE(textures.find("touch.webp"), nullptr) << "the old scene is still shown until the fade ends";
+    runner.step(12);
+    EXPECT_EQ(textures.find("touch.webp"), nullptr);
+    EXPECT_NE(textures.find("dialog.webp"), nullptr);
+
+    director.replaceScene(Scene::create());
+    runner.step(2);
+    EXPECT_EQ(textures.find("dialog.webp"), nullptr);
 }
 
 }  // namespace

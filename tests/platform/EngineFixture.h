@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -35,6 +37,15 @@ protected:
         node->setPosition(origin);
         node->setContentSize(size);
         return node;
+    }
+
+    // Every key press ("+z") and release ("-z") that reaches the scene, in order.
+    void recordKeys(std::vector<std::string>& heard)
+    {
+        engine::KeyListener* keys = engine::KeyListener::create();
+        keys->onPressed = [&heard](engine::Key key) { heard.push_back("+" + std::string(engine::keyName(key))); };
+        keys->onReleased = [&heard](engine::Key key) { heard.push_back("-" + std::string(engine::keyName(key))); };
+        scene->addListener(keys);
     }
 
     engine::HeadlessRunner runner;

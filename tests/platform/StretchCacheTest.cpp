@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include <SDL.h>
 
@@ -62,6 +63,35 @@ TEST(StretchCacheTest, EachRequestGetsTheStretchOfItsOwnRectangleAndSize)
         EXPECT_TRUE(samePixels(cached, fresh)) << r.source.x << " " << r.width << "x" << r.height;
         SDL_FreeSurface(fresh);
     }
+    SDL_FreeSurface(picture);
+}
+
+// Every picture's stretches share one budget, the least recently used going first
+// whichever picture it belongs to: a picture drawn all along keeps its stretch, one
+// not drawn since loses it, and a cache gives its bytes back when it goes.
+TEST(StretchCacheTest, EveryPictureSharesOneBudgetLeastRecentlyUsedFirst)
+{
+    SDL_Surface* picture = patterned(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    constexpr std::size_t Stretch = 1000u * 1000u * 4u;
+    const std::size_t before = StretchCache::bytesHeld();
+    for (const bool drawnAllAlong : {false, true}) {
+        SCOPED_TRACE(drawnAllAlong ? "drawn all along" : "not drawn since");
+        auto first = std::make_unique<StretchCache>();
+        StretchCache second;
+        ASSERT_NE(first->get(picture, all, 1000, 1000), nullptr);
+        for (int i = 0; i < 8; ++i) {
+            ASSERT_NE(second.get(picture, all, 1000 + i, 1000), nullptr);
+            if (drawnAllAlong) {
+                first->get(picture, all, 1000, 1000);
+            }
+            EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes);
+        }
+        const std::size_t held = StretchCache::bytesHeld();
+        first.reset();
+        EXPECT_EQ(held - StretchCache::bytesHeld(), drawnAllAlong ? Stretch : 0u);
+    }
+    EXPECT_EQ(StretchCache::bytesHeld(), before);
     SDL_FreeSurface(picture);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/GlobalControlData.h"
+#include "condition/GlobalControlData.h"
 #include "records/SaveData.h"
 #include "records/SuspendData.h"
 #include "support/TempDataDir.h"

@@ -6,14 +6,14 @@
 
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
+#include "condition/GameMode.h"
 #include "platform/ScrollView.h"
 #include "platform/Sprite.h"
-#include "play/GameMode.h"
-#include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/ScoreData.h"
 #include "records/UserData.h"
+#include "screens/AchievementScene.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "SceneFixture.h"
+#include "condition/DebugSetting.h"
 #include "platform/TextButton.h"
-#include "play/DebugSetting.h"
 
 namespace {
 

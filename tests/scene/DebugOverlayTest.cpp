@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "condition/DebugSetting.h"
 #include "platform/Label.h"
 #include "platform/TextButton.h"
 #include "play/DebugOverlay.h"
-#include "play/DebugSetting.h"
 
 namespace {
 

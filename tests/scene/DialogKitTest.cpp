@@ -3,8 +3,8 @@
 #include "ScreenFixture.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
-#include "screens/MessageDialog.h"
-#include "screens/TextResource.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "ScreenFixture.h"
 #include "platform/KeyValueStore.h"
-#include "screens/InformationDialog.h"
-#include "screens/MessageDialog.h"
-#include "screens/OperationDialog.h"
-#include "screens/PauseDialog.h"
-#include "screens/TextResource.h"
+#include "ui/InformationDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/OperationDialog.h"
+#include "ui/PauseDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 
@@ -129,9 +129,19 @@ TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)
         InformationDialog::createDialog([&closed](engine::Node*) { closed = true; }, true, scene);
     ASSERT_NE(dialog, nullptr);
     waitForTheGuard();
-    for (const char* caption : {TextResource::info_privacypolicy, TextResource::info_support,
-                                TextResource::info_review, TextResource::info_etc}) {
-        EXPECT_NE(findButton(dialog, caption), nullptr) << caption;
+    // This build sets no address: the privacy policy opens the page shipped with the
+    // game; the three others have nothing to open and show disabled.
+    const struct {
+        const char* caption;
+        DialogButton::STATUS status;
+    } buttons[] = {{TextResource::info_privacypolicy, DialogButton::ENABLED},
+                   {TextResource::info_support, DialogButton::DISABLED},
+                   {TextResource::info_review, DialogButton::DISABLED},
+                   {TextResource::info_etc, DialogButton::DISABLED}};
+    for (const auto& b : buttons) {
+        DialogButton* button = findButton(dialog, b.caption);
+        ASSERT_NE(button, nullptr) << b.caption;
+        EXPECT_EQ(button->status(), b.status) << b.caption;
     }
     tap(findButton(dialog, "OK"));
     EXPECT_TRUE(closed);

@@ -14,19 +14,23 @@
 #include "platform/MenuItem.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
-#include "records/AchievementScene.h"
+#include "platform/GamepadKeys.h"
+#include "platform/KeyValueStore.h"
+#include "records/GamepadSetting.h"
+#include "screens/AchievementScene.h"
 #include "records/PlayData.h"
-#include "records/ScoreScene.h"
 #include "records/SuspendData.h"
+#include "screens/AchievementScene.h"
 #include "screens/GameSelectScene.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
-#include "screens/InformationDialog.h"
-#include "screens/MessageDialog.h"
-#include "screens/OperationDialog.h"
-#include "screens/PauseDialog.h"
-#include "screens/TextResource.h"
+#include "screens/ScoreScene.h"
 #include "screens/TitleScene.h"
+#include "ui/InformationDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/OperationDialog.h"
+#include "ui/PauseDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 
@@ -101,7 +105,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"title", [this] { start(TitleScene::create()); }, {"S T A R T"}},
         {"home", [this] { start(HomeScene::create()); },
          {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
-          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_exit}},
+          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_sound, T::home_icon_exit}},
         {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
          {T::standard, T::endless, T::back}},
         {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
@@ -119,15 +123,17 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
         {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
         {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
-         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown}},
+         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"pause, retire not allowed",
          [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
-         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown}},
+         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
-         {T::swipe, T::touch, "OK"}},
+         {T::swipe, T::touch, "OK", T::gamepad_standard}},
         {"information",
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
-         {T::info_privacypolicy, T::info_support, T::info_review, T::info_etc, "OK"}},
+         // This build sets no web address: the three page buttons without a page
+         // of the game's own are disabled, and focus passes them by.
+         {T::info_privacypolicy, "OK"}},
         {"exit question over home",
          [this] {
              engine::Scene* home = start(HomeScene::create());
@@ -192,14 +198,17 @@ TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
         {engine::Key::Down, TextResource::home_icon_info},       // the nearest of the row below
         {engine::Key::Left, TextResource::home_icon_help},
         {engine::Key::Down, TextResource::home_gameplay},
-        {engine::Key::Down, TextResource::home_icon_exit},
+        {engine::Key::Down, TextResource::home_icon_sound},
+        {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Down, TextResource::home_icon_achievement},  // round to the top, the nearest
         {engine::Key::Left, TextResource::home_icon_score},
-        {engine::Key::Up, TextResource::home_icon_exit},  // and round the bottom
+        {engine::Key::Up, TextResource::home_icon_sound},  // and round the bottom
         {engine::Key::Up, TextResource::home_gameplay},
+        {engine::Key::Right, TextResource::home_icon_sound},
         {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Right, TextResource::home_icon_operation},  // reading order, round the end
         {engine::Key::Left, TextResource::home_icon_exit},
+        {engine::Key::Left, TextResource::home_icon_sound},
         {engine::Key::Left, TextResource::home_gameplay},
     };
     for (const auto& move : moves) {
@@ -323,6 +332,32 @@ TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
     press(engine::Key::Enter);
     step(40);
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
+}
+
+TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
+{
+    engine::Scene* scene = plain();
+    addDialog(OperationDialog::createDialog(true, nullptr));
+    engine::Node* dialog = scene->findChild(OperationDialog::LayerName);
+    engine::MenuItem* toggle = nullptr;
+    for (engine::MenuItem* item : focus().order()) {
+        if (item->name() == "gamepad_button") {
+            toggle = item;
+        }
+    }
+    ASSERT_NE(toggle, nullptr);
+    toggle->activate();
+    EXPECT_TRUE(engine::Director::instance().pads().isSwapped()) << "pads follow at once";
+    EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
+
+    waitForTheGuard();
+    tap(findButton(dialog, "OK"));
+    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
+    GamepadSetting::swapped = false;
+    GamepadSetting::Load();
+    EXPECT_TRUE(GamepadSetting::swapped);
+    GamepadSetting::swapped = false;
 }
 
 }  // namespace

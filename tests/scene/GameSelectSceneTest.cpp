@@ -10,8 +10,8 @@
 #include "records/SuspendData.h"
 #include "screens/GameSelectScene.h"
 #include "screens/HomeScene.h"
-#include "screens/MessageDialog.h"
-#include "screens/TextResource.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
-#include "play/GlobalControlData.h"
 #include "rules/SeedSource.h"
 
 namespace {

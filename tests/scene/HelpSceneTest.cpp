@@ -4,7 +4,7 @@
 #include "ScreenFixture.h"
 #include "platform/Sprite.h"
 #include "screens/HelpScene.h"
-#include "screens/PageControls.h"
+#include "ui/PageControls.h"
 
 namespace {
 

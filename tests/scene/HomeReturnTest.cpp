@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "ScreenFixture.h"
-#include "records/AchievementScene.h"
-#include "records/ScoreScene.h"
+#include "screens/AchievementScene.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
-#include "screens/MessageDialog.h"
-#include "screens/TextResource.h"
+#include "screens/ScoreScene.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // acted on by the main-phase input pass of a frame.
 #include <gtest/gtest.h>
 
+#include "condition/DebugSetting.h"
+#include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
-#include "play/DebugSetting.h"
-#include "play/GlobalControlData.h"
 #include "play/PlayerControls.h"
 #include "rules/SeedSource.h"
 

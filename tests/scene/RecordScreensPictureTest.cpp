@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "NodeSearch.h"
+#include "condition/GameMode.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
-#include "play/GameMode.h"
-#include "records/AchievementScene.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/ScoreData.h"
-#include "records/ScoreScene.h"
 #include "records/UserData.h"
+#include "screens/AchievementScene.h"
 #include "screens/HelpScene.h"
+#include "screens/ScoreScene.h"
 #include "support/TempDataDir.h"
-#include "NodeSearch.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameMainScene.h"
-#include "play/GlobalControlData.h"
 #include "records/GameSetting.h"
 #include "rules/SeedSource.h"
 

@@ -4,12 +4,12 @@
 
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
-#include "play/GameMode.h"
+#include "condition/GameMode.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/ScoreData.h"
-#include "records/ScoreScene.h"
 #include "records/UserData.h"
+#include "screens/ScoreScene.h"
 
 namespace {
 

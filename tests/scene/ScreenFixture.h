@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Label.h"
 #include "platform/Scene.h"
-#include "play/GlobalControlData.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
 #include "rules/SeedSource.h"
-#include "screens/DialogButton.h"
-#include "screens/TouchGuard.h"
 #include "support/TempDataDir.h"
+#include "ui/DialogButton.h"
+#include "ui/TouchGuard.h"
 
 // A menu screen on the headless engine with an empty store of its own: frames of
 // 1/60 s, taps on buttons found by their captions, the back key.

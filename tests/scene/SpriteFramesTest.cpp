@@ -2,7 +2,7 @@
 
 #include "ScreenFixture.h"
 #include "platform/SpriteFrameCache.h"
-#include "screens/Utils.h"
+#include "ui/Utils.h"
 
 namespace {
 

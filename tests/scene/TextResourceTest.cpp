@@ -3,8 +3,8 @@
 #include <string>
 
 #include "records/Language.h"
-#include "screens/TextResource.h"
-#include "screens/TipsResource.h"
+#include "ui/TextResource.h"
+#include "ui/TipsResource.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/LineWrap.h"
-#include "screens/TipsResource.h"
+#include "ui/TipsResource.h"
 
 using engine::sdl::LineWrap;
 

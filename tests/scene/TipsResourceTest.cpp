@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rules/SeedSource.h"
-#include "screens/TipsResource.h"
+#include "ui/TipsResource.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "screens/MessageDialog.h"
-#include "screens/TextResource.h"
 #include "screens/TitleScene.h"
+#include "ui/MessageDialog.h"
+#include "ui/TextResource.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/Utils.h"
+#include "ui/Utils.h"
 
 namespace {
 

@@ -17,7 +17,9 @@ def main(argv):
             continue
         surface, ctx = paint.new_surface(sheet.width, sheet.height)
         sheet.draw(ctx, sheet.width, sheet.height)
-        output.write_webp(surface, os.path.join(asset_dir, sheet.name))
+        path = os.path.join(asset_dir, sheet.name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        output.write_webp(surface, path)
         print('drew', sheet.name)
     contact.write(sheets.SHEETS, asset_dir, contact_png)
     print('contact sheet', contact_png)

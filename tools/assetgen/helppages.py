@@ -9,6 +9,26 @@ from . import boards, markers, paint, palette, playfield, tile
 WHITE = palette.WHITE
 W, H = 960, 1080
 
+# The pages are drawn once in each language from the same boards; only the words
+# (and, where English runs longer, a size or a place) differ.
+LANGUAGE = 'ja'
+
+
+def tr(japanese, english):
+    return japanese if LANGUAGE == 'ja' else english
+
+
+def in_language(language, page):
+    """page, drawn with the words of `language`."""
+    def draw(ctx):
+        global LANGUAGE
+        LANGUAGE = language
+        try:
+            page(ctx)
+        finally:
+            LANGUAGE = 'ja'
+    return draw
+
 
 # ------------------------------------------------------------------ page furniture
 
@@ -136,7 +156,7 @@ def box(ctx, cx, cy, cell, numbers):
 
 def summary_1(ctx):
     """The board and sums of 7."""
-    heading(ctx, 'たて・よこの合計が 7 で消える！')
+    heading(ctx, tr('たて・よこの合計が 7 で消える！', 'Add up to 7 across or down!'))
     board = boards.Board(165, 140, 6, 5, 100)
     board.draw(ctx, ['656366',
                      '234623',
@@ -145,7 +165,7 @@ def summary_1(ctx):
                      '....5.'])
     equation(ctx, (3, '+', 4, '=', 7), W / 2 - 10, 770, 92)
     equation(ctx, (2, '+', 1, '+', 4, '=', 7), W / 2 - 10, 885, 92)
-    say(ctx, 'ななめは数えない', 380, 995, 40)
+    say(ctx, tr('ななめは数えない', 'Diagonals don\'t count'), 380, 995, 40)
     tile.draw_tile(ctx, 640, 942, 56, 3)
     tile.draw_tile(ctx, 696, 992, 56, 4)
     verdict(ctx, 810, 995, False)
@@ -153,7 +173,7 @@ def summary_1(ctx):
 
 def summary_2(ctx):
     """Catching and shooting."""
-    heading(ctx, '吸い込んで、発射！')
+    heading(ctx, tr('吸い込んで、発射！', 'Catch it, then shoot!'))
     left = boards.Board(40, 130, 4, 6, 96)
     right = boards.Board(504, 130, 4, 6, 96)
     for board, rows in ((left, ['3635', '56.1', '.4..', '....', '....', '....']),
@@ -165,23 +185,23 @@ def summary_2(ctx):
     player(ctx, left, 1, (0, 0, 0))
     arrow(ctx, cx, cy + 58, cx, left.centre(1, 5)[1] - 10, palette.BLUE)
     box(ctx, left.x + left.width() / 2, 860, 84, (4, 0, 0))
-    say(ctx, '下のブロックを吸い込む', left.x + left.width() / 2, 990, 38)
+    say(ctx, tr('下のブロックを吸い込む', 'Catch the lowest block'), left.x + left.width() / 2, 990, tr(38, 34))
     # Right: the newest block in the box is shot up under the lowest block.
     player(ctx, right, 2, (2, 4, 0))
     tx, ty = right.centre(2, 1)
     right.glow(ctx, [(2, 1)], palette.rgb('#8fd3ff'))
     arrow(ctx, tx, right.centre(2, 5)[1] - 52, tx, ty + 10, palette.ORANGE)
     box(ctx, right.x + right.width() / 2, 860, 84, (2, 4, 0))
-    say(ctx, '上へ発射してくっつける', right.x + right.width() / 2, 990, 38)
-    say(ctx, 'ボックスには 3つまで', W / 2, 1046, 34, palette.ORANGE)
+    say(ctx, tr('上へ発射してくっつける', 'Shoot it up to stick'), right.x + right.width() / 2, 990, tr(38, 34))
+    say(ctx, tr('ボックスには 3つまで', 'The box holds up to 3'), W / 2, 1046, 34, palette.ORANGE)
 
 
 def summary_3(ctx):
     """Runs of 7s."""
-    heading(ctx, '7 は 3つ以上ならべて消す')
-    rows = ((('7', '7', '7'), True, '3つで消える'),
-            (('7', '7'), False, '2つでは消えない'),
-            (('3', '7', '4'), False, '7 は合計に入らない'))
+    heading(ctx, tr('7 は 3つ以上ならべて消す', '7s vanish in rows of 3 or more'))
+    rows = ((('7', '7', '7'), True, tr('3つで消える', 'Three vanish')),
+            (('7', '7'), False, tr('2つでは消えない', 'Two stay')),
+            (('3', '7', '4'), False, tr('7 は合計に入らない', '7s don\'t add up')))
     for i, (numbers, good, caption) in enumerate(rows):
         y = 190 + i * 230
         board = boards.Board(100, y - 60, len(numbers), 1, 100)
@@ -190,12 +210,12 @@ def summary_3(ctx):
         say(ctx, caption, 720, y + 10, 40)
     board = boards.Board(120, 830, 7, 1, 96)
     board.draw(ctx, ['2777714'])
-    say(ctx, '4つ以上でもまとめて消える', W / 2, 1040, 38)
+    say(ctx, tr('4つ以上でもまとめて消える', 'Four or more vanish together'), W / 2, 1040, 38)
 
 
 def summary_4(ctx):
     """Drops and chains."""
-    heading(ctx, 'つながりが切れると落ちる')
+    heading(ctx, tr('つながりが切れると落ちる', 'Cut-off blocks fall'))
     before = boards.Board(40, 130, 4, 5, 84)
     after = boards.Board(560, 130, 4, 5, 84)
     rows = ['6536', '23.2', '641.', '..5.', '....']
@@ -203,19 +223,19 @@ def summary_4(ctx):
     gone = boards.erased(cells)
     after.draw_dropping(ctx, {p: n for p, n in cells.items() if p not in gone})
     arrow(ctx, 430, 340, 530, 340)
-    say(ctx, '消えたあと、上の段と', W / 2, 640, 40)
-    say(ctx, 'つながっていないブロックが落ちる', W / 2, 700, 40)
+    say(ctx, tr('消えたあと、上の段と', 'After an erase, blocks no longer'), W / 2, 640, 40)
+    say(ctx, tr('つながっていないブロックが落ちる', 'linked to the top row fall'), W / 2, 700, 40)
     paint.text(ctx, '3', 330, 850, paint.FONT_HEAVY, 150, WHITE, outline=palette.ORANGE,
                outline_width=22, shadow=palette.INK + (0.3,))
     paint.text(ctx, 'CHAIN', 560, 870, paint.FONT_HEAVY, 92, WHITE, outline=palette.ORANGE,
                outline_width=18, shadow=palette.INK + (0.3,))
-    say(ctx, '発射するたびに消し続けると', W / 2, 980, 38)
-    say(ctx, 'チェインで得点アップ！', W / 2, 1036, 38, palette.ORANGE)
+    say(ctx, tr('発射するたびに消し続けると', 'Erase with shot after shot'), W / 2, 980, 38)
+    say(ctx, tr('チェインで得点アップ！', 'and the chain raises your points!'), W / 2, 1036, 38, palette.ORANGE)
 
 
 def summary_5(ctx):
     """New lines and the bottom row."""
-    heading(ctx, '上から新しい列が押してくる')
+    heading(ctx, tr('上から新しい列が押してくる', 'New lines keep pushing in'))
     board = boards.Board(50, 220, 7, 7, 72)
     board.draw(ctx, ['5636536', '32.5..2', '.6.1..4', '...3...', '...6...', '...2...', '.......'],
                show_erased=False, player_row=True)
@@ -231,12 +251,12 @@ def summary_5(ctx):
                                                               (1.0, palette.CREAM, 0.0)]))
     ctx.fill()
     ctx.restore()
-    say(ctx, '1列ずつ', 770, 290, 40)
-    say(ctx, '下へ押される', 770, 345, 40)
+    say(ctx, tr('1列ずつ', 'Line by line,'), 770, 290, 40)
+    say(ctx, tr('下へ押される', 'all move down'), 770, 345, 40)
     arrow(ctx, 770, 390, 770, 500, palette.ORANGE, 24)
     sheet_cell(ctx, markers.slide_arrow, (864, 288), (288, 0, 288, 288), 698, 540, 0.5)
-    say(ctx, '長押しで', 770, 720, 36)
-    say(ctx, '早送り', 770, 770, 36)
+    say(ctx, tr('長押しで', 'Hold to'), 770, 720, 36)
+    say(ctx, tr('早送り', 'fast-forward'), 770, 770, 36)
     # The danger line above the bottom row: a block that reaches it ends the game.
     y = board.y + 10 + 6 * 72
     ctx.rectangle(board.x + 10, y - 4, 7 * 72, 8)
@@ -244,36 +264,36 @@ def summary_5(ctx):
     ctx.fill()
     cx, cy = board.centre(3, 6)
     arrow(ctx, cx, cy - 40, cx, cy + 24, palette.RED, 20)
-    say(ctx, 'いちばん下の段に届くと', W / 2, 850, 42)
-    say(ctx, 'ゲームオーバー', W / 2, 920, 56, palette.RED)
-    say(ctx, 'どんどん消して押し返そう！', W / 2, 1020, 38)
+    say(ctx, tr('いちばん下の段に届くと', 'A block on the bottom row means'), W / 2, 850, 42)
+    say(ctx, tr('ゲームオーバー', 'GAME OVER'), W / 2, 920, 56, palette.RED)
+    say(ctx, tr('どんどん消して押し返そう！', 'Keep erasing to push back!'), W / 2, 1020, 38)
 
 
 def special(ctx):
     """The power move."""
-    heading(ctx, '必殺技：パワー')
+    heading(ctx, tr('必殺技：パワー', 'Special Move: Power'))
     for cell in ((0, 0, 240, 240), (240, 0, 240, 240), (480, 0, 240, 240)):
         sheet_cell(ctx, markers.power, (960, 240), cell, 60, 110)
     paint.text(ctx, '100%', 180, 230, paint.FONT_HEAVY, 54, WHITE, outline=palette.rgb('#996633'),
                outline_width=10)
     finger(ctx, 250, 300)
-    say(ctx, 'ゲージが満タンで', 640, 170, 44)
-    say(ctx, 'タップして発動！', 640, 235, 52, palette.ORANGE)
-    say(ctx, 'ブロックを消すとたまる', 640, 305, 32)
-    say(ctx, '7 なら一気にたまる', 640, 350, 32)
+    say(ctx, tr('ゲージが満タンで', 'Gauge full?'), 640, 170, 44)
+    say(ctx, tr('タップして発動！', 'Tap to unleash!'), 640, 235, 52, palette.ORANGE)
+    say(ctx, tr('ブロックを消すとたまる', 'Erasing blocks fills it'), 640, 305, 32)
+    say(ctx, tr('7 なら一気にたまる', '7s fill it fast'), 640, 350, 32)
     rows = ['5653565', '1565.53', '.4.5.6.', '.5.1...']
     before = boards.Board(40, 410, 7, 4, 64)
     cells = before.draw(ctx, rows, show_erased=False)
     target = boards.power_target(cells)
     before.glow(ctx, [p for p, n in cells.items() if n == target], palette.rgb('#8ff0ff'))
-    say(ctx, 'いちばん多い', 730, 480, 40)
+    say(ctx, tr('いちばん多い', 'The most common'), 730, 480, 40)
     tile.draw_tile(ctx, 590, 520, 76, target)
-    say(ctx, 'を全部消す', 780, 560, 40)
+    say(ctx, tr('を全部消す', 'all vanish'), 780, 560, 40)
     arrow(ctx, 274, 694, 274, 756, palette.ORANGE, 24)
     after = boards.Board(40, 770, 7, 4, 64)
     after.draw_dropping(ctx, {p: n for p, n in cells.items() if n != target})
-    say(ctx, '支えを失った', 740, 860, 40)
-    say(ctx, 'ブロックも落ちる！', 740, 925, 44, palette.ORANGE)
+    say(ctx, tr('支えを失った', 'Blocks left hanging'), 740, 860, 40)
+    say(ctx, tr('ブロックも落ちる！', 'fall too!'), 740, 925, 44, palette.ORANGE)
 
 
 def _scheme_card(ctx, x, title, hue, draw):
@@ -290,15 +310,15 @@ def _scheme_card(ctx, x, title, hue, draw):
 
 def operation(ctx):
     """The two control schemes."""
-    heading(ctx, '2つの操作方法')
+    heading(ctx, tr('2つの操作方法', 'Two Ways to Play'))
 
     def swipe(cx):
         finger(ctx, cx, 470, ripple=False)
         for dx, dy, hue in ((0, -150, palette.ORANGE), (0, 150, palette.BLUE), (-150, 0, palette.GREEN),
                             (150, 0, palette.GREEN)):
             arrow(ctx, cx + dx * 0.3, 470 + dy * 0.3, cx + dx, 470 + dy, hue, 22)
-        say(ctx, 'なぞって動かす', cx, 720, 38)
-        say(ctx, 'はじめての人に', cx, 780, 32, palette.BLUE)
+        say(ctx, tr('なぞって動かす', 'Slide and flick'), cx, 720, 38)
+        say(ctx, tr('はじめての人に', 'Best for beginners'), cx, 780, 32, palette.BLUE)
 
     def touch(cx):
         board = boards.Board(cx - 157, 330, 3, 2, 88)
@@ -310,13 +330,13 @@ def operation(ctx):
         board2.draw_well(ctx)
         tx, ty = board2.centre(1, 0)
         cursor_cell(ctx, (0, 168, 168, 168), tx, ty, 88 / 120)
-        say(ctx, '直接タップする', cx, 720, 38)
-        say(ctx, '慣れた人にオススメ', cx, 780, 32, palette.GREEN)
+        say(ctx, tr('直接タップする', 'Tap directly'), cx, 720, 38)
+        say(ctx, tr('慣れた人にオススメ', 'For seasoned players'), cx, 780, 32, palette.GREEN)
 
-    _scheme_card(ctx, 40, 'スワイプ', palette.rgb('#2f6fb8'), swipe)
-    _scheme_card(ctx, 500, 'タッチ', palette.rgb('#3d9a4f'), touch)
-    say(ctx, 'ホームの「操作設定」で', W / 2, 920, 42)
-    say(ctx, 'いつでも切り替えられる', W / 2, 985, 42)
+    _scheme_card(ctx, 40, tr('スワイプ', 'Swipe'), palette.rgb('#2f6fb8'), swipe)
+    _scheme_card(ctx, 500, tr('タッチ', 'Touch'), palette.rgb('#3d9a4f'), touch)
+    say(ctx, tr('ホームの「操作設定」で', 'Switch any time with'), W / 2, 920, 42)
+    say(ctx, tr('いつでも切り替えられる', '“Controls” on the home screen'), W / 2, 985, 42)
 
 
 def _gesture_row(ctx, y, dx, dy, caption, hue, result, hold=False):
@@ -338,7 +358,7 @@ def _gesture_row(ctx, y, dx, dy, caption, hue, result, hold=False):
 
 def swipe(ctx):
     """Swipe gestures."""
-    heading(ctx, 'スワイプ操作')
+    heading(ctx, tr('スワイプ操作', 'Swipe Controls'))
     cell = 48
 
     def strip(x, y, columns, rows):
@@ -367,11 +387,11 @@ def swipe(ctx):
     def slide(x, y):
         sheet_cell(ctx, markers.slide_arrow, (864, 288), (288, 0, 288, 288), x - 58, y - 58, 0.4)
 
-    _gesture_row(ctx, 215, 1, 0, '左右になぞって移動', palette.GREEN, move)
-    _gesture_row(ctx, 430, 0, 1, '下へはらって吸い込み', palette.BLUE, catch)
-    _gesture_row(ctx, 645, 0, -1, '上へはらって発射', palette.ORANGE, shoot)
-    _gesture_row(ctx, 860, 0, 0, '長押しでスライド', palette.PURPLE, slide, hold=True)
-    say(ctx, '1回はらうごとに指をはなす', W / 2, 1030, 36)
+    _gesture_row(ctx, 215, 1, 0, tr('左右になぞって移動', 'Slide sideways to move'), palette.GREEN, move)
+    _gesture_row(ctx, 430, 0, 1, tr('下へはらって吸い込み', 'Flick down to catch'), palette.BLUE, catch)
+    _gesture_row(ctx, 645, 0, -1, tr('上へはらって発射', 'Flick up to shoot'), palette.ORANGE, shoot)
+    _gesture_row(ctx, 860, 0, 0, tr('長押しでスライド', 'Hold still to slide'), palette.PURPLE, slide, hold=True)
+    say(ctx, tr('1回はらうごとに指をはなす', 'Lift your finger after each flick'), W / 2, 1030, 36)
 
 
 def _touch_marker(ctx, cx, cy, size, shot):
@@ -389,7 +409,7 @@ def _touch_marker(ctx, cx, cy, size, shot):
 
 def touch(ctx):
     """Taps."""
-    heading(ctx, 'タッチ操作')
+    heading(ctx, tr('タッチ操作', 'Touch Controls'))
     left = boards.Board(40, 130, 4, 4, 96)
     right = boards.Board(504, 130, 4, 4, 96)
     rows = ['3635', '56.1', '.4..', '....']
@@ -404,8 +424,8 @@ def touch(ctx):
                 _touch_marker(ctx, *board.centre(c, row), 96, shot)
     finger(ctx, *left.centre(1, 2))
     finger(ctx, *right.centre(1, 2))
-    say(ctx, 'ブロックをタップで吸い込み', left.x + left.width() / 2, 590, 32)
-    say(ctx, '置く場所をタップで発射', right.x + right.width() / 2, 590, 32)
+    say(ctx, tr('ブロックをタップで吸い込み', 'Tap a block to catch it'), left.x + left.width() / 2, 590, 32)
+    say(ctx, tr('置く場所をタップで発射', 'Tap a spot to shoot there'), right.x + right.width() / 2, 590, 32)
     def mode(shot):
         def draw(x, y):
             cell = boards.Board(x - 48 - boards.PAD, y - 48 - boards.PAD, 1, 1, 96)
@@ -415,8 +435,8 @@ def touch(ctx):
             _touch_marker(ctx, x, y, 96, shot)
         return draw
 
-    _gesture_row(ctx, 745, 0, 1, '下スワイプで吸い込みモード', palette.BLUE, mode(False))
-    _gesture_row(ctx, 960, 0, -1, '上スワイプで発射モード', palette.ORANGE, mode(True))
+    _gesture_row(ctx, 745, 0, 1, tr('下スワイプで吸い込みモード', 'Swipe down: catch mode'), palette.BLUE, mode(False))
+    _gesture_row(ctx, 960, 0, -1, tr('上スワイプで発射モード', 'Swipe up: shoot mode'), palette.ORANGE, mode(True))
 
 
 PAGES = [

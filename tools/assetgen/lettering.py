@@ -46,7 +46,7 @@ def word(ctx, text, cx, baseline, size, hues, spacing=0.0, angles=None, lift=Non
         x += advances[i] + spacing
 
 
-def title(ctx, width, height):
+def title(ctx, width, height, tagline='ナンバーブロックパズル'):
     hues = [palette.BLOCK[n] for n in (1, 2, 6, 4, 5, 3, 2, 1)]
     angles = [-0.08, 0.06, -0.05, 0.07, -0.06, 0.05, -0.07, 0.06]
     lift = [0, -14, 6, -10, 8, -12, 4, -6]
@@ -70,7 +70,7 @@ def title(ctx, width, height):
             paint.text(ctx, number, x + 29, y + size / 2, paint.FONT_HEAVY, 64, WHITE,
                        outline=palette.INK, outline_width=14)
             x += 64
-    paint.text(ctx, 'ナンバーブロックパズル', width / 2, 590, paint.FONT_BOLD, 46, palette.BROWN,
+    paint.text(ctx, tagline, width / 2, 590, paint.FONT_BOLD, 46, palette.BROWN,
                outline=WHITE + (0.9,), outline_width=10)
 
 

@@ -40,4 +40,11 @@ SHEETS = [
 ] + [
     Sheet(name + '.webp', 960, 1080, [(0, 0, 960, 1080)], _sized(page))
     for name, page in helppages.PAGES
+] + [
+    # The English game loads these from en/ in place of the pictures with Japanese words.
+    Sheet('en/title.webp', 1080, 640, [(0, 0, 1080, 640)],
+          lambda ctx, width, height: lettering.title(ctx, width, height, 'NUMBER BLOCK PUZZLE')),
+] + [
+    Sheet('en/' + name + '.webp', 960, 1080, [(0, 0, 960, 1080)], _sized(helppages.in_language('en', page)))
+    for name, page in helppages.PAGES
 ]

@@ -1,5 +1,6 @@
 #include "ads/sdk/HouseAdsArt.h"
 
+#include "ads/sdk/HouseAdsCatalog.h"
 #include "platform/ColorLayer.h"
 #include "platform/DrawNode.h"
 #include "platform/Label.h"
@@ -45,7 +46,7 @@ engine::Node* HouseAdsArt::tag(engine::Node* const parent, const engine::Vec2& a
 {
     engine::ColorLayer* const box = engine::ColorLayer::create({255, 255, 255, 220}, {64.0f, 36.0f});
     box->setPosition(at);
-    text(box, "PR", 26.0f, {90, 90, 90, 255}, {32.0f, 18.0f});
+    text(box, HouseAdsCatalog::mark, 26.0f, {90, 90, 90, 255}, {32.0f, 18.0f});
     parent->addChild(box);
     return box;
 }

@@ -43,7 +43,7 @@ bool HouseAdsBannerStrip::init(const HouseAdsScreen::Banner& banner)
     const engine::Rgba shadowed{40, 20, 0, 255};
     HouseAdsArt::text(this, ad.headline, 54.0f, White, {TextLeft, size.height * 0.66f}, {0.0f, 0.5f});
     HouseAdsArt::text(this, ad.text, 36.0f, {255, 246, 230, 255}, {TextLeft, size.height * 0.28f}, {0.0f, 0.5f});
-    HouseAdsArt::pill(this, "あそぶ", {176.0f, 76.0f}, White, shadowed, {size.width - 136.0f, size.height * 0.45f});
+    HouseAdsArt::pill(this, HouseAdsCatalog::play, {176.0f, 76.0f}, White, shadowed, {size.width - 136.0f, size.height * 0.45f});
     HouseAdsArt::tag(this, {size.width - 80.0f, size.height - 50.0f});
     takeTouches();
     return true;

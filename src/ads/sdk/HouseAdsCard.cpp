@@ -77,7 +77,8 @@ void HouseAdsCard::drawPanel(const int creative)
     HouseAdsArt::text(face, ad.headline, 88.0f, White, {w / 2.0f, h * 0.76f});
     drawBlocks({w / 2.0f, h * 0.56f});
     HouseAdsArt::text(face, ad.text, 44.0f, White, {w / 2.0f, h * 0.36f}, {0.5f, 0.5f}, w - 120.0f);
-    addCloseButton(HouseAdsArt::pill(face, "とじる", {400.0f, 120.0f}, White, engine::Rgba(ad.bottom), {0.0f, 0.0f}),
+    addCloseButton(HouseAdsArt::pill(face, HouseAdsCatalog::close, {400.0f, 120.0f}, White, engine::Rgba(ad.bottom),
+                                     {0.0f, 0.0f}),
                    {w / 2.0f, h * 0.12f});
 
     engine::DrawNode* const cross = engine::DrawNode::create();

@@ -3,7 +3,6 @@
 #include "ads/sdk/HouseAdsBannerStrip.h"
 #include "ads/sdk/HouseAdsCard.h"
 #include "platform/Director.h"
-#include "platform/Scene.h"
 #include "platform/Scheduler.h"
 
 namespace {
@@ -65,21 +64,20 @@ void HouseAdsStage::update(const float /*seconds*/)
     if (beforeEachFrame_) {
         beforeEachFrame_();
     }
-    engine::Scene* const scene = engine::Director::instance().runningScene();
-    if (scene == nullptr) {
-        return;
-    }
+    engine::Node& overlay = engine::Director::instance().overlay();
     const HouseAdsScreen::State state = screen->state();
-    place(banner, scene, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
-    place(card, scene, cardKey(state.interstitial),
+    place(banner, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
+    place(card, overlay, CardZOrder, cardKey(state.interstitial),
           [&] { return HouseAdsCard::create(screen, state.interstitial.creative); });
 }
 
 template <typename Build>
-void HouseAdsStage::place(Slot& slot, engine::Scene* const scene, const long long key, const Build& build)
+void HouseAdsStage::place(Slot& slot, engine::Node& overlay, const int zOrder, const long long key,
+                          const Build& build)
 {
-    // A dead scene clears its children's parent, so a stale slot shows as orphaned.
-    if (slot.key == key && (slot.node == nullptr || slot.node->parent() == scene)) {
+    // The director's reset drops its overlay and clears its children's parent, so a
+    // stale slot shows as orphaned.
+    if (slot.key == key && (slot.node == nullptr || slot.node->parent() == &overlay)) {
         return;
     }
     clear(slot);
@@ -90,7 +88,7 @@ void HouseAdsStage::place(Slot& slot, engine::Scene* const scene, const long lon
     slot.node = build();
     if (slot.node != nullptr) {
         slot.node->retain();
-        scene->addChild(slot.node, AdZOrder);
+        overlay.addChild(slot.node, zOrder);
     }
 }
 

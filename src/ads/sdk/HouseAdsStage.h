@@ -6,19 +6,18 @@
 #include "platform/Node.h"
 #include "platform/RefCounted.h"
 
-namespace engine {
-class Scene;
-}
-
 // Draws what the SDK has put on its screen, on the main thread. The stage runs
 // outside every scene, so the engine's scheduler updates it each frame whichever
 // scene is showing; each frame it reads the screen and keeps the banner strip and
-// the interstitial card in the running scene, above everything else, rebuilding
-// them when the ad changes or another scene takes over.
+// the interstitial card in the director's overlay, above every scene and every
+// transition: a fade does not dim them and a scene change does not move them. They
+// are rebuilt only when the ad changes.
 class HouseAdsStage : public engine::Node {
 public:
-    // Above every layer and dialog the screens use.
+    // Places in the overlay: the card lies above the banner strip whichever was
+    // built last.
     static constexpr int AdZOrder = 1 << 30;
+    static constexpr int CardZOrder = AdZOrder + 1;
 
     // Starts drawing the screen's ads (again, after the director was reset).
     // `beforeEachFrame` runs at the start of every frame's update, before the
@@ -43,7 +42,7 @@ private:
     };
 
     template <typename Build>
-    void place(Slot& slot, engine::Scene* scene, long long key, const Build& build);
+    void place(Slot& slot, engine::Node& overlay, int zOrder, long long key, const Build& build);
     static void clear(Slot& slot);
 
     HouseAdsScreen* screen = nullptr;

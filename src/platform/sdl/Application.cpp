@@ -15,6 +15,7 @@
 #include "platform/ScriptPlayer.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/GamepadInput.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/sdl/WindowView.h"
 
@@ -126,6 +127,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         return 1;
     }
     sdl::WindowInput input(*window, app);
+    sdl::GamepadInput gamepads;
     std::optional<ScriptPlayer> player;
     if (options.script != nullptr) {
         player.emplace(*options.script);
@@ -142,6 +144,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             input.handle(event);
+            gamepads.handle(event);
         }
         if (input.takeRestored()) {
             clock.restart();

@@ -4,8 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 extern char** environ;
@@ -22,6 +24,24 @@ bool isWebAddress(const std::string& url)
         }
     }
     return false;
+}
+
+// A file:// address of an absolute path: every byte but the unreserved ones and the
+// slashes percent-encoded, so that no name can read as another address.
+std::string fileUrl(const std::string& path)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 0x0F];
+        }
+    }
+    return url;
 }
 
 }  // namespace
@@ -46,6 +66,21 @@ bool Device::openUrl(const std::string& url)
         log("Not opening \"%s\": not an http(s) address", url.c_str());
         return false;
     }
+    return launchBrowser(url);
+}
+
+bool Device::openFile(const std::string& path)
+{
+    std::error_code error;
+    if (path.empty() || path.front() != '/' || !std::filesystem::is_regular_file(path, error)) {
+        log("Not opening \"%s\": not a file of the game", path.c_str());
+        return false;
+    }
+    return launchBrowser(fileUrl(path));
+}
+
+bool Device::launchBrowser(const std::string& url)
+{
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};

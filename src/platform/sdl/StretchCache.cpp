@@ -6,57 +6,94 @@ namespace engine::sdl {
 
 namespace {
 
-// Enough for the sizes one animation goes through, at little memory: a stretch
-// beyond this is still kept, alone, as the last one made.
-constexpr std::size_t MaxStretches = 32;
-constexpr std::size_t MaxBytes = 12u << 20;
-
 std::size_t bytesOf(const SDL_Surface* pixels)
 {
     return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
 }
 
+// The one budget of every cache.
+struct Budget {
+    std::vector<StretchCache*> caches;
+    std::size_t bytes = 0;
+    std::uint64_t uses = 0;
+};
+
+Budget& budget()
+{
+    static Budget shared;
+    return shared;
+}
+
 }  // namespace
+
+StretchCache::StretchCache()
+{
+    budget().caches.push_back(this);
+}
 
 StretchCache::~StretchCache()
 {
-    for (const Stretch& stretch : stretches_) {
-        SDL_FreeSurface(stretch.pixels);
+    while (!stretches_.empty()) {
+        drop(stretches_.size() - 1);
     }
+    std::vector<StretchCache*>& caches = budget().caches;
+    caches.erase(std::find(caches.begin(), caches.end(), this));
 }
 
 SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
 {
+    const std::uint64_t use = ++budget().uses;
     const auto found = std::find_if(stretches_.begin(), stretches_.end(), [&](const Stretch& s) {
         return s.pixels->w == width && s.pixels->h == height && SDL_RectEquals(&s.source, &source);
     });
     if (found != stretches_.end()) {
-        std::rotate(stretches_.begin(), found, found + 1);
-        return stretches_.front().pixels;
+        found->lastUse = use;
+        return found->pixels;
     }
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
         SDL_FreeSurface(pixels);
         return nullptr;
     }
-    stretches_.insert(stretches_.begin(), {source, pixels});
-    trim();
+    stretches_.push_back({source, pixels, use});
+    budget().bytes += bytesOf(pixels);
+    trim(pixels);
     return pixels;
 }
 
-void StretchCache::trim()
+std::size_t StretchCache::bytesHeld()
 {
-    std::size_t bytes = 0;
-    std::size_t kept = 0;
-    while (kept < stretches_.size() && kept < MaxStretches &&
-           (kept == 0 || bytes + bytesOf(stretches_[kept].pixels) <= MaxBytes)) {
-        bytes += bytesOf(stretches_[kept].pixels);
-        ++kept;
+    return budget().bytes;
+}
+
+void StretchCache::trim(const SDL_Surface* newest)
+{
+    Budget& shared = budget();
+    while (shared.bytes > BudgetBytes) {
+        StretchCache* oldestCache = nullptr;
+        std::size_t oldestIndex = 0;
+        for (StretchCache* cache : shared.caches) {
+            for (std::size_t i = 0; i < cache->stretches_.size(); ++i) {
+                const Stretch& s = cache->stretches_[i];
+                if (s.pixels != newest &&
+                    (oldestCache == nullptr || s.lastUse < oldestCache->stretches_[oldestIndex].lastUse)) {
+                    oldestCache = cache;
+                    oldestIndex = i;
+                }
+            }
+        }
+        if (oldestCache == nullptr) {
+            return;
+        }
+        oldestCache->drop(oldestIndex);
     }
-    for (std::size_t i = kept; i < stretches_.size(); ++i) {
-        SDL_FreeSurface(stretches_[i].pixels);
-    }
-    stretches_.resize(kept);
+}
+
+void StretchCache::drop(std::size_t index)
+{
+    budget().bytes -= bytesOf(stretches_[index].pixels);
+    SDL_FreeSurface(stretches_[index].pixels);
+    stretches_.erase(stretches_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
@@ -11,9 +12,18 @@ namespace engine::sdl {
 // picture drawn scaled mostly keeps its size from one frame to the next, and an
 // animated one goes through the same sizes every time the animation plays: the
 // trails behind moving blocks shrink alike, one after the other.
+//
+// The stretches of every picture share one memory budget: when a new one would
+// pass it, the least recently used stretch of any picture goes first. A picture on
+// its own could otherwise keep a screenful of sizes alive long after it was drawn.
+// Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
-    StretchCache() = default;
+    // Every picture's stretches together; one stretch larger than this is still
+    // made and kept, alone, as the last one.
+    static constexpr std::size_t BudgetBytes = 24u << 20;
+
+    StretchCache();
     ~StretchCache();
     StretchCache(const StretchCache&) = delete;
     StretchCache& operator=(const StretchCache&) = delete;
@@ -21,15 +31,22 @@ public:
     // `source` of `picture` stretched to `width` × `height`; null when it cannot be made.
     SDL_Surface* get(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
+    // What the stretches of every picture hold now.
+    static std::size_t bytesHeld();
+
 private:
     struct Stretch {
         SDL_Rect source;
         SDL_Surface* pixels;
+        std::uint64_t lastUse;
     };
 
-    void trim();
+    // Drops least recently used stretches of any cache until the budget holds,
+    // never `newest`.
+    static void trim(const SDL_Surface* newest);
+    void drop(std::size_t index);
 
-    std::vector<Stretch> stretches_;  // the most recently used first
+    std::vector<Stretch> stretches_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,9 @@
+#include "condition/GlobalControlData.h"
+
+namespace GlobalControlData {
+
+GameCondition gameCondition;
+bool resumeFromSuspendData = false;
+bool retire = false;
+
+} // namespace GlobalControlData

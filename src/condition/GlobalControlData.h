@@ -1,0 +1,17 @@
+#pragma once
+
+#include "condition/GameCondition.h"
+
+// What carries a game from the menus into the play scene and back. Main thread only.
+namespace GlobalControlData {
+
+// The game to play next, or being played.
+extern GameCondition gameCondition;
+
+// The play scene shall continue the suspended game of gameCondition.gameMode.
+extern bool resumeFromSuspendData;
+
+// The player gave up from the pause dialog; the next game-over test consumes it.
+extern bool retire;
+
+} // namespace GlobalControlData

@@ -1,0 +1,142 @@
+#include "platform/GamepadKeys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
+
+namespace engine {
+
+namespace {
+
+// Stick directions hold like buttons, numbered after the buttons.
+constexpr int firstStickSource = static_cast<int>(PadButton::DpadRight) + 1;
+
+int stickSource(PadAxis axis, int side)
+{
+    return firstStickSource + 2 * static_cast<int>(axis) + (side > 0 ? 1 : 0);
+}
+
+Key stickKey(PadAxis axis, int side)
+{
+    if (axis == PadAxis::LeftX) {
+        return side < 0 ? Key::Left : Key::Right;
+    }
+    return side < 0 ? Key::Up : Key::Down;
+}
+
+}  // namespace
+
+Key GamepadKeys::keyFor(PadButton button, bool menus) const
+{
+    if (swapped_ && (button == PadButton::South || button == PadButton::East)) {
+        button = button == PadButton::South ? PadButton::East : PadButton::South;
+    }
+    switch (button) {
+    case PadButton::DpadUp: return Key::Up;
+    case PadButton::DpadDown: return Key::Down;
+    case PadButton::DpadLeft: return Key::Left;
+    case PadButton::DpadRight: return Key::Right;
+    case PadButton::Start: return Key::Escape;
+    case PadButton::South: return menus ? Key::Enter : Key::Z;
+    case PadButton::East: return menus ? Key::Escape : Key::X;
+    case PadButton::North:
+    case PadButton::LeftShoulder:
+    case PadButton::RightShoulder: return menus ? Key::Unknown : Key::C;
+    default: return Key::Unknown;
+    }
+}
+
+void GamepadKeys::press(int pad, PadButton button)
+{
+    drive(pad);
+    const Key key = keyFor(button, Director::instance().focus().drivesMenus());
+    if (key != Key::Unknown) {
+        hold(static_cast<int>(button), key);
+    }
+}
+
+void GamepadKeys::release(int pad, PadButton button)
+{
+    if (driver_ == pad) {
+        letGo(static_cast<int>(button));
+    }
+}
+
+void GamepadKeys::stick(int pad, PadAxis axis, float value)
+{
+    if (driver_ != pad) {
+        if (std::abs(value) < StickPress) {
+            return;
+        }
+        drive(pad);
+    }
+    int& side = stickSide_[static_cast<std::size_t>(axis)];
+    if (side != 0 && value * static_cast<float>(side) < StickRelease) {
+        letGo(stickSource(axis, side));
+        side = 0;
+    }
+    if (side == 0 && std::abs(value) >= StickPress) {
+        side = value < 0.0f ? -1 : 1;
+        hold(stickSource(axis, side), stickKey(axis, side));
+    }
+}
+
+void GamepadKeys::unplug(int pad)
+{
+    if (driver_ == pad) {
+        letGoAll();
+        driver_.reset();
+    }
+}
+
+void GamepadKeys::drive(int pad)
+{
+    if (driver_ != pad) {
+        letGoAll();
+        driver_ = pad;
+    }
+}
+
+void GamepadKeys::hold(int source, Key key)
+{
+    const bool held = std::any_of(holds_.begin(), holds_.end(), [source](const Hold& h) { return h.source == source; });
+    if (held) {
+        return;
+    }
+    holds_.push_back({source, key});
+    if (++pressedBy_[key] == 1) {
+        Director::instance().events().keyDown(key);
+    }
+}
+
+void GamepadKeys::letGo(int source)
+{
+    const auto it = std::find_if(holds_.begin(), holds_.end(), [source](const Hold& h) { return h.source == source; });
+    if (it == holds_.end()) {
+        return;
+    }
+    const Key key = it->key;
+    holds_.erase(it);
+    if (--pressedBy_[key] == 0) {
+        pressedBy_.erase(key);
+        Director::instance().events().keyUp(key);
+    }
+}
+
+void GamepadKeys::letGoAll()
+{
+    while (!holds_.empty()) {
+        letGo(holds_.back().source);
+    }
+    stickSide_ = {0, 0};
+}
+
+void GamepadKeys::reset()
+{
+    *this = GamepadKeys{};
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Image.h"
+#include "platform/Size.h"
+#include "platform/TextStyle.h"
+
+namespace engine {
+
+// What a label needs of the text backend: whether a style's font is there, the size
+// of a text and its pixels. The backend (platform/sdl/TextRenderer) provides them,
+// so the generic nodes never include it.
+class TextRasterizer {
+public:
+    // Whether the style's font can be found; `error` says what is missing otherwise.
+    static bool canRender(const TextStyle& style, std::string& error);
+    // The size of what render() makes, without painting it.
+    static Size measure(const std::string& text, const TextStyle& style);
+    // An empty image for empty text or an unusable font.
+    static Image render(const std::string& text, const TextStyle& style);
+};
+
+}  // namespace engine

@@ -1,9 +1,0 @@
-#include "play/GlobalControlData.h"
-
-namespace GlobalControlData {
-
-GameCondition gameCondition;
-bool resumeFromSuspendData = false;
-bool retire = false;
-
-} // namespace GlobalControlData

@@ -1,0 +1,23 @@
+#include "records/GamepadSetting.h"
+
+#include "platform/KeyValueStore.h"
+
+namespace {
+
+const char* const key = "GamepadSwapAB";
+
+} // namespace
+
+bool GamepadSetting::swapped = false;
+
+bool GamepadSetting::Load()
+{
+    swapped = KeyValueStore::getInstance().getInteger(key, 0) == 1;
+    return true;
+}
+
+bool GamepadSetting::Save()
+{
+    KeyValueStore& store = KeyValueStore::getInstance();
+    return store.setInteger(key, swapped ? 1 : 0) && store.flush();
+}

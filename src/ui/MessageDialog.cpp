@@ -1,0 +1,89 @@
+#include "ui/MessageDialog.h"
+
+#include "platform/Label.h"
+#include "platform/NineSliceSprite.h"
+#include "ui/TextResource.h"
+#include "ui/TouchGuard.h"
+
+const char* const MessageDialog::LayerName = "__Message_Dialog__";
+const char* const MessageDialog::dialogImage = "dialog.webp";
+const char* const MessageDialog::buttonImage = "dialogbutton.webp";
+
+MessageDialog* MessageDialog::createDialog(DialogButton::Callback yes, DialogButton::Callback no,
+                                           const std::string& message, engine::Node* picture,
+                                           const bool withGreyout, engine::Node* parent, const int type)
+{
+    return createIn<MessageDialog>(parent, std::move(yes), std::move(no), message, picture, withGreyout, type);
+}
+
+MessageDialog* MessageDialog::createDialog(DialogButton::Callback action, const std::string& message,
+                                           engine::Node* picture, const bool withGreyout, engine::Node* parent,
+                                           const int type)
+{
+    return createDialog(std::move(action), nullptr, message, picture, withGreyout, parent, type);
+}
+
+MessageDialog* MessageDialog::createDialog(const std::string& message, engine::Node* picture,
+                                           const bool withGreyout, engine::Node* parent, const int type)
+{
+    return createDialog(nullptr, nullptr, message, picture, withGreyout, parent, type);
+}
+
+MessageDialog* MessageDialog::getDialog(engine::Node* node)
+{
+    return node ? node->findChild<MessageDialog>(LayerName) : nullptr;
+}
+
+void MessageDialog::closeDialog()
+{
+    setVisible(false);
+    removeFromParent();
+}
+
+bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, const std::string& message,
+                         engine::Node* picture, const bool withGreyout, const int type)
+{
+    if (!initLayer(LayerName, withGreyout)) {
+        return false;
+    }
+    // Boxes open over the button that asked the question, their answers often under the finger.
+    TouchGuard::cover(this);
+    engine::NineSliceSprite* frame = addFrame(0.9f, 0.35f);
+    engine::Label* text = createCaption(message, 64.0f);
+    if (!frame || !text) {
+        return false;
+    }
+    const engine::Size size = frame->contentSize();
+    const engine::Vec2 messageAt{size.width / 2.0f, size.height * 0.75f};
+    text->setPosition(messageAt);
+    frame->addChild(text);
+    if (picture) {
+        picture->setPosition(messageAt);
+        frame->addChild(picture);
+    }
+
+    if (type == TYPE_OK) {
+        return addButton(frame, DialogButton::KIND_POSITIVE, "OK", size.width / 2.0f, wrapClose(std::move(yes)));
+    }
+    if (type == TYPE_YES_NO) {
+        return addButton(frame, DialogButton::KIND_POSITIVE, TextResource::yes, size.width * 0.75f - 24.0f,
+                         wrapClose(std::move(yes))) &&
+               addButton(frame, DialogButton::KIND_NEGATIVE, TextResource::no, size.width / 4.0f + 24.0f,
+                         wrapClose(std::move(no)));
+    }
+    return true;
+}
+
+bool MessageDialog::addButton(engine::Node* frame, const DialogButton::KIND kind, const std::string& caption,
+                              const float x, DialogButton::Callback action)
+{
+    DialogButton* button = DialogButton::createButton(kind, DialogButton::ENABLED);
+    if (!button) {
+        return false;
+    }
+    button->setTitleText(caption);
+    button->setCallback(std::move(action));
+    button->setPosition(x, frame->contentSize().height / 4.0f + 24.0f);
+    frame->addChild(button);
+    return true;
+}

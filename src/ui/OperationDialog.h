@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/DialogLayer.h"
+
+namespace engine {
+class MenuItem;
+}
+
+// Chooses the control scheme, swipe or touch, and a gamepad's A/B layout (a line
+// under the frame that trades A and B when pressed). The choices hold in
+// memory at once and are stored when the dialog is closed with "OK".
+class OperationDialog : public DialogLayer {
+public:
+    static const char* const LayerName;
+    static const char* const dialogImage;
+
+    static OperationDialog* createDialog(DialogButton::Callback onClose, bool withGreyout, engine::Node* parent);
+    static OperationDialog* createDialog(bool withGreyout, engine::Node* parent);
+
+protected:
+    OperationDialog() = default;
+    bool init(DialogButton::Callback onClose, bool withGreyout);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    struct Explanation;
+
+    engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
+    bool addChoiceButtons(engine::Node* frame);
+    bool addGamepadChoice(float width, const engine::Vec2& at);
+    void showGamepadLayout();
+    void choose(int operationMode);
+
+    engine::Node* swipeLayer_ = nullptr;
+    engine::Node* touchLayer_ = nullptr;
+    engine::MenuItem* gamepadButton_ = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "ui/PauseDialog.h"
+
+#include "condition/GlobalControlData.h"
+#include "platform/Audio.h"
+#include "platform/Director.h"
+#include "platform/RemoveSelf.h"
+#include "rules/Global.h"
+#include "ui/MessageDialog.h"
+#include "ui/OperationDialog.h"
+#include "ui/SceneFactory.h"
+#include "ui/SoundResource.h"
+#include "ui/SoundToggle.h"
+#include "ui/TextResource.h"
+#include "ui/VisibleArea.h"
+
+const char* const PauseDialog::LayerName = "__Pause_Dialog__";
+const char* const PauseDialog::dialogImage = "dialog.webp";
+
+PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool withGreyout, engine::Node* parent)
+{
+    engine::Director& director = engine::Director::instance();
+    if (director.isPaused()) {
+        return nullptr;
+    }
+    director.pause();
+    engine::Audio::getInstance().pauseMusic();
+    director.setFrameInterval(1.0 / Global::FPS);
+    PauseDialog* dialog = createIn<PauseDialog>(parent, retireAllowed, withGreyout);
+    if (!dialog) {
+        director.resume();
+    }
+    return dialog;
+}
+
+bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
+{
+    if (!initLayer(LayerName, withGreyout) || !addFrame(0.95f, 0.8f)) {
+        return false;
+    }
+    setName("Pause");
+    return addButton(18, TextResource::returnGame, true, [this](engine::Node*) { resume(); }) &&
+           addButton(15, TextResource::retire, retireAllowed,
+                     [this](engine::Node*) {
+                         ask(TextResource::retireQuestion, [this](engine::Node*) {
+                             GlobalControlData::retire = true;
+                             resume();
+                         });
+                     }) &&
+           addButton(12, TextResource::operationSelect, true,
+                     [this](engine::Node*) { OperationDialog::createDialog(true, this); }) &&
+           addButton(9, TextResource::returnMenu, true,
+                     [this](engine::Node*) {
+                         ask(TextResource::menuReturnQuestion, [](engine::Node*) {
+                             engine::Director& director = engine::Director::instance();
+                             director.resume();
+                             director.replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
+                         });
+                     }) &&
+           addButton(6, TextResource::shutdown, true, [this](engine::Node*) {
+               ask(TextResource::shutdownQuestion, [](engine::Node*) {
+                   engine::Director& director = engine::Director::instance();
+                   director.resume();
+                   director.end();
+               });
+           }) &&
+           addSoundToggle();
+}
+
+// The speaker, small and without its caption, centred under the last button.
+bool PauseDialog::addSoundToggle()
+{
+    SoundToggle* sound = SoundToggle::create(false);
+    if (!sound) {
+        return false;
+    }
+    sound->setScale(soundToggleScale);
+    sound->setPosition(VisibleArea::get().at(0.5f, soundToggleRow / 24.0f));
+    addChild(sound);
+    return true;
+}
+
+// Buttons stand in rows of 1/24 of the visible height.
+bool PauseDialog::addButton(const float row, const char* caption, const bool enabled,
+                            DialogButton::Callback action)
+{
+    DialogButton* button = DialogButton::createButton(DialogButton::KIND_WIDE,
+                                                      enabled ? DialogButton::ENABLED : DialogButton::DISABLED);
+    if (!button) {
+        return false;
+    }
+    button->setTitleText(caption);
+    button->setPosition(VisibleArea::get().at(0.5f, row / 24.0f));
+    button->setCallback(std::move(action));
+    addChild(button);
+    return true;
+}
+
+void PauseDialog::ask(const char* question, DialogButton::Callback yes)
+{
+    MessageDialog::createDialog(std::move(yes), question, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+}
+
+// The dialog takes itself away on the first frame after the pause.
+void PauseDialog::resume()
+{
+    setVisible(false);
+    engine::Audio::getInstance().playEffect(SoundResource::dialogClose);
+    engine::Audio::getInstance().resumeMusic();
+    engine::Director::instance().resume();
+    run(engine::RemoveSelf::create());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/DialogLayer.h"
+
+// The pause menu over the game: resume, retire, the control setting, home, quit.
+// It exists only while the engine is paused; every way out resumes it first.
+class PauseDialog : public DialogLayer {
+public:
+    static const char* const LayerName;
+    static const char* const dialogImage;
+
+    // Pauses the engine and builds the dialog; null when the engine is paused
+    // already, so a second pause request opens no second dialog.
+    static PauseDialog* createDialog(bool retireAllowed, bool withGreyout, engine::Node* parent);
+
+protected:
+    PauseDialog() = default;
+    bool init(bool retireAllowed, bool withGreyout);
+    template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    bool addButton(float row, const char* caption, bool enabled, DialogButton::Callback action);
+    bool addSoundToggle();
+
+    // Between the last button (row 6, 240 high) and the frame's lower edge (row 2.4).
+    static constexpr float soundToggleRow = 3.45f;
+    static constexpr float soundToggleScale = 0.6f;
+    // A yes/no box over the dialog; "いいえ" only closes it.
+    void ask(const char* question, DialogButton::Callback yes);
+    void resume();
+};

@@ -1,0 +1,62 @@
+#include "ui/StoreNotice.h"
+
+#include "platform/Delay.h"
+#include "platform/Device.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Label.h"
+#include "platform/Node.h"
+#include "platform/RepeatForever.h"
+#include "platform/Sequence.h"
+#include "platform/TintTo.h"
+#include "rules/Global.h"
+#include "ui/TextResource.h"
+
+namespace {
+
+constexpr engine::Rgb warningRed{255, 96, 96};
+
+std::string told;
+
+} // namespace
+
+engine::Node* StoreNotice::createUnwritableNotice()
+{
+    KeyValueStore& store = KeyValueStore::getInstance();
+    if (store.canWrite()) {
+        return nullptr;
+    }
+    engine::Device::log("Records cannot be saved in %s", store.getFilePath().c_str());
+    return createLine(TextResource::store_unwritable);
+}
+
+engine::Node* StoreNotice::createUnsavedGameNotice()
+{
+    return createLine(TextResource::store_unsavedGame);
+}
+
+bool StoreNotice::takeSetAsideMessage(std::string& message)
+{
+    const std::string& file = KeyValueStore::getInstance().setAsideFile();
+    if (file.empty() || file == told) {
+        return false;
+    }
+    told = file;
+    message = TextResource::store_setAside.get();
+    return true;
+}
+
+// White on red outline, pulsing to red and back like the suspend notice's rose,
+// so that it reads on every background and is seen.
+engine::Node* StoreNotice::createLine(const char* text)
+{
+    engine::Label* label = engine::Label::create(text, Global::jpFont, 48.0f);
+    if (label == nullptr) {
+        return nullptr;
+    }
+    label->setName("store_notice");
+    label->setOutline({160, 0, 0, 160}, 3.0f);
+    label->run(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Delay::create(1.0f), engine::TintTo::create(0.5f, warningRed), engine::Delay::create(0.25f),
+        engine::TintTo::create(0.5f, engine::Rgb::White))));
+    return label;
+}
