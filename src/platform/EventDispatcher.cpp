@@ -286,6 +286,10 @@ void EventDispatcher::keyDown(Key key)
         return;
     }
     keysDown_.push_back(key);
+    if (const auto app = appKeys_.find(key); app != appKeys_.end()) {
+        app->second();
+        return;
+    }
     if (focus_.keyDown(key)) {
         return;
     }
@@ -305,6 +309,9 @@ void EventDispatcher::keyUp(Key key)
         return;
     }
     keysDown_.erase(it);
+    if (appKeys_.count(key) != 0) {
+        return;
+    }
     if (focus_.keyUp(key)) {
         return;
     }
@@ -317,8 +324,14 @@ void EventDispatcher::keyUp(Key key)
     sweep();
 }
 
+void EventDispatcher::setAppKey(Key key, std::function<void()> action)
+{
+    appKeys_[key] = std::move(action);
+}
+
 void EventDispatcher::clear()
 {
+    appKeys_.clear();
     for (auto& [id, active] : touches_) {
         for (TouchListener* listener : active.claimedBy) {
             listener->release();

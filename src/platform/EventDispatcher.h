@@ -33,6 +33,10 @@ public:
     // Drops every listener of a node (its destructor calls this).
     void removeAll(Node* owner);
 
+    // ---- a key the whole application answers on every screen (the game's mute
+    // key): its press runs the action, and no listener sees the key
+    void setAppKey(Key key, std::function<void()> action);
+
     // ---- custom events: every enabled listener of that name, synchronously
     void dispatch(const std::string& eventName, void* data = nullptr);
 
@@ -73,6 +77,7 @@ private:
     std::vector<EventListener*> listeners_;  // null where one was removed mid-dispatch
     std::map<int, ActiveTouch> touches_;
     std::vector<Key> keysDown_;
+    std::map<Key, std::function<void()>> appKeys_;
     int dispatching_ = 0;
     bool inputEnabled_ = true;
 };

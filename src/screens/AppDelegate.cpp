@@ -6,16 +6,19 @@
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Director.h"
+#include "platform/KeyValueStore.h"
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
 #include "records/GamepadSetting.h"
 #include "records/Language.h"
+#include "records/SoundSetting.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
 #include "ui/SceneFactory.h"
+#include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -64,10 +67,10 @@ bool AppDelegate::imagesPresent() const
 
 bool AppDelegate::launch()
 {
+    registerGame();
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
-    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -79,6 +82,9 @@ bool AppDelegate::launch()
     Language::Load();
     GamepadSetting::Load();
     director.pads().setSwapped(GamepadSetting::swapped);
+    SoundSetting::Load();
+    SoundToggle::applySetting();
+    director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
     }
@@ -89,8 +95,16 @@ bool AppDelegate::launch()
     return true;
 }
 
-void AppDelegate::registerScenes()
+void AppDelegate::registerGame()
 {
+    // The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
+    // same design without the rounded corners.
+    engine::AssetResolver::setGameFonts({
+        {Global::jpFont, false},
+        {Global::lgFont, false},
+        {Global::ttFont, true},
+    });
+    KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 

@@ -44,6 +44,7 @@
 #include "ui/OperationDialog.h"
 #include "ui/ScreenBackground.h"
 #include "ui/SoundResource.h"
+#include "ui/SoundToggle.h"
 #include "ui/StoreNotice.h"
 #include "ui/TextResource.h"
 #include "ui/TipsResource.h"
@@ -364,6 +365,11 @@ void HomeScene::addButtons()
         button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
+    }
+    // The speaker mirrors the quit button in the other lower corner.
+    if (SoundToggle* sound = SoundToggle::create(true)) {
+        sound->setPosition(area.origin + engine::Vec2{0.75f * 192.0f, h * 1.5f / 16.0f});
+        addChild(sound);
     }
 }
 

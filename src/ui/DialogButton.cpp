@@ -38,9 +38,10 @@ constexpr std::array<KindLook, 12> kindLooks = {{
 }};
 
 // Icons in "icon.webp", by ICON value.
-constexpr std::array<engine::Vec2, 11> iconCells = {{
+constexpr std::array<engine::Vec2, 13> iconCells = {{
     {0, 0}, {192, 0}, {384, 0}, {576, 0}, {768, 0},
     {192, 192}, {0, 192}, {768, 192}, {0, 384}, {192, 384}, {384, 192},
+    {384, 384}, {576, 384},
 }};
 
 constexpr const char* sheet = "dialog.webp";
@@ -118,7 +119,7 @@ bool DialogButton::init(const KIND kind, const STATUS status)
 
 bool DialogButton::init(const ICON icon, const STATUS status)
 {
-    if (!Node::init() || icon < ICON_BLANK || icon > ICON_LANGUAGE) {
+    if (!Node::init() || icon < ICON_BLANK || icon > ICON_SOUND_OFF) {
         return false;
     }
     const engine::Rect cell{iconCells[icon].x, iconCells[icon].y, iconSize, iconSize};

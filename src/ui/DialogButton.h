@@ -51,6 +51,8 @@ public:
         ICON_PREVIOUS = 8,
         ICON_NEXT = 9,
         ICON_LANGUAGE = 10,
+        ICON_SOUND_ON = 11,
+        ICON_SOUND_OFF = 12,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

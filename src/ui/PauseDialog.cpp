@@ -9,6 +9,7 @@
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
+#include "ui/SoundToggle.h"
 #include "ui/TextResource.h"
 #include "ui/VisibleArea.h"
 
@@ -61,7 +62,21 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
                    director.resume();
                    director.end();
                });
-           });
+           }) &&
+           addSoundToggle();
+}
+
+// The speaker, small and without its caption, centred under the last button.
+bool PauseDialog::addSoundToggle()
+{
+    SoundToggle* sound = SoundToggle::create(false);
+    if (!sound) {
+        return false;
+    }
+    sound->setScale(soundToggleScale);
+    sound->setPosition(VisibleArea::get().at(0.5f, soundToggleRow / 24.0f));
+    addChild(sound);
+    return true;
 }
 
 // Buttons stand in rows of 1/24 of the visible height.

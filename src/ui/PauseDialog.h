@@ -20,6 +20,11 @@ protected:
 
 private:
     bool addButton(float row, const char* caption, bool enabled, DialogButton::Callback action);
+    bool addSoundToggle();
+
+    // Between the last button (row 6, 240 high) and the frame's lower edge (row 2.4).
+    static constexpr float soundToggleRow = 3.45f;
+    static constexpr float soundToggleScale = 0.6f;
     // A yes/no box over the dialog; "いいえ" only closes it.
     void ask(const char* question, DialogButton::Callback yes);
     void resume();

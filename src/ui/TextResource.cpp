@@ -31,7 +31,7 @@ const Text TextResource::achievementData{"アチーブメント", "Achievements"
 const Text TextResource::achievement_Complete{"全てのアチーブメントを獲得", "Earn every achievement"};
 const Text TextResource::achievement_PlayerLevel{"レベルが %s に到達した", "Reach level %s"};
 const Text TextResource::achievement_PlayCount{"プレイ回数が %s に到達した", "Play %s games"};
-const Text TextResource::achievement_LinesGo{"%s ライン進めた", "Push through %s lines"};
+const Text TextResource::achievement_LinesGo{"%s ライン進めた", "Survive %s lines"};
 const Text TextResource::achievement_TotalScore{"スコアを %s 獲得した", "Total score of %s"};
 const Text TextResource::achievement_ErasedBlocks{"ブロックを %s 個消した", "Erase %s blocks"};
 const Text TextResource::achievement_DroppedBlocks{"ブロックを %s 個落とした", "Drop %s blocks"};
@@ -64,6 +64,7 @@ const Text TextResource::home_icon_exit{"終了", "Quit"};
 const Text TextResource::gamepad_standard{"ゲームパッドの A/B: 標準", "Gamepad A/B: standard"};
 const Text TextResource::gamepad_swapped{"ゲームパッドの A/B: 入れ替え", "Gamepad A/B: swapped"};
 const Text TextResource::home_icon_language{"English", "日本語"};
+const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};
 const Text TextResource::home_suspend_game{"中断されたゲームがあります", "You have an unfinished game"};
 const Text TextResource::home_resume_game{"ゲームを再開しますか？", "Resume your game?"};

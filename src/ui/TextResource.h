@@ -79,6 +79,7 @@ public:
     // The home screen's language switch is captioned with the language it switches
     // to, in that language, so a player who cannot read the current one finds it.
     static const Text home_icon_language;
+    static const Text home_icon_sound;
     static const Text home_gameplay;
     static const Text home_suspend_game;
     static const Text home_resume_game;

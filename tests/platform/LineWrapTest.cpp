@@ -64,6 +64,8 @@ TEST(LineWrapTest, BreaksWhereJapaneseAndLatinTextMayBreak)
         {U"abcdefgh", 3, {U"abc", U"def", U"gh"}},
         {U"一行目\n二行目", 0, {U"一行目", U"二行目"}},
         {U"あいう\u3000えお", 3, {U"あいう", U"えお"}},
+        // English quotes stay with the words they enclose.
+        {U"for a \u201cMass Drop\u201d bonus", 8, {U"for a", U"\u201cMass", U"Drop\u201d", U"bonus"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8(wrapped(c.text, c.width)), utf8(c.lines)) << utf8({c.text}) << " at " << c.width;
@@ -72,8 +74,9 @@ TEST(LineWrapTest, BreaksWhereJapaneseAndLatinTextMayBreak)
 
 TEST(LineWrapTest, NeverStartsALineWithClosingMarksNorEndsOneWithAnOpeningBracket)
 {
-    const std::u32string closing = U"ー゛゜、。，．・：；？！）］｝」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ.,!?)]}:";
-    const std::u32string opening = U"（［｛「『【〈《([{";
+    const std::u32string closing =
+        U"ー゛゜、。，．・：；？！）］｝」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ.,!?)]}:”’";
+    const std::u32string opening = U"（［｛「『【〈《([{“‘";
     for (const char32_t mark : closing) {
         EXPECT_FALSE(LineWrap::mayBreakBetween(U'あ', mark)) << utf8({{mark}});
         EXPECT_TRUE(LineWrap::mayBreakBetween(mark, U'あ')) << utf8({{mark}});

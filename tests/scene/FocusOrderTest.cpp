@@ -105,7 +105,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"title", [this] { start(TitleScene::create()); }, {"S T A R T"}},
         {"home", [this] { start(HomeScene::create()); },
          {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
-          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_exit}},
+          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_sound, T::home_icon_exit}},
         {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
          {T::standard, T::endless, T::back}},
         {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
@@ -123,10 +123,10 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
         {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
         {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
-         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown}},
+         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"pause, retire not allowed",
          [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
-         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown}},
+         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
          {T::swipe, T::touch, "OK", T::gamepad_standard}},
         {"information",
@@ -198,14 +198,17 @@ TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
         {engine::Key::Down, TextResource::home_icon_info},       // the nearest of the row below
         {engine::Key::Left, TextResource::home_icon_help},
         {engine::Key::Down, TextResource::home_gameplay},
-        {engine::Key::Down, TextResource::home_icon_exit},
+        {engine::Key::Down, TextResource::home_icon_sound},
+        {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Down, TextResource::home_icon_achievement},  // round to the top, the nearest
         {engine::Key::Left, TextResource::home_icon_score},
-        {engine::Key::Up, TextResource::home_icon_exit},  // and round the bottom
+        {engine::Key::Up, TextResource::home_icon_sound},  // and round the bottom
         {engine::Key::Up, TextResource::home_gameplay},
+        {engine::Key::Right, TextResource::home_icon_sound},
         {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Right, TextResource::home_icon_operation},  // reading order, round the end
         {engine::Key::Left, TextResource::home_icon_exit},
+        {engine::Key::Left, TextResource::home_icon_sound},
         {engine::Key::Left, TextResource::home_gameplay},
     };
     for (const auto& move : moves) {

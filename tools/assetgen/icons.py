@@ -139,6 +139,24 @@ def _globe(c):
     c.restore()
 
 
+def _speaker(c):
+    """A loudspeaker: the magnet and its cone, facing right."""
+    paint.rounded_polygon(c, [(44, 76), (66, 76), (98, 48), (98, 136), (66, 108), (44, 108)], 6)
+
+
+def _sound_waves(c):
+    for radius in (24, 44):
+        c.new_sub_path()
+        c.arc(104, 92, radius, -0.8, 0.8)
+
+
+def _muted_cross(c):
+    c.move_to(118, 74)
+    c.line_to(152, 110)
+    c.move_to(152, 74)
+    c.line_to(118, 110)
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -175,6 +193,11 @@ ICONS = [
         _glyph(ctx, hue, None, (_controls_arrows, 6)))),
     ((0, 384), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, None, (_arrow_head(1), 22))),
     ((192, 384), palette.rgb('#e07a22'), lambda ctx, hue: _glyph(ctx, hue, None, (_arrow_head(-1), 22))),
+    # Sound on, and muted (the same speaker on a quieter grey, its waves crossed out).
+    ((384, 384), palette.rgb('#e2557f'), lambda ctx, hue: (
+        _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_sound_waves, 11)))),
+    ((576, 384), palette.rgb('#8b8fa0'), lambda ctx, hue: (
+        _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_muted_cross, 12)))),
 ]
 CELLS = [cell for cell, _hue, _draw in ICONS]
 

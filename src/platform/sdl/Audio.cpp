@@ -97,6 +97,9 @@ void Audio::playMusic(const std::string& name, float fadeSeconds)
     if (!output_ || (playing.loop == name && playing.step >= 0.0f)) {
         return;
     }
+    if (musicPaused_) {
+        resumeMusic();  // a new loop ends a pause: leaving a paused game for home
+    }
     stopMusic(fadeSeconds);
     musicChannel_ = (musicChannel_ + 1) % static_cast<int>(music_.size());
     MusicChannel& rising = music_[musicChannel_];

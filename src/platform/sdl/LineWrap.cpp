@@ -7,8 +7,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr std::u32string_view noLineStart =
-    U"ー゛゜、。，．・：；？！）］｝」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ.,!?)]}:;";
-constexpr std::u32string_view noLineEnd = U"（［｛「『【〈《([{";
+    U"ー゛゜、。，．・：；？！）］｝」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ.,!?)]}:;”’";
+constexpr std::u32string_view noLineEnd = U"（［｛「『【〈《([{“‘";
 
 // Letters and digits of Latin words and numbers, which are never split.
 bool inWord(char32_t code)

@@ -1,0 +1,66 @@
+#include "ui/SoundToggle.h"
+
+#include "platform/Audio.h"
+#include "platform/CustomEventListener.h"
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
+#include "records/SoundSetting.h"
+#include "ui/DialogButton.h"
+#include "ui/TextResource.h"
+
+SoundToggle* SoundToggle::create(const bool withCaption)
+{
+    return engine::create<SoundToggle>(withCaption);
+}
+
+bool SoundToggle::init(const bool withCaption)
+{
+    if (!Node::init()) {
+        return false;
+    }
+    on_ = DialogButton::createButton(DialogButton::ICON_SOUND_ON, DialogButton::ENABLED);
+    off_ = DialogButton::createButton(DialogButton::ICON_SOUND_OFF, DialogButton::ENABLED);
+    if (on_ == nullptr || off_ == nullptr) {
+        return false;
+    }
+    setName("sound_toggle");
+    for (DialogButton* button : {on_, off_}) {
+        if (withCaption) {
+            button->setTitleText(TextResource::home_icon_sound);
+        }
+        button->setCallback([](engine::Node*) { toggleMute(); });
+        addChild(button);
+    }
+    addListener(engine::CustomEventListener::create(changedEvent, [this](void*) { show(); }));
+    show();
+    return true;
+}
+
+void SoundToggle::show()
+{
+    on_->setVisible(!SoundSetting::muted);
+    off_->setVisible(SoundSetting::muted);
+}
+
+bool SoundToggle::showsMuted() const
+{
+    return off_->isVisible();
+}
+
+void SoundToggle::applySetting()
+{
+    engine::Audio& audio = engine::Audio::getInstance();
+    audio.setEffectsVolume(static_cast<float>(SoundSetting::effectsVolume) / 100.0f);
+    audio.setMusicVolume(static_cast<float>(SoundSetting::musicVolume) / 100.0f);
+    audio.setMuted(SoundSetting::muted);
+}
+
+// A store that cannot keep the choice still mutes this run: the sound is the
+// player's business now, the store's failure is not.
+void SoundToggle::toggleMute()
+{
+    SoundSetting::muted = !SoundSetting::muted;
+    SoundSetting::Save();
+    engine::Audio::getInstance().setMuted(SoundSetting::muted);
+    engine::Director::instance().events().dispatch(changedEvent);
+}
