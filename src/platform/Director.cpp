@@ -43,12 +43,14 @@ void enter(Scene* scene)
     scene->onEnter();
 }
 
+// A scene that has gone takes the pictures only it drew with it.
 void leave(Scene* scene)
 {
     if (scene->isRunning()) {
         scene->onExit();
     }
     scene->release();
+    TextureCache::instance().removeUnused();
 }
 
 }  // namespace

@@ -38,6 +38,18 @@ void TextureCache::remove(const std::string& file)
     }
 }
 
+void TextureCache::removeUnused()
+{
+    std::erase_if(textures_, [](const auto& entry) {
+        Texture* const texture = entry.second;
+        if (texture->referenceCount() > 1) {
+            return false;
+        }
+        texture->release();
+        return true;
+    });
+}
+
 void TextureCache::clear()
 {
     for (auto& [file, texture] : textures_) {

@@ -7,8 +7,11 @@ namespace engine {
 
 class Texture;
 
-// Loaded images by file name ("block.webp"); each file is read once. The cache
-// retains what it holds until remove() or clear().
+// Loaded images by file name ("block.webp"); each file is read once while
+// something draws it. The cache retains what it holds until remove(), clear() or,
+// for a texture nothing else holds any more, removeUnused(): the director calls
+// that when a scene has gone, so the pictures of a screen left behind do not stay
+// in memory for good (they are read again if the screen comes back).
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -17,6 +20,9 @@ public:
     Texture* get(const std::string& file);
     Texture* find(const std::string& file) const;
     void remove(const std::string& file);
+    // Drops every texture that only the cache still holds: no node, sprite frame or
+    // label draws it.
+    void removeUnused();
     void clear();
 
 private:

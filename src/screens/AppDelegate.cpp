@@ -7,6 +7,7 @@
 #include "platform/AssetResolver.h"
 #include "platform/Audio.h"
 #include "platform/Director.h"
+#include "platform/KeyValueStore.h"
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
@@ -68,10 +69,10 @@ bool AppDelegate::imagesPresent() const
 
 bool AppDelegate::launch()
 {
+    registerGame();
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
-    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -97,8 +98,16 @@ bool AppDelegate::launch()
     return true;
 }
 
-void AppDelegate::registerScenes()
+void AppDelegate::registerGame()
 {
+    // The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
+    // same design without the rounded corners.
+    engine::AssetResolver::setGameFonts({
+        {Global::jpFont, false},
+        {Global::lgFont, false},
+        {Global::ttFont, true},
+    });
+    KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 

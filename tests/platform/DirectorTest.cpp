@@ -212,4 +212,34 @@ TEST_F(DirectorTest, TheOverlayTakesTouchesBeforeTheScene)
     top->removeFromParent();
 }
 
+// A scene that has gone takes the pictures only it drew with it; a picture the new
+// scene draws too stays loaded.
+TEST_F(DirectorTest, PicturesOfAGoneSceneAreReleasedUnlessTheNextSceneDrawsThem)
+{
+    Director& director = Director::instance();
+    TextureCache& textures = TextureCache::instance();
+    const auto sceneDrawing = [](std::initializer_list<const char*> files) {
+        Scene* next = Scene::create();
+        for (const char* file : files) {
+            next->addChild(Sprite::create(file));
+        }
+        return next;
+    };
+    director.replaceScene(sceneDrawing({"touch.webp", "dialog.webp"}));
+    runner.step(2);
+    ASSERT_NE(textures.find("touch.webp"), nullptr);
+    ASSERT_NE(textures.find("dialog.webp"), nullptr);
+
+    director.replaceSceneWithFade(sceneDrawing({"dialog.webp"}), 0.5f);
+    runner.step(20);
+    EXPECT_NE(textures.find("touch.webp"), nullptr) << "the old scene is still shown until the fade ends";
+    runner.step(12);
+    EXPECT_EQ(textures.find("touch.webp"), nullptr);
+    EXPECT_NE(textures.find("dialog.webp"), nullptr);
+
+    director.replaceScene(Scene::create());
+    runner.step(2);
+    EXPECT_EQ(textures.find("dialog.webp"), nullptr);
+}
+
 }  // namespace
