@@ -62,7 +62,10 @@ for program in "$game" "$build/quillamo-sim"; do
         { echo "FAIL: $program --version said: $(cat "$work/version.txt")"; failures=$((failures + 1)); }
     "$program" --help > "$work/help.txt" || { echo "FAIL: $program --help failed"; failures=$((failures + 1)); }
 done
-for option in --data-dir --scale --fullscreen --headless --frames --script --screenshot --seed --no-ads --help --version; do
+# Every option of the synopsis, whoever adds one, has its line.
+options=$("$game" --help | sed -n '/^usage:/,/^  --/p' | grep -o -- '\[--[a-z-]*' | tr -d '[')
+[[ $(wc -w <<< "$options") -ge 11 ]] || { echo "FAIL: the synopsis lists only: $options"; failures=$((failures + 1)); }
+for option in $options; do
     "$game" --help | grep -Eq "^  $option " || { echo "FAIL: quillamo --help has no line for $option"; failures=$((failures + 1)); }
 done
 for option in --games --ai --mode --difficulty --seed --data-dir; do
