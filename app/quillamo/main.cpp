@@ -58,6 +58,7 @@ int main(int argc, char** argv)
                      error.c_str());
         return 1;
     }
+    AppDelegate::registerGame();
     if (!arguments->dataDir.empty()) {
         KeyValueStore::setDirectory(arguments->dataDir);
     }

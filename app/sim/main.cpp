@@ -8,6 +8,7 @@
 #include "PlayCommand.h"
 #include "RecordsCommand.h"
 #include "platform/Device.h"
+#include "screens/AppDelegate.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
 {
     // Past a file-size limit a save fails and is reported; the run is not killed.
     std::signal(SIGXFSZ, SIG_IGN);
+    AppDelegate::registerGame();
     if (argc < 2) {
         return printUsage();
     }

@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     const std::string shots = argc > 2 ? argv[2] : "";
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("quillamo-player-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
+    AppDelegate::registerGame();
     KeyValueStore::setDirectory(data.string());
     SeedSource::fix(7);
     DebugSetting::isAutoPlay = true;

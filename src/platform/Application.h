@@ -13,7 +13,7 @@ class AppLifecycle;
 // process exit code (0 on a normal end).
 class Application {
 public:
-    // A resizable, high-DPI window "quillamo" (the name launch gives it) at the frame
+    // A resizable, high-DPI window named as launch names it, at the frame
     // interval with the real elapsed time; the design area is letterboxed in it.
     // Minimising calls enterBackground, restoring enterForeground. Closing the
     // window, SIGTERM, SIGINT, SIGHUP and the script's quit line call enterBackground

@@ -1,10 +1,10 @@
 #include "platform/AssetResolver.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -19,19 +19,6 @@ constexpr const char* monospaced = "Mplus1Code-Medium.otf";
 constexpr const char* monospacedPrefix = "Mplus1Code-";
 constexpr const char* proportionalPrefix = "Mplus1-";
 constexpr const char* cjkFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
-
-struct FontMapping {
-    const char* name;
-    const char* file;
-};
-
-// The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
-// same design without the rounded corners.
-constexpr std::array<FontMapping, 3> gameFonts{{
-    {"fonts/rounded-mplus-1c-medium.ttf", proportional},
-    {"fonts/mplus-1c-medium.ttf", proportional},
-    {"fonts/rounded-mplus-1m-medium.ttf", monospaced},
-}};
 
 bool isFile(const fs::path& path)
 {
@@ -58,6 +45,13 @@ bool looksMonospaced(std::string name)
 }
 
 }  // namespace
+
+std::vector<AssetResolver::GameFont> AssetResolver::gameFonts_;
+
+void AssetResolver::setGameFonts(std::vector<GameFont> fonts)
+{
+    gameFonts_ = std::move(fonts);
+}
 
 std::string AssetResolver::asset(const std::string& name)
 {
@@ -90,12 +84,12 @@ std::string AssetResolver::font(const std::string& name, std::string& error)
         return bundled;
     }
     const auto mapping =
-        std::find_if(gameFonts.begin(), gameFonts.end(), [&](const FontMapping& m) { return name == m.name; });
-    if (mapping == gameFonts.end()) {
+        std::find_if(gameFonts_.begin(), gameFonts_.end(), [&](const GameFont& font) { return name == font.name; });
+    if (mapping == gameFonts_.end()) {
         error = "Unknown font \"" + name + "\": it is neither under assets/ nor one of the game's fonts";
         return {};
     }
-    const fs::path installed = fs::path(mplusDir) / mapping->file;
+    const fs::path installed = fs::path(mplusDir) / (mapping->monospaced ? monospaced : proportional);
     if (!isFile(installed)) {
         error = "Font \"" + name + "\" needs " + installed.string() +
                 ", which is missing: install the Debian package fonts-mplus";

@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const fileName = "quillamo.sqlite3";
 // The integer or the byte string of a key is the one value column, typed by SQLite.
 const char* const createTable = "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 const char* const selectValue = "SELECT value FROM kv WHERE key = ?1";
@@ -150,15 +149,22 @@ void KeyValueStore::setReadOnly(bool readOnly)
     store.readOnly = readOnly;
 }
 
-std::string KeyValueStore::defaultDirectory()
+void KeyValueStore::setName(const std::string& name)
+{
+    KeyValueStore& store = getInstance();
+    store.close();
+    store.name_ = name;
+}
+
+std::string KeyValueStore::defaultDirectory() const
 {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/quillamo";
+        return std::string(xdg) + "/" + name_;
     }
     const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/quillamo";
+    return std::string(home != nullptr ? home : ".") + "/.local/share/" + name_;
 }
 
 bool KeyValueStore::prepareDirectory(std::string& why) const
@@ -181,7 +187,7 @@ bool KeyValueStore::prepareDirectory(std::string& why) const
 
 std::string KeyValueStore::getFilePath() const
 {
-    return (directory.empty() ? defaultDirectory() : directory) + "/" + fileName;
+    return (directory.empty() ? defaultDirectory() : directory) + "/" + name_ + ".sqlite3";
 }
 
 bool KeyValueStore::fileExists() const
@@ -194,6 +200,11 @@ bool KeyValueStore::open()
 {
     if (db != nullptr) {
         return true;
+    }
+    if (name_.empty()) {
+        // A store without the game's name would write a file nobody looks for.
+        openError_ = "the data file has no name: the game hands it over at start-up";
+        return false;
     }
     const std::string path = getFilePath();
     if (readOnly && !fileExists()) {

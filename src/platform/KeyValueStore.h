@@ -13,8 +13,9 @@ struct sqlite3;
 // or not at all, with one synced commit instead of one per key.
 //
 // The connection opens lazily on first use. The file lives in the data directory:
-// setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/quillamo/, else
-// ~/.local/share/quillamo/; the directory is created when the file is first opened
+// setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/<name>/, else
+// ~/.local/share/<name>/, and is called <name>.sqlite3, the name being the one the
+// game hands over at start-up (setName); the directory is created when the file is first opened
 // for writing. A file SQLite cannot read is set aside and a fresh one started
 // (setAsideFile). Main thread only.
 class KeyValueStore {
@@ -51,6 +52,9 @@ public:
 
     // Moves the store to another directory; an open connection closes first.
     static void setDirectory(const std::string& dir);
+    // The game's name, which names its folder under the data home and its file. The
+    // store opens nothing until it has one.
+    static void setName(const std::string& name);
     // A read-only store never creates, changes or deletes anything; a missing file
     // reads as an empty store. Closes an open connection.
     static void setReadOnly(bool readOnly);
@@ -124,10 +128,11 @@ private:
     void beginBatch();
     bool endBatch(bool abandon);
 
-    static std::string defaultDirectory();
+    std::string defaultDirectory() const;
 
     sqlite3* db = nullptr;
     std::string directory;
+    std::string name_;
     bool readOnly = false;
     int batchDepth = 0;
     bool batchFailed = false;

@@ -5,7 +5,9 @@
 
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
+#include "platform/Audio.h"
 #include "platform/Director.h"
+#include "platform/KeyValueStore.h"
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
@@ -17,6 +19,7 @@
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
 #include "ui/SceneFactory.h"
+#include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
@@ -66,10 +69,10 @@ bool AppDelegate::imagesPresent() const
 
 bool AppDelegate::launch()
 {
+    registerGame();
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
-    registerScenes();
     engine::Director& director = engine::Director::instance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
@@ -83,6 +86,7 @@ bool AppDelegate::launch()
     director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
     SoundToggle::applySetting();
+    engine::Audio::getInstance().preload(SoundResource::all());
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();
@@ -94,8 +98,16 @@ bool AppDelegate::launch()
     return true;
 }
 
-void AppDelegate::registerScenes()
+void AppDelegate::registerGame()
 {
+    // The game's rounded M+ faces are not packaged by Debian; its M+ 1 faces are the
+    // same design without the rounded corners.
+    engine::AssetResolver::setGameFonts({
+        {Global::jpFont, false},
+        {Global::lgFont, false},
+        {Global::ttFont, true},
+    });
+    KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 

@@ -18,9 +18,10 @@ public:
     void enterBackground() override;
     void enterForeground() override;
 
-    // Fills the scene factories of the lower layers (the way home); launch() calls
-    // it, and so does every program that runs those layers without launching.
-    static void registerScenes();
+    // Hands the engine and the lower layers what they must know of the game: its
+    // font table, the name of its data, the way home. launch() calls it, and so does
+    // every program that runs the game's layers without launching.
+    static void registerGame();
 
 private:
     bool fontsInstalled() const;

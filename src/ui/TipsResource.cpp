@@ -17,12 +17,14 @@ const std::array<TipsResource::BilingualTip, TipsResource::count> tips = {{
       "Once you know the game, try the faster “Touch” controls."}},
     {{"スコア画面", "Score Screen"},
      {"ゲームモードごとのハイスコアランキングや、これまでのプレイの累計データを確認できる。",
-      "See the high scores of each mode and the totals of all your games so far."}},
+      "See each mode's high scores\n"
+      "and the totals of all your games."}},
     {{"アチーブメント", "Achievements"},
      {"さまざまなアチーブメントが用意されている。プレイする目標にしよう。\n"
       "腕に自身のある人は、ぜひコンプリートを目指してほしい。",
-      "Plenty of achievements are waiting: make them your goals.\n"
-      "Confident in your skills? Go for every one of them!"}},
+      "Lots of achievements await you:\n"
+      "make them your goals.\n"
+      "Skilled? Go for all of them!"}},
     {{"中断", "Suspend"},
      {"ゲームを途中で終了しても、状態は保存されている。\n"
       "次にゲームをプレイするときは、中断した状態から再開できる。",
@@ -31,42 +33,46 @@ const std::array<TipsResource::BilingualTip, TipsResource::count> tips = {{
     {{"プレイヤーレベル", "Player Level"},
      {"ゲームをプレイするごとに経験値を獲得できる。\n"
       "経験値が一定以上になるとプレイヤーレベルが上がる。",
-      "Every game you play earns experience.\n"
-      "Gain enough of it and your player level goes up."}},
+      "Every game earns experience.\n"
+      "Earn enough to level up."}},
     {{"経験値", "Experience"},
      {"経験値はスコアとランクにより決まる。\n"
       "ランクが高いほど、獲得できる経験値も多くなる。",
-      "Experience comes from your score and your rank.\n"
-      "The higher the rank, the more experience you earn."}},
+      "Score and rank set the experience.\n"
+      "A higher rank earns you more."}},
     {{"ランク", "Rank"},
      {"ゲーム終了時に表示されるランクはゲームの『上手さ』を表している。\n"
       "少ない手数で多くのブロックを処理したり、スコアを獲得すると上がる。",
-      "The rank shown at the end of a game tells how well you played.\n"
-      "Handle many blocks in few moves and score high to raise it."}},
+      "Your end-of-game rank shows how\n"
+      "well you played: handle many\n"
+      "blocks in few moves, score high."}},
     {{"あせらずに", "Take Your Time"},
      {"ブロックを操作しなければゲームは進まない。\n"
       "じっくり考えてから操作しよう。",
-      "Nothing happens until you move a block.\n"
-      "Think it through, then make your move."}},
+      "The game only moves when you do.\n"
+      "Think first, then make your move."}},
     {{"ボーナス", "Bonus"},
      {"ブロックを連続で消すことで獲得できるスコアが倍増する。\n"
       "５連続以上で消しているときに限り、追加のボーナスが発生する。",
-      "Erase blocks shot after shot and your points multiply.\n"
-      "From a chain of 5 on, an extra bonus comes on top."}},
+      "Erasing shot after shot multiplies\n"
+      "your points. A chain of 5 or more\n"
+      "earns an extra bonus."}},
     {{"大量消し", "Mass Erase"},
      {"一度に多くのブロックを同時に消すと\u3000『大量消し』ボーナスが獲得できる。\n"
       "数字の小さいブロックが並んでいるときが狙い目だ。",
-      "Erase many blocks at once for a “Mass Erase” bonus.\n"
-      "Rows of small numbers are your best chance."}},
+      "Erase many blocks at once for a\n"
+      "“Mass Erase” bonus.\n"
+      "Look for rows of small numbers."}},
     {{"大量落下", "Mass Drop"},
      {"一度に多くのブロックを同時に落とすと『大量落下』ボーナスが獲得できる。\n"
       "ブロックの消し方を工夫して、なるべく多くのブロックを落下させよう。",
-      "Drop many blocks at once for a “Mass Drop” bonus.\n"
-      "Erase cleverly and send as many blocks falling as you can."}},
+      "Drop many blocks at once for a\n"
+      "“Mass Drop” bonus: plan your\n"
+      "erasing to bring lots down."}},
     {{"全消し", "All Clear"},
      {"すべてのブロックを消せば『全消し』となりボーナスが獲得できる。\n"
       "チャンスを見逃さずに、積極的に狙っていこう。",
-      "Erase every block for an “All Clear” bonus.\n"
+      "Clear the whole board for a bonus!\n"
       "Watch for the chance and go for it!"}},
     {{"１２３", "1, 2, 3"},
      {"数字の小さいブロックは消せる組み合わせが多い。無駄にしないように注意しよう。"
@@ -86,8 +92,9 @@ const std::array<TipsResource::BilingualTip, TipsResource::count> tips = {{
     {{"迫り出し猶予", "Next Line"},
      {"ゲームが進むほど、迫り出すまでに発射できる回数は少なくなる。\n"
       "猶予は矢印のアイコンの数字で分かる。",
-      "The further you get, the fewer shots you have before a new line pushes in.\n"
-      "The number on the arrow icon shows how many are left."}},
+      "The further you get, the fewer\n"
+      "shots before a new line pushes in.\n"
+      "The arrow icon shows how many."}},
 }};
 
 std::array<int, TipsResource::count> order;

@@ -40,7 +40,9 @@ done
 desktop-file-validate "$usr/share/applications/$app.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml"
 
-# From another working directory, with nothing but the installed tree's own path.
+# From another working directory, with nothing but the installed tree's own path;
+# without ads, as the screens' scripts run, since an interstitial on the home
+# screen would swallow the taps that start the game.
 cat > "$out/game.script" <<SCRIPT
 20 screenshot title.png
 40 tap 540 672
@@ -53,7 +55,7 @@ cat > "$out/game.script" <<SCRIPT
 SCRIPT
 play() {  # play DIR PROGRAM: the scripted run of PROGRAM with its screenshots in DIR
   mkdir -p "$1"
-  (cd "$1" && "$2" --headless --lang ja --seed 7 --data-dir data --script "$out/game.script" > host.log 2>&1) ||
+  (cd "$1" && "$2" --headless --no-ads --lang ja --seed 7 --data-dir data --script "$out/game.script" > host.log 2>&1) ||
     { cat "$1/host.log"; fail "$2 failed"; }
 }
 play "$out/elsewhere/installed" "$usr/bin/quillamo"
@@ -63,7 +65,10 @@ for shot in title game; do
   cmp -s "$out/elsewhere/installed/$shot.png" "$out/elsewhere/built/$shot.png" ||
     fail "the installed game's $shot screen differs from the built one's"
 done
-cmp -s "$out/elsewhere/installed/title.png" "$out/elsewhere/installed/game.png" && fail "the game never started"
+# The middle of the field is the board's dark slate only once a game is on: the
+# title, the home screen and an interstitial are not.
+read -r r g b _ < <(python3 "$here/png_pixel.py" "$out/elsewhere/installed/game.png" 540 1200)
+[ "$r" -lt 120 ] && [ "$g" -lt 120 ] && [ "$b" -lt 140 ] || fail "the game never started ($r $g $b mid-field)"
 # The installed data comes first: a title picture changed there shows, although
 # the source tree still has the original.
 cp "$usr/share/quillamo/block.webp" "$usr/share/quillamo/title.webp"

@@ -8,6 +8,7 @@
 #include "platform/KeyValueStore.h"
 #include "records/Bytes.h"
 #include "records/SaveData.h"
+#include "rules/Global.h"
 
 // The store loads are fuzzed through the real store: each input is saved as a
 // record body under the store's key (so its checksum is right and the body parser
@@ -31,6 +32,7 @@ inline const std::string& storeDirectory()
         if (mkdtemp(pattern.data()) == nullptr) {
             abort();
         }
+        KeyValueStore::setName(Global::dataName);
         KeyValueStore::setDirectory(pattern);
         return ScratchDirectory{pattern};
     }();

@@ -248,6 +248,8 @@ TEST_P(LabelFit, HomeAndItsDialogs)
              return MessageDialog::createDialog(nullptr, TextResource::shutdownQuestion, nullptr, true, home,
                                                 MessageDialog::TYPE_YES_NO);
          }},
+        {"records set aside",
+         [&] { return MessageDialog::createDialog(TextResource::store_setAside, nullptr, true, home, MessageDialog::TYPE_OK); }},
         {"level-up notice",
          [&] {
              return MessageDialog::createDialog(std::string(TextResource::levelup) + "\n12        13", nullptr, true,
@@ -262,6 +264,12 @@ TEST_P(LabelFit, HomeAndItsDialogs)
         dialog->removeFromParent();
         step();
     }
+}
+
+TEST_P(LabelFit, HomeThatCannotSaveRecords)
+{
+    makeStoreUnwritable();
+    measure(*enter(HomeScene::create()), "home with the unwritable store's notice");
 }
 
 TEST_P(LabelFit, GameSelection)

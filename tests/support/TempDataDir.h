@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "rules/Global.h"
 
 // Each test gets a fresh, empty data directory for the key-value store, removed
 // afterwards, so tests never see each other's records or the player's own.
@@ -19,6 +20,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         KeyValueStore::setReadOnly(false);
+        KeyValueStore::setName(Global::dataName);
         KeyValueStore::setDirectory(dir);
     }
 

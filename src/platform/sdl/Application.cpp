@@ -118,7 +118,9 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     audio.openDevice();
     const bool launched = app.launch();
     if (launched && !director.hasView()) {
-        director.createView("quillamo", app.viewSettings());
+        // The game names its window when it creates it at launch; one that did not
+        // still gets a window, untitled.
+        director.createView("", app.viewSettings());
     }
     if (!launched || window == nullptr) {
         director.reset();
