@@ -260,6 +260,13 @@ bool FocusNavigator::keyDown(Key key)
         (*shortcut)->setSelected(true);
         return true;
     }
+    // With a single button the arrows have nowhere to go: they show the focus and
+    // pass on, so a list on the screen scrolls with them.
+    if (items.size() == 1 && key != Key::Enter && key != Key::Space) {
+        shown_ = true;
+        taken_.pop_back();
+        return false;
+    }
     if (!shown_) {
         shown_ = true;
         return true;

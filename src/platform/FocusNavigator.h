@@ -28,6 +28,8 @@ class Scene;
 //   press the focused button: it shows pressed while the key is down and acts on
 //   release, as a touch that ends on it. A button with a shortcut key (the page
 //   arrows take ← →) is pressed by that key instead. Esc is left to the screens.
+//   With a single button the arrows only show the focus and pass on (the
+//   achievements list scrolls with ↑ ↓).
 // - Seen: the focus is drawn (a soft glowing outline) from the first key on and
 //   hidden as soon as a pointer is used; the first key only shows where it is.
 //   Each modal layer remembers its focused button, so closing a dialog brings the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Canvas.h"
+#include "platform/KeyListener.h"
 #include "platform/TouchListener.h"
 #include "platform/WheelListener.h"
 
@@ -85,6 +86,22 @@ void ScrollView::listen()
         return true;
     };
     addListener(wheel);
+
+    // ↑ and ↓ (a pad's too) scroll for as long as they are held; the keyboard
+    // focus lets them through where they have no button to go to.
+    KeyListener* keys = KeyListener::create();
+    keys->onPressed = [this](Key key) {
+        if (key == Key::Up || key == Key::Down) {
+            keyDirection_ = key == Key::Down ? 1 : -1;
+            speed_ = 0.0f;
+        }
+    };
+    keys->onReleased = [this](Key key) {
+        if ((key == Key::Down && keyDirection_ > 0) || (key == Key::Up && keyDirection_ < 0)) {
+            keyDirection_ = 0;
+        }
+    };
+    addListener(keys);
 }
 
 void ScrollView::update(float seconds)
@@ -95,6 +112,8 @@ void ScrollView::update(float seconds)
     if (dragging_) {
         speed_ = latestWeight * (dragged_ / seconds) + (1.0f - latestWeight) * speed_;
         dragged_ = 0.0f;
+    } else if (keyDirection_ != 0) {
+        setScrollOffset(offset_ + static_cast<float>(keyDirection_) * KeySpeed * seconds);
     } else if (speed_ != 0.0f) {
         glide(seconds);
     }

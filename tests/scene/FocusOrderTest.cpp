@@ -10,14 +10,14 @@
 #include "ScreenFixture.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
 #include "platform/KeyListener.h"
+#include "platform/KeyValueStore.h"
 #include "platform/MenuItem.h"
+#include "platform/ScrollView.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
-#include "platform/GamepadKeys.h"
-#include "platform/KeyValueStore.h"
 #include "records/GamepadSetting.h"
-#include "screens/AchievementScene.h"
 #include "records/PlayData.h"
 #include "records/SuspendData.h"
 #include "screens/AchievementScene.h"
@@ -358,6 +358,28 @@ TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
     GamepadSetting::Load();
     EXPECT_TRUE(GamepadSetting::swapped);
     GamepadSetting::swapped = false;
+}
+
+TEST_F(FocusOrder, TheAchievementsListScrollsWithUpAndDownWhileTheyAreHeld)
+{
+    AchievementScene* achievements = start(AchievementScene::create());
+    auto* list = nodesearch::findFirst<engine::ScrollView>(*achievements);
+    ASSERT_NE(list, nullptr);
+    runner().keyDown(engine::Key::Down);
+    EXPECT_TRUE(focus().isShown()) << "the key shows the focus on 戻る and passes on";
+    step(30);
+    runner().keyUp(engine::Key::Down);
+    EXPECT_NEAR(list->scrollOffset(), engine::ScrollView::KeySpeed / 2.0f, 20.0f);
+    const float held = list->scrollOffset();
+    step(10);
+    EXPECT_EQ(list->scrollOffset(), held) << "it stops with the key";
+    runner().keyDown(engine::Key::Up);
+    step(60);
+    runner().keyUp(engine::Key::Up);
+    EXPECT_EQ(list->scrollOffset(), 0.0f);
+    press(engine::Key::Enter);
+    step(40);
+    EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr) << "Enter presses 戻る";
 }
 
 }  // namespace

@@ -335,8 +335,9 @@ def operation(ctx):
 
     _scheme_card(ctx, 40, tr('スワイプ', 'Swipe'), palette.rgb('#2f6fb8'), swipe)
     _scheme_card(ctx, 500, tr('タッチ', 'Touch'), palette.rgb('#3d9a4f'), touch)
-    say(ctx, tr('ホームの「操作設定」で', 'Switch any time with'), W / 2, 920, 42)
-    say(ctx, tr('いつでも切り替えられる', '“Controls” on the home screen'), W / 2, 985, 42)
+    say(ctx, tr('キーボードやゲームパッドでも遊べる', 'Keyboards and gamepads work too'), W / 2, 920, 42,
+        palette.ORANGE)
+    say(ctx, tr('切り替えはホームの「操作設定」で', 'Switch with “Controls” on the home screen'), W / 2, 985, 42)
 
 
 def _gesture_row(ctx, y, dx, dy, caption, hue, result, hold=False):
