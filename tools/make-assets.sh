@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian's own interpreter, the one python3-cairo installs into (a python3 of
 # another installation earlier on PATH would not have it).
 python=/usr/bin/python3
-for tool in "$python" cwebp dwebp oggenc; do
+for tool in "$python" cwebp dwebp; do
   if ! command -v "$tool" >/dev/null; then
     echo "make-assets: $tool is missing; run: bash scripts/install-deps.sh assets" >&2
     exit 1

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +39,11 @@ public:
     // not be written.
     bool close();
     bool isOpen() const;
+
+    // Loads sounds ahead of their first use, so that no frame of play waits for a
+    // file (a music loop takes several milliseconds): at once on a device, with the
+    // first frame when recording.
+    void preload(const std::vector<std::string>& names);
 
     void playEffect(const std::string& name);
     // The loop keeps playing when it is already the one asked for.

@@ -5,6 +5,7 @@
 
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
+#include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/KeyValueStore.h"
 #include "platform/EventDispatcher.h"
@@ -18,6 +19,7 @@
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
 #include "ui/SceneFactory.h"
+#include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
 
 engine::ViewSettings AppDelegate::viewSettings() const
@@ -84,6 +86,7 @@ bool AppDelegate::launch()
     director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
     SoundToggle::applySetting();
+    engine::Audio::getInstance().preload(SoundResource::all());
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
     if (ads_ == Ads::OnFrameClock) {
         AdvertiseManager::getInstance()->useFrameClock();

@@ -22,9 +22,22 @@ const char* const SoundResource::dialogClose = "sounds/dialog_close.wav";
 const char* const SoundResource::expTick = "sounds/exp_tick.wav";
 const char* const SoundResource::rankUp = "sounds/rank_up.wav";
 const char* const SoundResource::achievement = "sounds/achievement.wav";
-const char* const SoundResource::menuMusic = "sounds/music_menu.ogg";
-const char* const SoundResource::playMusic = "sounds/music_play.ogg";
-const char* const SoundResource::briskPlayMusic = "sounds/music_play_brisk.ogg";
+const char* const SoundResource::menuMusic = "sounds/music_menu.wav";
+const char* const SoundResource::playMusic = "sounds/music_play.wav";
+const char* const SoundResource::briskPlayMusic = "sounds/music_play_brisk.wav";
+
+std::vector<std::string> SoundResource::all()
+{
+    std::vector<std::string> names = {
+        catchBlock, shoot, land, drop, powerReady, power, newLine, warning, levelUp, goalLine, ready, go,
+        clear, over, button, dialogOpen, dialogClose, expTick, rankUp, achievement,
+        menuMusic, playMusic, briskPlayMusic,
+    };
+    for (int step = 1; step <= eraseSteps; ++step) {
+        names.push_back(erase(step));
+    }
+    return names;
+}
 
 const char* SoundResource::erase(int chain)
 {

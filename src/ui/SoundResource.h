@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Every sound the game plays, by its file under assets/, in one table, as the
 // captions are in TextResource. tools/soundgen makes each of them.
 class SoundResource {
@@ -9,6 +12,8 @@ public:
     static const char* const land;
     // The erase climbs the scale with the chain: step 1 for no chain, up to eraseSteps.
     static const char* erase(int chain);
+    // Every sound above, the music loops included.
+    static std::vector<std::string> all();
     static constexpr int eraseSteps = 8;
     static const char* const drop;
     static const char* const powerReady;

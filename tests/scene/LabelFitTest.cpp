@@ -266,6 +266,12 @@ TEST_P(LabelFit, HomeAndItsDialogs)
     }
 }
 
+TEST_P(LabelFit, HomeThatCannotSaveRecords)
+{
+    makeStoreUnwritable();
+    measure(*enter(HomeScene::create()), "home with the unwritable store's notice");
+}
+
 TEST_P(LabelFit, GameSelection)
 {
     GameSelectScene* select = enter(GameSelectScene::create());

@@ -19,7 +19,7 @@ def main(argv):
         sounds.append((name, signal))
     for name, signal in music.all_music():
         signal = levels.music(signal)
-        output.write_ogg(signal, os.path.join(sound_dir, name))
+        output.write_wav(signal, os.path.join(sound_dir, name))
         sounds.append((name, signal))
     for name, signal in sounds:
         print(levels.report(name, signal))

@@ -88,4 +88,4 @@ def play_brisk():
 
 
 def all_music():
-    return [('music_menu.ogg', menu()), ('music_play.ogg', play_calm()), ('music_play_brisk.ogg', play_brisk())]
+    return [('music_menu.wav', menu()), ('music_play.wav', play_calm()), ('music_play_brisk.wav', play_brisk())]

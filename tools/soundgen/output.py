@@ -1,16 +1,11 @@
-"""Writes the sounds: effects as 16-bit mono WAV at the game's rate, music as Ogg
-Vorbis (a fixed stream serial number, so two runs give the same bytes)."""
-import os
-import subprocess
-import tempfile
+"""Writes the sounds as 16-bit mono WAV at the game's rate, the music loops too:
+a compressed loop would have to be decoded when it starts, some 30 ms of a frame
+(measured with SDL_mixer's Ogg Vorbis decoder), while a WAV loads in one or two."""
 import wave
 
 import numpy as np
 
 from .synth import RATE
-
-OGG_QUALITY = '5'
-OGG_SERIAL = '1361'
 
 
 def pcm(signal):
@@ -23,10 +18,3 @@ def write_wav(signal, path):
         out.setsampwidth(2)
         out.setframerate(RATE)
         out.writeframes(pcm(signal).tobytes())
-
-
-def write_ogg(signal, path):
-    with tempfile.TemporaryDirectory() as folder:
-        source = os.path.join(folder, 'loop.wav')
-        write_wav(signal, source)
-        subprocess.run(['oggenc', '-Q', '-q', OGG_QUALITY, '-s', OGG_SERIAL, '-o', path, source], check=True)

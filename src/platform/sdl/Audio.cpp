@@ -77,6 +77,15 @@ void Audio::request(std::function<void()> request)
     }
 }
 
+void Audio::preload(const std::vector<std::string>& names)
+{
+    if (output_) {
+        for (const std::string& name : names) {
+            output_->preload(name);
+        }
+    }
+}
+
 void Audio::playEffect(const std::string& name)
 {
     if (!output_) {

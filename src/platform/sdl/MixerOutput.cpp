@@ -101,6 +101,15 @@ Mix_Chunk* MixerOutput::sound(const std::string& name)
     return chunk;
 }
 
+void MixerOutput::preload(const std::string& name)
+{
+    if (recordingPath_.empty()) {
+        sound(name);
+    } else {
+        request([this, name] { sound(name); });
+    }
+}
+
 void MixerOutput::request(Request request)
 {
     requests_.push_back(std::move(request));

@@ -35,6 +35,9 @@ public:
     // the mixer's thread holds while a recording waits for the next frame.
     Mix_Chunk* sound(const std::string& name);
 
+    // The sound loaded now on a device; as the first request when recording.
+    void preload(const std::string& name);
+
     // Runs at the end of the frame, in the order asked.
     void request(Request request);
     void frameDone();

@@ -11,11 +11,42 @@ std::size_t bytesOf(const SDL_Surface* pixels)
     return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
 }
 
-// The one budget of every cache.
+SDL_Surface* stretch(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
+{
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
+        SDL_FreeSurface(pixels);
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool matches(const SDL_Surface* pixels, const SDL_Rect& stretched, const SDL_Rect& source, int width, int height)
+{
+    return pixels->w == width && pixels->h == height && SDL_RectEquals(&stretched, &source);
+}
+
+// The one budget of every cache, and the one oversized stretch with its cache.
 struct Budget {
     std::vector<StretchCache*> caches;
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
+    const StretchCache* oversizedOf = nullptr;
+    SDL_Rect oversizedSource{};
+    SDL_Surface* oversized = nullptr;
+
+    // What counts against the budget: all but the oversized stretch.
+    std::size_t kept() const { return bytes - (oversized != nullptr ? bytesOf(oversized) : 0); }
+
+    void dropOversized()
+    {
+        if (oversized != nullptr) {
+            bytes -= bytesOf(oversized);
+            SDL_FreeSurface(oversized);
+        }
+        oversized = nullptr;
+        oversizedOf = nullptr;
+    }
 };
 
 Budget& budget()
@@ -36,28 +67,49 @@ StretchCache::~StretchCache()
     while (!stretches_.empty()) {
         drop(stretches_.size() - 1);
     }
-    std::vector<StretchCache*>& caches = budget().caches;
-    caches.erase(std::find(caches.begin(), caches.end(), this));
+    Budget& shared = budget();
+    if (shared.oversizedOf == this) {
+        shared.dropOversized();
+    }
+    shared.caches.erase(std::find(shared.caches.begin(), shared.caches.end(), this));
 }
 
 SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
 {
     const std::uint64_t use = ++budget().uses;
-    const auto found = std::find_if(stretches_.begin(), stretches_.end(), [&](const Stretch& s) {
-        return s.pixels->w == width && s.pixels->h == height && SDL_RectEquals(&s.source, &source);
-    });
+    const auto found = std::find_if(stretches_.begin(), stretches_.end(),
+                                    [&](const Stretch& s) { return matches(s.pixels, s.source, source, width, height); });
     if (found != stretches_.end()) {
         found->lastUse = use;
         return found->pixels;
     }
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
-        SDL_FreeSurface(pixels);
+    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u > OversizedBytes) {
+        return oversized(picture, source, width, height);
+    }
+    SDL_Surface* pixels = stretch(picture, source, width, height);
+    if (pixels == nullptr) {
         return nullptr;
     }
     stretches_.push_back({source, pixels, use});
     budget().bytes += bytesOf(pixels);
     trim(pixels);
+    return pixels;
+}
+
+SDL_Surface* StretchCache::oversized(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
+{
+    Budget& shared = budget();
+    if (shared.oversizedOf == this && matches(shared.oversized, shared.oversizedSource, source, width, height)) {
+        return shared.oversized;
+    }
+    shared.dropOversized();
+    SDL_Surface* pixels = stretch(picture, source, width, height);
+    if (pixels != nullptr) {
+        shared.oversized = pixels;
+        shared.oversizedOf = this;
+        shared.oversizedSource = source;
+        shared.bytes += bytesOf(pixels);
+    }
     return pixels;
 }
 
@@ -69,7 +121,7 @@ std::size_t StretchCache::bytesHeld()
 void StretchCache::trim(const SDL_Surface* newest)
 {
     Budget& shared = budget();
-    while (shared.bytes > BudgetBytes) {
+    while (shared.kept() > BudgetBytes) {
         StretchCache* oldestCache = nullptr;
         std::size_t oldestIndex = 0;
         for (StretchCache* cache : shared.caches) {

@@ -16,12 +16,15 @@ namespace engine::sdl {
 // The stretches of every picture share one memory budget: when a new one would
 // pass it, the least recently used stretch of any picture goes first. A picture on
 // its own could otherwise keep a screenful of sizes alive long after it was drawn.
+// A stretch of more than a quarter of the budget (a picture zooming over the whole
+// screen, a new size every frame) is not kept beside the others: only the last such
+// stretch of any picture is, and it goes before the next one is made.
 // Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
-    // Every picture's stretches together; one stretch larger than this is still
-    // made and kept, alone, as the last one.
+    // Every picture's stretches together, but the one oversized stretch.
     static constexpr std::size_t BudgetBytes = 24u << 20;
+    static constexpr std::size_t OversizedBytes = BudgetBytes / 4;
 
     StretchCache();
     ~StretchCache();
@@ -31,7 +34,7 @@ public:
     // `source` of `picture` stretched to `width` × `height`; null when it cannot be made.
     SDL_Surface* get(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
-    // What the stretches of every picture hold now.
+    // What the stretches of every picture hold now, the oversized one included.
     static std::size_t bytesHeld();
 
 private:
@@ -45,6 +48,7 @@ private:
     // never `newest`.
     static void trim(const SDL_Surface* newest);
     void drop(std::size_t index);
+    SDL_Surface* oversized(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
     std::vector<Stretch> stretches_;
 };
