@@ -245,8 +245,9 @@ bool FocusNavigator::keyDown(Key key)
     forgetOtherScenes();
     const Rows rows = rowsOf(activeScope());
     const std::vector<MenuItem*> items = flatten(rows);
+    // Keys without a code of ours (Shift, F5) are nobody's shortcut.
     const auto shortcut = std::find_if(items.begin(), items.end(), [key](const MenuItem* item) {
-        return item->shortcut() == key;
+        return key != Key::Unknown && item->shortcut() == key;
     });
     if (items.empty() || (shortcut == items.end() && !isNavigationKey(key))) {
         return false;

@@ -183,7 +183,8 @@ TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
 TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
 {
     HomeScene* home = start(HomeScene::create());
-    countPresses(home, {TextResource::home_gameplay, TextResource::home_icon_help, TextResource::home_icon_info});
+    countPresses(home, {TextResource::home_icon_operation, TextResource::home_gameplay, TextResource::home_icon_help,
+                        TextResource::home_icon_info});
     EXPECT_FALSE(focus().isShown());
 
     press(engine::Key::Down);
@@ -224,6 +225,10 @@ TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
     EXPECT_EQ(presses, 1);
     press(engine::Key::Space);
     EXPECT_EQ(presses, 2);
+    for (const engine::Key other : {engine::Key::Unknown, engine::Key::A, engine::Key::Tab}) {
+        press(other);
+    }
+    EXPECT_EQ(presses, 2) << "other keys press nothing";
 }
 
 TEST_F(FocusOrder, APointerHidesTheFocusAndTheNextKeyOnlyShowsItAgain)
