@@ -13,6 +13,7 @@
 #include "condition/GlobalControlData.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
+#include "platform/QuitSignals.h"
 #include "rules/SeedSource.h"
 
 namespace {
@@ -126,13 +127,18 @@ void writeSummary(const std::vector<Outcome>& games, double seconds)
     json.endObject();
 }
 
-// Every game, each printed as it ends; the seconds they took in all.
+// Every game, each printed as it ends; the seconds they took in all. A quit
+// signal ends the run after the frame it came in, the game it stopped unprinted.
 double playGames(int count, std::vector<Outcome>& games)
 {
     const Clock::time_point start = Clock::now();
     engine::HeadlessRunner runner;
     for (int number = 1; number <= count; ++number) {
-        games.push_back(SimulatedGame::play(runner));
+        Outcome game = SimulatedGame::play(runner);
+        if (engine::QuitSignals::raised()) {
+            break;
+        }
+        games.push_back(game);
         writeGame(number, games.back());
         std::cout.flush();
     }
@@ -181,10 +187,17 @@ int PlayCommand::run(const std::vector<std::string>& args)
     DebugSetting::autoPlayMode = options->ai;
     GlobalControlData::gameCondition = conditionOf(*options);
 
+    engine::QuitSignals::install();
     std::vector<Outcome> games;
     const double seconds = playGames(options->games, games);
     // The scratch directory goes only after the store has let go of its file.
     KeyValueStore::getInstance().close();
+    // Stopped from outside (a killed soak shard, Ctrl+C): nothing is left behind,
+    // and the process ends by the signal that stopped it.
+    if (engine::QuitSignals::raised()) {
+        scratch.reset();
+        engine::QuitSignals::endByIt();
+    }
     writeSummary(games, seconds);
     // Finished games played into a store that kept nothing are not a success.
     const auto unstored =

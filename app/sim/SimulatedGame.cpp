@@ -6,6 +6,7 @@
 #include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/QuitSignals.h"
 #include "play/GameMainScene.h"
 
 namespace {
@@ -33,7 +34,7 @@ SimulatedGame::Outcome SimulatedGame::play(engine::HeadlessRunner& runner)
     Outcome outcome;
     GameMainScene* scene = enter();
     scene->retain();
-    while (!finished(*scene) && outcome.frames < frameCap) {
+    while (!finished(*scene) && outcome.frames < frameCap && !engine::QuitSignals::raised()) {
         const Clock::time_point start = Clock::now();
         runner.step();
         const std::chrono::duration<double> took = Clock::now() - start;

@@ -13,10 +13,12 @@ class HeadlessRunner;
 // its result screen. The game keeps its records itself, as any finished game does.
 class SimulatedGame {
 public:
-    // A safety net only: an endless game ends by overflow long before this (four
-    // hours of play; long ones take about one). A game stopped here says so and
+    // A safety net only, against a game that never ends: a day of play. The
+    // deepest autoplayer keeps an endless game going for 40 minutes in the median,
+    // and one in a few hundred for over four hours, so a smaller cap would stop
+    // real games; nothing has come near a day. A game stopped here says so and
     // records nothing.
-    static constexpr long frameCap = 4L * 60 * 60 * 60;
+    static constexpr long frameCap = 24L * 60 * 60 * 60;
 
     struct Outcome {
         PlayData record;
@@ -28,7 +30,7 @@ public:
     };
 
     // The game of GlobalControlData::gameCondition; the autoplayer's setting comes
-    // from DebugSetting.
+    // from DebugSetting. A quit signal stops it between two frames.
     static Outcome play(engine::HeadlessRunner& runner);
 
 private:

@@ -37,6 +37,9 @@
 // - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
 //   gradient) is blended straight into the frame by our own blitter; only turned
 //   shapes and dots go through SDL's triangles.
+// - Sound (Audio): effects and crossfading music loops through SDL2_mixer, by asset
+//   name; what a frame asks for starts when the host ends the frame (frameDone).
+//   Silent without a device; a headless run records the mix only when asked.
 // - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
 //   keyboard, 60 fps on a running deadline that sleeps, never spins),
 //   Application::runHeadless and HeadlessRunner (no window, dt = 1/60, frames drawn
@@ -110,6 +113,7 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/TextButton.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/AssetResolver.h"
 #include "platform/AppLifecycle.h"

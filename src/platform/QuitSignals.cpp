@@ -9,9 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t quitRaised = 0;
 
-extern "C" void noteQuit(int)
+extern "C" void noteQuit(int signal)
 {
-    quitRaised = 1;
+    quitRaised = signal;
 }
 
 }  // namespace
@@ -31,6 +31,14 @@ void QuitSignals::install()
 bool QuitSignals::raised()
 {
     return quitRaised != 0;
+}
+
+void QuitSignals::endByIt()
+{
+    // The handler was reset when the signal came: raising it again ends the process.
+    if (quitRaised != 0) {
+        std::raise(quitRaised);
+    }
 }
 
 }  // namespace engine

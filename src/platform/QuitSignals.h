@@ -12,6 +12,9 @@ public:
     static void install();
     // Whether one of them has come since install().
     static bool raised();
+    // After the work is tidied up: ends the process by the signal that came, so
+    // whoever sent it sees it took effect. Returns only when none came.
+    static void endByIt();
 };
 
 }  // namespace engine

@@ -53,6 +53,29 @@
 
 namespace {
 
+// How many achievements were reached when the home screen last showed, in this run;
+// -1 before its first showing, which has nothing to compare with.
+int achievementsReachedBefore = -1;
+
+int achievementsReached()
+{
+    int reached = 0;
+    for (const auto& [id, entry] : AchievementScene::computeEntries()) {
+        reached += id != AchievementScene::CompleteId && entry.reached() ? 1 : 0;
+    }
+    return reached;
+}
+
+// Coming home with more achievements than last time (a game reached one) chimes.
+void chimeNewAchievements()
+{
+    const int reached = achievementsReached();
+    if (achievementsReachedBefore >= 0 && reached > achievementsReachedBefore) {
+        engine::Audio::getInstance().playEffect(SoundResource::achievement);
+    }
+    achievementsReachedBefore = reached;
+}
+
 // Kept free at the top for the banner ad: a 320 × 50 banner at the full design width.
 constexpr float bannerHeight = 168.75f;
 constexpr float profileHeight = 176.0f;
@@ -392,6 +415,7 @@ void HomeScene::onEntryTransitionDone()
     if (withInterstitial_) {
         AdvertiseManager::getInstance()->showInterstitialImage();
     }
+    chimeNewAchievements();
     const ExpTable& table = ExpTable::getInstance();
     Profile shown = loadProfile();
     shown.level = table.Find(shown.experience).level;
