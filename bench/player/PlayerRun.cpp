@@ -38,7 +38,7 @@ long residentKb()
 
 std::string sceneName()
 {
-    const engine::Scene* scene = engine::Director::instance().runningScene();
+    const engine::Scene* scene = engine::Director::getInstance().runningScene();
     if (scene == nullptr) {
         return "-";
     }
