@@ -34,6 +34,9 @@
 //   functions Normal, Additive and Invert. A frame is drawn at the design resolution
 //   and then letterboxed into the window (or the headless output), so a headless PNG
 //   shows exactly what a window shows.
+// - Overlay: Director::overlay(), a running node drawn above every scene and above
+//   the transitions between them (the ads live there, so fades do not dim them);
+//   its listeners and modal nodes come before the scene's.
 // - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
 //   gradient) is blended straight into the frame by our own blitter; only turned
 //   shapes and dots go through SDL's triangles.
