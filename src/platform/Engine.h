@@ -34,9 +34,15 @@
 //   functions Normal, Additive and Invert. A frame is drawn at the design resolution
 //   and then letterboxed into the window (or the headless output), so a headless PNG
 //   shows exactly what a window shows.
+// - Overlay: Director::overlay(), a running node drawn above every scene and above
+//   the transitions between them (the ads live there, so fades do not dim them);
+//   its listeners and modal nodes come before the scene's.
 // - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
 //   gradient) is blended straight into the frame by our own blitter; only turned
 //   shapes and dots go through SDL's triangles.
+// - Sound (Audio): effects and crossfading music loops through SDL2_mixer, by asset
+//   name; what a frame asks for starts when the host ends the frame (frameDone).
+//   Silent without a device; a headless run records the mix only when asked.
 // - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
 //   keyboard, 60 fps on a running deadline that sleeps, never spins),
 //   Application::runHeadless and HeadlessRunner (no window, dt = 1/60, frames drawn
@@ -110,6 +116,7 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/TextButton.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/AssetResolver.h"
 #include "platform/AppLifecycle.h"

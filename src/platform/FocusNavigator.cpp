@@ -170,7 +170,7 @@ Rows rowsOf(const Node* scope)
 // scene, its dialogs included.
 const Node* FocusNavigator::activeScope() const
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     const std::vector<const Node*> above = shownModals(director.overlay());
     if (!above.empty()) {
         return above.back();
@@ -218,9 +218,9 @@ void FocusNavigator::focus(MenuItem* item)
 {
     focused_ = Retained<MenuItem>(item);
     const Node* scope = activeScope();
-    const Scene* scene = Director::instance().runningScene();
+    const Scene* scene = Director::getInstance().runningScene();
     std::vector<const Node*> live = scene != nullptr ? shownModals(*scene) : std::vector<const Node*>{};
-    const std::vector<const Node*> above = shownModals(Director::instance().overlay());
+    const std::vector<const Node*> above = shownModals(Director::getInstance().overlay());
     live.insert(live.end(), above.begin(), above.end());
     live.push_back(scene);
     std::erase_if(remembered_, [&](const auto& entry) {
@@ -231,7 +231,7 @@ void FocusNavigator::focus(MenuItem* item)
 
 void FocusNavigator::forgetOtherScenes()
 {
-    const Scene* scene = Director::instance().runningScene();
+    const Scene* scene = Director::getInstance().runningScene();
     if (scene != scene_) {
         scene_ = scene;
         focused_ = {};
@@ -245,8 +245,9 @@ bool FocusNavigator::keyDown(Key key)
     forgetOtherScenes();
     const Rows rows = rowsOf(activeScope());
     const std::vector<MenuItem*> items = flatten(rows);
+    // Keys without a code of ours (Shift, F5) are nobody's shortcut.
     const auto shortcut = std::find_if(items.begin(), items.end(), [key](const MenuItem* item) {
-        return item->shortcut() == key;
+        return key != Key::Unknown && item->shortcut() == key;
     });
     if (items.empty() || (shortcut == items.end() && !isNavigationKey(key))) {
         return false;

@@ -53,6 +53,29 @@
 
 namespace {
 
+// How many achievements were reached when the home screen last showed, in this run;
+// -1 before its first showing, which has nothing to compare with.
+int achievementsReachedBefore = -1;
+
+int achievementsReached()
+{
+    int reached = 0;
+    for (const auto& [id, entry] : AchievementScene::computeEntries()) {
+        reached += id != AchievementScene::CompleteId && entry.reached() ? 1 : 0;
+    }
+    return reached;
+}
+
+// Coming home with more achievements than last time (a game reached one) chimes.
+void chimeNewAchievements()
+{
+    const int reached = achievementsReached();
+    if (achievementsReachedBefore >= 0 && reached > achievementsReachedBefore) {
+        engine::Audio::getInstance().playEffect(SoundResource::achievement);
+    }
+    achievementsReachedBefore = reached;
+}
+
 // Kept free at the top for the banner ad: a 320 × 50 banner at the full design width.
 constexpr float bannerHeight = 168.75f;
 constexpr float profileHeight = 176.0f;
@@ -134,7 +157,7 @@ engine::Label* createHintLabel(const std::string& text, const char* font, const 
 
 void replaceWith(engine::Scene* scene)
 {
-    engine::Director::instance().replaceSceneWithFade(scene, sceneFade);
+    engine::Director::getInstance().replaceSceneWithFade(scene, sceneFade);
 }
 
 void replaceWithHome()
@@ -150,7 +173,7 @@ void switchLanguage()
     if (!Language::Save()) {
         engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
     }
-    engine::Director::instance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+    engine::Director::getInstance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -377,7 +400,7 @@ void HomeScene::askShutdown()
 {
     MessageDialog::createDialog(
         [](engine::Node*) {
-            engine::Director& director = engine::Director::instance();
+            engine::Director& director = engine::Director::getInstance();
             director.resume();
             director.end();
         },
@@ -392,6 +415,7 @@ void HomeScene::onEntryTransitionDone()
     if (withInterstitial_) {
         AdvertiseManager::getInstance()->showInterstitialImage();
     }
+    chimeNewAchievements();
     const ExpTable& table = ExpTable::getInstance();
     Profile shown = loadProfile();
     shown.level = table.Find(shown.experience).level;

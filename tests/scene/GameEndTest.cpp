@@ -2,6 +2,8 @@
 // screen with its record panel.
 #include "SceneFixture.h"
 
+#include <fstream>
+
 #include "platform/Label.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
@@ -9,6 +11,7 @@
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
+#include "ui/TextResource.h"
 #include "support/StoreFile.h"
 #include "visuals/Block.h"
 
@@ -45,7 +48,7 @@ TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
     GlobalControlData::gameCondition = standardEasy();
     playOnEmptyBoard();
     pressKey(engine::Key::Escape);
-    engine::Director::instance().resume();
+    engine::Director::getInstance().resume();
     scene->findChild("Pause")->removeFromParent();
     ASSERT_TRUE(SuspendData::Exists(GameMode::STANDARD));
 
@@ -105,6 +108,28 @@ TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
     ASSERT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest));
     EXPECT_EQ(latest.totalScore, 500u);
     EXPECT_TRUE(SuspendData::Exists());
+}
+
+// The result screen says when the game's records were not saved, and only then.
+TEST_F(GameEndTest, TheResultScreenSaysWhenTheGameCouldNotBeSaved)
+{
+    for (const bool writable : {true, false}) {
+        if (!writable) {
+            // Below a regular file no store can be made: a real failure, as root too.
+            std::ofstream(dataDir + "/plain") << "x";
+            KeyValueStore::setDirectory(dataDir + "/plain/below");
+        }
+        GlobalControlData::gameCondition = standardEasy();
+        playOnEmptyBoard();
+        game().field.set(0, 10, 1, nullptr);
+        step();
+        ASSERT_EQ(game().phase, GamePhase::Failed) << writable;
+        EXPECT_EQ(scene->recordsSaved(), writable);
+        step(400);
+        engine::Node* over = scene->findChild(GameBanners::overName);
+        ASSERT_NE(over, nullptr) << writable;
+        EXPECT_EQ(labelText(over, "store_notice"), writable ? "<none>" : TextResource::store_unsavedGame.get());
+    }
 }
 
 TEST_F(GameEndTest, AnEmptyGameShowsZerosAndTheLowestRank)

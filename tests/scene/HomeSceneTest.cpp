@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,30 @@ TEST_F(HomeScreen, FirstStartShowsLevelOneAndAnEmptyBar)
     EXPECT_FLOAT_EQ(barWidth(), 0.0f);
     EXPECT_EQ(home->findChild("notify_exp"), nullptr);
     EXPECT_EQ(MessageDialog::getDialog(home), nullptr);
+}
+
+// A store that cannot save is said on every visit; a store file that could not be
+// read and was kept aside, once, in a message box.
+TEST_F(HomeScreen, RecordsThatCannotBeKeptAreSaid)
+{
+    home = start(HomeScene::create());
+    EXPECT_EQ(home->findChild("store_notice"), nullptr);
+
+    store().close();
+    std::ofstream(store().getFilePath(), std::ios::binary) << std::string(4096, 'x');
+    home = start(HomeScene::create());
+    MessageDialog* told = MessageDialog::getDialog(home);
+    ASSERT_NE(told, nullptr);
+    EXPECT_FALSE(store().setAsideFile().empty());
+    EXPECT_EQ(home->findChild("store_notice"), nullptr) << "the fresh store saves";
+    home = start(HomeScene::create());
+    EXPECT_EQ(MessageDialog::getDialog(home), nullptr) << "said once";
+
+    makeStoreUnwritable();
+    for (int visit = 0; visit < 2; ++visit) {
+        home = start(HomeScene::create());
+        EXPECT_EQ(textOf(home->findChild("store_notice")), TextResource::store_unwritable.get()) << visit;
+    }
 }
 
 TEST_F(HomeScreen, FiftyNewPointsAreAnnouncedAndCountedOneAFrame)
@@ -201,7 +226,7 @@ TEST_F(HomeScreen, BackClosesAnOpenBoxAndNothingElse)
     step(30);
     EXPECT_EQ(home->children().size(), withBox - 1);
     EXPECT_EQ(running(), home);
-    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    EXPECT_FALSE(engine::Director::getInstance().hasEnded());
 }
 
 TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)
