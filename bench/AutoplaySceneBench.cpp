@@ -39,7 +39,7 @@ void timeOneGame(engine::HeadlessRunner& runner, FrameTimes& micros)
     GlobalControlData::resumeFromSuspendData = false;
     GameMainScene* scene = GameMainScene::create();
     scene->retain();
-    engine::Director::instance().replaceScene(scene);
+    engine::Director::getInstance().replaceScene(scene);
     while (playing(*scene)) {
         const bool inPlay = scene->session().phase == GamePhase::Main;
         const Clock::time_point start = Clock::now();

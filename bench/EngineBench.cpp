@@ -18,7 +18,7 @@ Scene* busyScene()
         background->setPosition(540, 960);
         scene->addChild(background);
     }
-    Texture* blocks = TextureCache::instance().get("block.webp");
+    Texture* blocks = TextureCache::getInstance().get("block.webp");
     for (int i = 0; i < 300; ++i) {
         Sprite* block = Sprite::create(blocks, {120.0f * (i % 7), 0, 120, 120});
         block->setPosition(60.0f + 60.0f * (i % 17), 100.0f + 100.0f * (i / 17));
@@ -45,11 +45,11 @@ Scene* busyScene()
 void drawBusyFrame(benchmark::State& state)
 {
     HeadlessRunner runner;
-    Director::instance().runScene(busyScene());
+    Director::getInstance().runScene(busyScene());
     runner.step();
-    Director::instance().drawFrame();  // first draw uploads the textures
+    Director::getInstance().drawFrame();  // first draw uploads the textures
     for (auto _ : state) {
-        Director::instance().drawFrame();
+        Director::getInstance().drawFrame();
     }
     state.SetLabel("300 sprites, 30 labels, 1080x1920 software");
 }
@@ -60,9 +60,9 @@ void drawBusyFrameWithChangingLabels(benchmark::State& state)
 {
     HeadlessRunner runner;
     Scene* scene = busyScene();
-    Director::instance().runScene(scene);
+    Director::getInstance().runScene(scene);
     runner.step();
-    Director::instance().drawFrame();
+    Director::getInstance().drawFrame();
     int value = 0;
     for (auto _ : state) {
         for (Node* child : scene->children()) {
@@ -70,7 +70,7 @@ void drawBusyFrameWithChangingLabels(benchmark::State& state)
                 label->setText(std::to_string(++value));
             }
         }
-        Director::instance().drawFrame();
+        Director::getInstance().drawFrame();
     }
 }
 BENCHMARK(drawBusyFrameWithChangingLabels)->Unit(benchmark::kMillisecond);

@@ -119,7 +119,7 @@ public:
 
     void frame(bool draw)
     {
-        engine::EventDispatcher& events = engine::Director::instance().events();
+        engine::EventDispatcher& events = engine::Director::getInstance().events();
         const bool acting = ++frames % 4 == 0;
         const engine::Key key = catching ? engine::Key::Z : engine::Key::X;
         scene->session().lineWait = 1000;
@@ -127,7 +127,7 @@ public:
             catching = !catching;
             events.keyDown(key);
         }
-        engine::Director::instance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
+        engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
         if (acting) {
             events.keyUp(key);
         }
@@ -144,9 +144,9 @@ private:
         startEndlessGame(probe);
         scene = GameMainScene::create();
         if (first) {
-            engine::Director::instance().runScene(scene);
+            engine::Director::getInstance().runScene(scene);
         } else {
-            engine::Director::instance().replaceScene(scene);
+            engine::Director::getInstance().replaceScene(scene);
         }
         GameSession& game = scene->session();
         game.field = board;

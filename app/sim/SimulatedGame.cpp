@@ -19,7 +19,7 @@ GameMainScene* SimulatedGame::enter()
 {
     GlobalControlData::resumeFromSuspendData = false;
     GameMainScene* scene = GameMainScene::create();
-    engine::Director::instance().runScene(scene);
+    engine::Director::getInstance().runScene(scene);
     return scene;
 }
 

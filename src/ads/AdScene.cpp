@@ -62,7 +62,7 @@ bool AdScene::init()
 
 void AdScene::addProgressCircle()
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Vec2 centre{origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f};
@@ -122,10 +122,10 @@ void AdScene::update(const float /*seconds*/)
 void AdScene::leave()
 {
     leaving = true;
-    const float wait = static_cast<float>(2.0 * engine::Director::instance().frameInterval());
+    const float wait = static_cast<float>(2.0 * engine::Director::getInstance().frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
         if (engine::Scene* const home = SceneFactory::createHome()) {
-            engine::Director::instance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
+            engine::Director::getInstance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
         }
     })));
 }

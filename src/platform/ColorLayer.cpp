@@ -7,7 +7,7 @@ namespace engine {
 
 ColorLayer* ColorLayer::create(const Rgba& color)
 {
-    return create(color, Director::instance().visibleSize());
+    return create(color, Director::getInstance().visibleSize());
 }
 
 ColorLayer* ColorLayer::create(const Rgba& color, const Size& size)

@@ -50,7 +50,7 @@ void leave(Scene* scene)
         scene->onExit();
     }
     scene->release();
-    TextureCache::instance().removeUnused();
+    TextureCache::getInstance().removeUnused();
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ struct Director::State {
     void drawTransition(Canvas& canvas, const Transform& world) const;
 };
 
-Director& Director::instance()
+Director& Director::getInstance()
 {
     // Never destroyed: nodes still alive at exit would otherwise reach back into a
     // dead director from their destructors. reset() is the orderly way down.
@@ -309,7 +309,7 @@ void Director::runFrame(double seconds, bool draw)
     if (draw) {
         drawFrame();
     }
-    FrameReleasePool::instance().drain();
+    FrameReleasePool::getInstance().drain();
 }
 
 void Director::drawFrame()
@@ -457,14 +457,14 @@ void Director::reset()
         s.overlay->release();
         s.overlay = nullptr;
     }
-    FrameReleasePool::instance().drain();
+    FrameReleasePool::getInstance().drain();
     s.scheduler.clear();
     s.events.clear();
     s.focus.reset();
     s.pads.reset();
-    SpriteFrameCache::instance().clear();
-    TextureCache::instance().clear();
-    FrameReleasePool::instance().drain();
+    SpriteFrameCache::getInstance().clear();
+    TextureCache::getInstance().clear();
+    FrameReleasePool::getInstance().drain();
     s.view.reset();
     s.viewFactory = {};
     s.paused = false;

@@ -33,7 +33,7 @@ class Director {
 public:
     enum class Fit { ShowAll };  // whole design area visible, aspect kept, letterboxed
 
-    static Director& instance();
+    static Director& getInstance();
 
     // ---- scenes
     // The first scene: enters at once, no transition.

@@ -170,7 +170,7 @@ Rows rowsOf(const Node* scope)
 // scene, its dialogs included.
 const Node* FocusNavigator::activeScope() const
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     const std::vector<const Node*> above = shownModals(director.overlay());
     if (!above.empty()) {
         return above.back();
@@ -218,9 +218,9 @@ void FocusNavigator::focus(MenuItem* item)
 {
     focused_ = Retained<MenuItem>(item);
     const Node* scope = activeScope();
-    const Scene* scene = Director::instance().runningScene();
+    const Scene* scene = Director::getInstance().runningScene();
     std::vector<const Node*> live = scene != nullptr ? shownModals(*scene) : std::vector<const Node*>{};
-    const std::vector<const Node*> above = shownModals(Director::instance().overlay());
+    const std::vector<const Node*> above = shownModals(Director::getInstance().overlay());
     live.insert(live.end(), above.begin(), above.end());
     live.push_back(scene);
     std::erase_if(remembered_, [&](const auto& entry) {
@@ -231,7 +231,7 @@ void FocusNavigator::focus(MenuItem* item)
 
 void FocusNavigator::forgetOtherScenes()
 {
-    const Scene* scene = Director::instance().runningScene();
+    const Scene* scene = Director::getInstance().runningScene();
     if (scene != scene_) {
         scene_ = scene;
         focused_ = {};

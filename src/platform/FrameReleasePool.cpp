@@ -6,7 +6,7 @@
 
 namespace engine {
 
-FrameReleasePool& FrameReleasePool::instance()
+FrameReleasePool& FrameReleasePool::getInstance()
 {
     static FrameReleasePool pool;
     return pool;

@@ -11,7 +11,7 @@ class RefCounted;
 // retained by then is deleted.
 class FrameReleasePool {
 public:
-    static FrameReleasePool& instance();
+    static FrameReleasePool& getInstance();
 
     void add(RefCounted* object);
     // Releases everything added so far, including objects added while draining.

@@ -52,7 +52,7 @@ Key GamepadKeys::keyFor(PadButton button, bool menus) const
 void GamepadKeys::press(int pad, PadButton button)
 {
     drive(pad);
-    const Key key = keyFor(button, Director::instance().focus().drivesMenus());
+    const Key key = keyFor(button, Director::getInstance().focus().drivesMenus());
     if (key != Key::Unknown) {
         hold(static_cast<int>(button), key);
     }
@@ -108,7 +108,7 @@ void GamepadKeys::hold(int source, Key key)
     }
     holds_.push_back({source, key});
     if (++pressedBy_[key] == 1) {
-        Director::instance().events().keyDown(key);
+        Director::getInstance().events().keyDown(key);
     }
 }
 
@@ -122,7 +122,7 @@ void GamepadKeys::letGo(int source)
     holds_.erase(it);
     if (--pressedBy_[key] == 0) {
         pressedBy_.erase(key);
-        Director::instance().events().keyUp(key);
+        Director::getInstance().events().keyUp(key);
     }
 }
 

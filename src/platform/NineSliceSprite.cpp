@@ -33,7 +33,7 @@ Spans spans(float start, float length, float capStart, float capEnd, float drawn
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file, const Rect& cell, const Rect& capInsets)
 {
-    Texture* texture = TextureCache::instance().get(file);
+    Texture* texture = TextureCache::getInstance().get(file);
     return texture == nullptr ? nullptr : create(texture, cell, capInsets);
 }
 

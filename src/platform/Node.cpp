@@ -27,7 +27,7 @@ Node::~Node()
         child->parent_ = nullptr;
         child->release();
     }
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.scheduler().forget(this);
     director.events().removeAll(this);
 }
@@ -126,7 +126,7 @@ void Node::cleanup()
 {
     stopAllActions();
     stopUpdates();
-    Director::instance().events().removeAll(this);
+    Director::getInstance().events().removeAll(this);
     for (Node* child : children_) {
         child->cleanup();
     }
@@ -224,12 +224,12 @@ bool Node::hitTest(const Vec2& world) const
 
 void Node::startUpdates()
 {
-    Director::instance().scheduler().startUpdates(this);
+    Director::getInstance().scheduler().startUpdates(this);
 }
 
 void Node::stopUpdates()
 {
-    Director::instance().scheduler().stopUpdates(this);
+    Director::getInstance().scheduler().stopUpdates(this);
 }
 
 void Node::update(float)
@@ -239,40 +239,40 @@ void Node::update(float)
 Action* Node::run(Action* action)
 {
     if (action != nullptr) {
-        Director::instance().scheduler().run(this, action);
+        Director::getInstance().scheduler().run(this, action);
     }
     return action;
 }
 
 void Node::stopAction(Action* action)
 {
-    Director::instance().scheduler().stop(action);
+    Director::getInstance().scheduler().stop(action);
 }
 
 void Node::stopActionsByTag(int tag)
 {
-    Director::instance().scheduler().stopByTag(this, tag);
+    Director::getInstance().scheduler().stopByTag(this, tag);
 }
 
 void Node::stopAllActions()
 {
-    Director::instance().scheduler().stopAll(this);
+    Director::getInstance().scheduler().stopAll(this);
 }
 
 Action* Node::findAction(int tag) const
 {
-    return Director::instance().scheduler().find(this, tag);
+    return Director::getInstance().scheduler().find(this, tag);
 }
 
 int Node::runningActionCount() const
 {
-    return Director::instance().scheduler().count(this);
+    return Director::getInstance().scheduler().count(this);
 }
 
 void Node::addListener(EventListener* listener)
 {
     if (listener != nullptr) {
-        Director::instance().events().add(listener, this);
+        Director::getInstance().events().add(listener, this);
     }
 }
 

@@ -24,7 +24,7 @@ void RefCounted::release()
 
 void releaseAtFrameEnd(RefCounted* object)
 {
-    FrameReleasePool::instance().add(object);
+    FrameReleasePool::getInstance().add(object);
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ Scene* Scene::create()
 bool Scene::init()
 {
     setAnchor({0.0f, 0.0f});
-    const Director& director = Director::instance();
+    const Director& director = Director::getInstance();
     setPosition(director.visibleOrigin());
     setContentSize(director.visibleSize());
     return Node::init();

@@ -14,7 +14,7 @@ Sprite* Sprite::create()
 
 Sprite* Sprite::create(const std::string& file)
 {
-    Texture* texture = TextureCache::instance().get(file);
+    Texture* texture = TextureCache::getInstance().get(file);
     if (texture == nullptr) {
         return nullptr;
     }
@@ -24,7 +24,7 @@ Sprite* Sprite::create(const std::string& file)
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect)
 {
-    Texture* texture = TextureCache::instance().get(file);
+    Texture* texture = TextureCache::getInstance().get(file);
     return texture == nullptr ? nullptr : create(texture, rect);
 }
 
@@ -35,7 +35,7 @@ Sprite* Sprite::create(Texture* texture, const Rect& rect)
 
 Sprite* Sprite::createFromFrame(const std::string& frameName)
 {
-    const auto frame = SpriteFrameCache::instance().find(frameName);
+    const auto frame = SpriteFrameCache::getInstance().find(frameName);
     return frame ? create(frame->texture, frame->rect) : nullptr;
 }
 
@@ -80,7 +80,7 @@ void Sprite::setTextureRect(const Rect& rect)
 
 bool Sprite::setFrame(const std::string& frameName)
 {
-    const auto frame = SpriteFrameCache::instance().find(frameName);
+    const auto frame = SpriteFrameCache::getInstance().find(frameName);
     if (!frame) {
         return false;
     }

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-SpriteFrameCache& SpriteFrameCache::instance()
+SpriteFrameCache& SpriteFrameCache::getInstance()
 {
     static SpriteFrameCache cache;
     return cache;

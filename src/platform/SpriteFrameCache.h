@@ -15,7 +15,7 @@ class Texture;
 // frame is registered). Registering a name again replaces the frame.
 class SpriteFrameCache {
 public:
-    static SpriteFrameCache& instance();
+    static SpriteFrameCache& getInstance();
 
     void add(const std::string& name, Texture* texture, const Rect& rect);
     std::optional<SpriteFrame> find(const std::string& name) const;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-TextureCache& TextureCache::instance()
+TextureCache& TextureCache::getInstance()
 {
     static TextureCache cache;
     return cache;

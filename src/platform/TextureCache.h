@@ -14,7 +14,7 @@ class Texture;
 // in memory for good (they are read again if the screen comes back).
 class TextureCache {
 public:
-    static TextureCache& instance();
+    static TextureCache& getInstance();
 
     // The texture of a file, loading it on first use; null when it cannot be loaded.
     Texture* get(const std::string& file);

@@ -28,7 +28,7 @@ struct Screen {
 
 Screen visibleScreen()
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size size = director.visibleSize();
     return {size, director.visibleOrigin(), size.width * 50 / 320};
 }

@@ -114,7 +114,7 @@ void bonus(engine::Node& scene, const FrameEvents::BonusLabel& at)
 
 void powerFlash(engine::Node& scene)
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();
     engine::Sprite* flash = engine::Sprite::create();

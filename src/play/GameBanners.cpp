@@ -38,7 +38,7 @@ struct Screen {
 
 Screen visibleScreen()
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     return {director.visibleSize(), director.visibleOrigin()};
 }
 
@@ -186,7 +186,7 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
 
 void leaveToHome()
 {
-    engine::Director::instance().replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
+    engine::Director::getInstance().replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
 }
 
 } // namespace GameBanners

@@ -92,7 +92,7 @@ void GameMainScene::onEntryTransitionDone()
 // the dialog: none of it is kept for the play after it.
 bool GameMainScene::inputHeld() const
 {
-    return engine::Director::instance().isPaused();
+    return engine::Director::getInstance().isPaused();
 }
 
 void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
@@ -133,7 +133,7 @@ void GameMainScene::onKeyReleased(engine::Key key)
 {
     input.onKeyReleased(key);
     if (key == engine::Key::Escape) {
-        engine::Director::instance().events().dispatch(pauseEventName);
+        engine::Director::getInstance().events().dispatch(pauseEventName);
     }
 }
 
@@ -156,7 +156,7 @@ void GameMainScene::keepGameInPlay()
 
 void GameMainScene::onPause()
 {
-    if (engine::Director::instance().isPaused()) {
+    if (engine::Director::getInstance().isPaused()) {
         return;
     }
     GlobalControlData::retire = false;

@@ -74,7 +74,7 @@ bool PlayScreenLayout::complete() const
 
 void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();
 
@@ -210,7 +210,7 @@ void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
 {
     if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
         auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
-            engine::Director::instance().events().dispatch(GameMainScene::pauseEventName);
+            engine::Director::getInstance().events().dispatch(GameMainScene::pauseEventName);
         });
         engine::Menu* menu = engine::Menu::create(item);
         menu->setName("menu_button");

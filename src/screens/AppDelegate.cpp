@@ -93,7 +93,7 @@ bool AppDelegate::launch()
     if (!fontsInstalled() || !imagesPresent()) {
         return false;
     }
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     if (!director.hasView()) {
         director.createView("quillamo", viewSettings());
     }
@@ -136,12 +136,12 @@ void AppDelegate::registerGame()
 // program (a closed window, a logout, a kill), and the game must not be lost there.
 void AppDelegate::enterBackground()
 {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     director.events().dispatch(GameMainScene::backgroundEventName);
     director.stopFrames();
 }
 
 void AppDelegate::enterForeground()
 {
-    engine::Director::instance().startFrames();
+    engine::Director::getInstance().startFrames();
 }

@@ -65,7 +65,7 @@ engine::Vec2 at(const float widthShare, const float sixteenths)
 void startGame(const bool resume)
 {
     GlobalControlData::resumeFromSuspendData = resume;
-    engine::Director::instance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
+    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
 }
 
 const char* modeCaption(const GameMode mode)
@@ -167,7 +167,7 @@ void GameSelectScene::addBackIcon(engine::Node* layer, const bool leavesScreen)
                       area.origin.y + area.size.height * 1.5f / 16.0f);
     if (leavesScreen) {
         back->setCallback([](engine::Node*) {
-            engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
+            engine::Director::getInstance().replaceSceneWithFade(HomeScene::create(), sceneFade);
         });
     } else {
         back->setCallback([this](engine::Node*) { GoBack(); });
@@ -331,6 +331,6 @@ void GameSelectScene::onKeyReleased(const engine::Key key)
         return;
     }
     if (!GoBack()) {
-        engine::Director::instance().replaceSceneWithFade(HomeScene::create(), sceneFade);
+        engine::Director::getInstance().replaceSceneWithFade(HomeScene::create(), sceneFade);
     }
 }

@@ -11,7 +11,7 @@
 
 void HomeReturn::go()
 {
-    engine::Director::instance().replaceSceneWithFade(HomeScene::create(), 0.5f, engine::Rgb::Black);
+    engine::Director::getInstance().replaceSceneWithFade(HomeScene::create(), 0.5f, engine::Rgb::Black);
 }
 
 DialogButton* HomeReturn::createBackButton()

@@ -157,7 +157,7 @@ engine::Label* createHintLabel(const std::string& text, const char* font, const 
 
 void replaceWith(engine::Scene* scene)
 {
-    engine::Director::instance().replaceSceneWithFade(scene, sceneFade);
+    engine::Director::getInstance().replaceSceneWithFade(scene, sceneFade);
 }
 
 void replaceWithHome()
@@ -173,7 +173,7 @@ void switchLanguage()
     if (!Language::Save()) {
         engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
     }
-    engine::Director::instance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+    engine::Director::getInstance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -400,7 +400,7 @@ void HomeScene::askShutdown()
 {
     MessageDialog::createDialog(
         [](engine::Node*) {
-            engine::Director& director = engine::Director::instance();
+            engine::Director& director = engine::Director::getInstance();
             director.resume();
             director.end();
         },

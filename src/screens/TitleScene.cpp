@@ -90,7 +90,7 @@ void TitleScene::addStartButton()
     selected->setPosition(size.width * 0.025f, size.height * 0.025f);
     selected->setColor({224, 224, 224});
     engine::MenuItem* start = engine::MenuItem::create(normal, selected, [](engine::MenuItem*) {
-        engine::Director::instance().replaceSceneWithFade(AdScene::create(), 0.5f);
+        engine::Director::getInstance().replaceSceneWithFade(AdScene::create(), 0.5f);
     });
     engine::Menu* menu = engine::Menu::create(start);
     menu->setPosition(VisibleArea::get().at(0.5f, 0.35f));
@@ -126,6 +126,6 @@ void TitleScene::onKeyReleased(const engine::Key key)
         dialog->closeDialog();
         return;
     }
-    MessageDialog::createDialog([](engine::Node*) { engine::Director::instance().end(); },
+    MessageDialog::createDialog([](engine::Node*) { engine::Director::getInstance().end(); },
                                 TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
 }

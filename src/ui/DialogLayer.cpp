@@ -48,7 +48,7 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     setModal(true);
     engine::Audio::getInstance().playEffect(SoundResource::dialogOpen);
     setAnchor({0.0f, 0.0f});
-    setContentSize(engine::Director::instance().designSize());
+    setContentSize(engine::Director::getInstance().designSize());
 
     if (withGreyout) {
         engine::Sprite* veil = Utils::createRectangle(area.size.width, area.size.height, engine::Rgb::Black, 96);

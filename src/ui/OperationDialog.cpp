@@ -172,7 +172,7 @@ bool OperationDialog::addGamepadChoice(const float width, const engine::Vec2& at
 // Pads follow the choice at once, as the scheme does.
 void OperationDialog::showGamepadLayout()
 {
-    engine::Director::instance().pads().setSwapped(GamepadSetting::swapped);
+    engine::Director::getInstance().pads().setSwapped(GamepadSetting::swapped);
     const char* text = GamepadSetting::swapped ? TextResource::gamepad_swapped : TextResource::gamepad_standard;
     for (engine::Node* image : gamepadButton_->children()) {
         image->findChild<engine::Label>("title_text")->setText(text);

@@ -18,7 +18,7 @@ const char* const PauseDialog::dialogImage = "dialog.webp";
 
 PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool withGreyout, engine::Node* parent)
 {
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     if (director.isPaused()) {
         return nullptr;
     }
@@ -51,14 +51,14 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
            addButton(9, TextResource::returnMenu, true,
                      [this](engine::Node*) {
                          ask(TextResource::menuReturnQuestion, [](engine::Node*) {
-                             engine::Director& director = engine::Director::instance();
+                             engine::Director& director = engine::Director::getInstance();
                              director.resume();
                              director.replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
                          });
                      }) &&
            addButton(6, TextResource::shutdown, true, [this](engine::Node*) {
                ask(TextResource::shutdownQuestion, [](engine::Node*) {
-                   engine::Director& director = engine::Director::instance();
+                   engine::Director& director = engine::Director::getInstance();
                    director.resume();
                    director.end();
                });
@@ -106,6 +106,6 @@ void PauseDialog::resume()
     setVisible(false);
     engine::Audio::getInstance().playEffect(SoundResource::dialogClose);
     engine::Audio::getInstance().resumeMusic();
-    engine::Director::instance().resume();
+    engine::Director::getInstance().resume();
     run(engine::RemoveSelf::create());
 }

@@ -62,5 +62,5 @@ void SoundToggle::toggleMute()
     SoundSetting::muted = !SoundSetting::muted;
     SoundSetting::Save();
     engine::Audio::getInstance().setMuted(SoundSetting::muted);
-    engine::Director::instance().events().dispatch(changedEvent);
+    engine::Director::getInstance().events().dispatch(changedEvent);
 }

@@ -27,12 +27,12 @@ bool TouchGuard::init()
 
 void TouchGuard::restart()
 {
-    appearedAt_ = engine::Director::instance().frameCount();
+    appearedAt_ = engine::Director::getInstance().frameCount();
 }
 
 // Counted in the director's frames, which also run on while the engine is paused:
 // the message boxes of the pause dialog appear then.
 bool TouchGuard::isGuarding() const
 {
-    return isShown() && engine::Director::instance().frameCount() - appearedAt_ < GuardFrames;
+    return isShown() && engine::Director::getInstance().frameCount() - appearedAt_ < GuardFrames;
 }

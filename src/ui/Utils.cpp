@@ -34,12 +34,12 @@ void Utils::RegisterSpriteFrame2(const std::string& file, const std::int32_t cou
     if (count <= 0 || columns <= 0) {
         return;
     }
-    engine::Texture* sheet = engine::TextureCache::instance().get(file);
+    engine::Texture* sheet = engine::TextureCache::getInstance().get(file);
     if (!sheet) {
         engine::Device::log("Sprite sheet %s cannot be loaded", file.c_str());
         return;
     }
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     for (std::int32_t i = 0; i < count; ++i) {
         char number[16];
         std::snprintf(number, sizeof number, "/%03d", first + i);

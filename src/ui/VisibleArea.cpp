@@ -4,7 +4,7 @@
 
 VisibleArea VisibleArea::get()
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     return {director.visibleOrigin(), director.visibleSize()};
 }
 

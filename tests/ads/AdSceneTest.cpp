@@ -45,7 +45,7 @@ protected:
     std::string caption() const { return scene->findChild<engine::Label>("progress_text")->text(); }
 
     std::unique_ptr<engine::HeadlessRunner> runner;
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     AdScene* scene = nullptr;
 };
 

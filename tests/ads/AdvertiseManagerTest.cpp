@@ -44,7 +44,7 @@ bool cardShown()
 // ad-loading screen and the home screen to the process's exit.
 bool bannerDrawn()
 {
-    for (const engine::Node* child : engine::Director::instance().overlay().children()) {
+    for (const engine::Node* child : engine::Director::getInstance().overlay().children()) {
         if (dynamic_cast<const HouseAdsBannerStrip*>(child) != nullptr) {
             return true;
         }
@@ -55,7 +55,7 @@ bool bannerDrawn()
 TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
 {
     engine::HeadlessRunner runner;
-    engine::Director::instance().runScene(engine::Scene::create());
+    engine::Director::getInstance().runScene(engine::Scene::create());
     AdvertiseManager* const ads = AdvertiseManager::getInstance();
     ads->initialize();
     ASSERT_NE(ads->sdk(), nullptr);

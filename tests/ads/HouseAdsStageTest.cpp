@@ -50,7 +50,7 @@ struct StageBed {
     }
 
     engine::HeadlessRunner runner;
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     HouseAdsScreen screen;
     int touchesBelow = 0;
 };

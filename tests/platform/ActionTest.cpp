@@ -12,7 +12,7 @@ TEST_F(ActionTest, CallAfterHalfSecondFadeRunsOnFrame30Or31NotBefore)
     scene->addChild(node);
     long calledOnFrame = -1;
     node->run(Sequence::create(FadeOut::create(0.5f),
-                               CallFunc::create([&] { calledOnFrame = Director::instance().frameCount() + 1; })));
+                               CallFunc::create([&] { calledOnFrame = Director::getInstance().frameCount() + 1; })));
     for (int frame = 1; frame <= 29; ++frame) {
         runner.step();
         ASSERT_EQ(calledOnFrame, -1) << "called on frame " << frame;
@@ -33,13 +33,13 @@ TEST_F(ActionTest, PausedDirectorRunsNoUpdateNorActionAndResumesWhereItStopped)
     ASSERT_EQ(node->updates, 10);
     ASSERT_NEAR(before.x, 10.0f, 0.01f);
 
-    Director::instance().pause();
-    EXPECT_TRUE(Director::instance().isPaused());
+    Director::getInstance().pause();
+    EXPECT_TRUE(Director::getInstance().isPaused());
     runner.step(30);
     EXPECT_EQ(node->updates, 10);
     EXPECT_EQ(node->position(), before);
 
-    Director::instance().resume();
+    Director::getInstance().resume();
     runner.step(5);
     EXPECT_EQ(node->updates, 15);
     EXPECT_NEAR(node->position().x, 15.0f, 0.01f);
@@ -68,7 +68,7 @@ TEST_F(ActionTest, StepsOfASequenceRunInOrderOnTheFrameClock)
     scene->addChild(node);
     std::vector<std::pair<int, long>> calls;
     const auto mark = [&](int step) {
-        return CallFunc::create([&calls, step] { calls.emplace_back(step, Director::instance().frameCount() + 1); });
+        return CallFunc::create([&calls, step] { calls.emplace_back(step, Director::getInstance().frameCount() + 1); });
     };
     node->run(Sequence::create(mark(1), Delay::create(0.25f), mark(2), Hide::create(), Delay::create(0.25f), mark(3)));
     runner.step(40);

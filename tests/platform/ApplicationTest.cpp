@@ -21,14 +21,14 @@ public:
         if (!launches_) {
             return false;
         }
-        Director& director = Director::instance();
+        Director& director = Director::getInstance();
         director.createView("quillamo");
         Scene* scene = Scene::create();
         scene->addChild(ColorLayer::create({0, 128, 255, 255}));
         KeyListener* keys = KeyListener::create();
         keys->onReleased = [](Key key) {
             if (key == Key::Escape) {
-                Director::instance().end();
+                Director::getInstance().end();
             }
         };
         scene->addListener(keys);

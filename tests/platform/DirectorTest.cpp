@@ -11,7 +11,7 @@ public:
     void onEntryTransitionDone() override
     {
         Scene::onEntryTransitionDone();
-        enteredOnFrame = Director::instance().frameCount() + 1;  // during a frame: those before it
+        enteredOnFrame = Director::getInstance().frameCount() + 1;  // during a frame: those before it
     }
     long enteredOnFrame = -1;
 
@@ -25,7 +25,7 @@ class DirectorTest : public EngineFixture {};
 TEST_F(DirectorTest, FadeThroughBlackSwapsAtItsMidpointAndEndsAfterItsDuration)
 {
     MarkedScene* next = MarkedScene::create();
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.replaceSceneWithFade(next, 0.5f, Rgb::Black);
     runner.step(14);
     EXPECT_EQ(director.runningScene(), scene);
@@ -47,7 +47,7 @@ TEST_F(DirectorTest, TheOldSceneStopsAtTheMidpointButLivesUntilTheFadeEnds)
     ProbeNode* probe = ProbeNode::create([&] { oldDied = true; });
     scene->addChild(probe);
     probe->startUpdates();
-    Director::instance().replaceSceneWithFade(Scene::create(), 0.5f);
+    Director::getInstance().replaceSceneWithFade(Scene::create(), 0.5f);
     runner.step(15);
     EXPECT_FALSE(scene->isRunning());
     const int updates = probe->updates;
@@ -69,13 +69,13 @@ TEST_F(DirectorTest, AResetDuringAFadeLetsEachSceneGoOnce)
         scene->addChild(ProbeNode::create([&] { oldDied = true; }));
         Scene* next = Scene::create();
         next->addChild(ProbeNode::create([&] { newDied = true; }));
-        Director::instance().replaceSceneWithFade(next, 0.5f);
+        Director::getInstance().replaceSceneWithFade(next, 0.5f);
         runner.step(frames);
-        Director::instance().reset();
+        Director::getInstance().reset();
         EXPECT_TRUE(oldDied) << frames;
         EXPECT_TRUE(newDied) << frames;
         scene = Scene::create();
-        Director::instance().runScene(scene);
+        Director::getInstance().runScene(scene);
         runner.step();
     }
 }
@@ -85,7 +85,7 @@ TEST_F(DirectorTest, FadeLooksBlackAtItsMidpoint)
     scene->addChild(ColorLayer::create({255, 255, 255, 255}));
     Scene* next = Scene::create();
     next->addChild(ColorLayer::create({0, 0, 255, 255}));
-    Director::instance().replaceSceneWithFade(next, 0.5f);
+    Director::getInstance().replaceSceneWithFade(next, 0.5f);
     runner.step(15);
     const Image frame = runner.capture();
     EXPECT_EQ(HeadlessRunner::pixelAt(frame, {540, 960}), Rgba(0, 0, 0, 255));
@@ -98,7 +98,7 @@ TEST_F(DirectorTest, CrossFadeRunsBothScenesAndLeavesTheOldOneAtTheEnd)
     scene->addChild(ColorLayer::create({255, 0, 0, 255}));
     MarkedScene* next = MarkedScene::create();
     next->addChild(ColorLayer::create({0, 0, 255, 255}));
-    Director::instance().replaceSceneWithCrossFade(next, 0.5f);
+    Director::getInstance().replaceSceneWithCrossFade(next, 0.5f);
     runner.step(15);
     EXPECT_TRUE(scene->isRunning());
     EXPECT_TRUE(next->isRunning());
@@ -107,7 +107,7 @@ TEST_F(DirectorTest, CrossFadeRunsBothScenesAndLeavesTheOldOneAtTheEnd)
     EXPECT_NEAR(half.b, 128, 3);
     runner.step(15);
     EXPECT_EQ(next->enteredOnFrame, 30);
-    EXPECT_EQ(Director::instance().runningScene(), next);
+    EXPECT_EQ(Director::getInstance().runningScene(), next);
 }
 
 TEST_F(DirectorTest, TouchesWaitWhileATransitionRuns)
@@ -117,7 +117,7 @@ TEST_F(DirectorTest, TouchesWaitWhileATransitionRuns)
     TouchListener* listener = TouchListener::create();
     listener->onBegan = [&](const Touch&) { return ++touches > 0; };
     next->addListener(listener);
-    Director::instance().replaceSceneWithFade(next, 0.5f);
+    Director::getInstance().replaceSceneWithFade(next, 0.5f);
     runner.step(20);
     runner.tap({540, 960});
     EXPECT_EQ(touches, 0);
@@ -128,7 +128,7 @@ TEST_F(DirectorTest, TouchesWaitWhileATransitionRuns)
 
 TEST_F(DirectorTest, StoppedFramesAndEndAreFlagsForTheHost)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.stopFrames();
     EXPECT_TRUE(director.framesStopped());
     director.startFrames();
@@ -140,7 +140,7 @@ TEST_F(DirectorTest, StoppedFramesAndEndAreFlagsForTheHost)
 
 TEST_F(DirectorTest, DesignResolutionIsTheVisibleArea)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.setDesignResolution({1080, 1920}, Director::Fit::ShowAll);
     EXPECT_EQ(director.visibleSize(), Size(1080, 1920));
     EXPECT_EQ(director.visibleOrigin(), Vec2(0, 0));
@@ -157,7 +157,7 @@ namespace {
 // overlay node stays where it is.
 TEST_F(DirectorTest, TheOverlayIsDrawnAboveEveryTransitionUndimmed)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     const auto whiteScene = [] {
         Scene* next = Scene::create();
         next->addChild(ColorLayer::create({255, 255, 255, 255}));
@@ -205,7 +205,7 @@ TEST_F(DirectorTest, TheOverlayTakesTouchesBeforeTheScene)
         return true;
     };
     top->addListener(above);
-    Director::instance().overlay().addChild(top);
+    Director::getInstance().overlay().addChild(top);
     runner.tap({540.0f, 960.0f});
     EXPECT_EQ(overlayTouches, 1);
     EXPECT_EQ(sceneTouches, 0);
@@ -216,8 +216,8 @@ TEST_F(DirectorTest, TheOverlayTakesTouchesBeforeTheScene)
 // scene draws too stays loaded.
 TEST_F(DirectorTest, PicturesOfAGoneSceneAreReleasedUnlessTheNextSceneDrawsThem)
 {
-    Director& director = Director::instance();
-    TextureCache& textures = TextureCache::instance();
+    Director& director = Director::getInstance();
+    TextureCache& textures = TextureCache::getInstance();
     const auto sceneDrawing = [](std::initializer_list<const char*> files) {
         Scene* next = Scene::create();
         for (const char* file : files) {

@@ -205,7 +205,7 @@ TEST_F(LetterboxTest, ShowAllLetterboxesA16By10WindowAndKeepsTheWholeDesignVisib
     scene->addChild(marker);
     const Image frame = runner.capture();
     // 1080 × 1920 scaled by 1000/1920: 563 pixels wide, centred, black bars either side.
-    const Rect viewport = Director::instance().viewport();
+    const Rect viewport = Director::getInstance().viewport();
     EXPECT_EQ(viewport, Rect(518, 0, 563, 1000));
     EXPECT_EQ(frame.pixel(10, 500), black);
     EXPECT_EQ(frame.pixel(1590, 500), black);
@@ -215,7 +215,7 @@ TEST_F(LetterboxTest, ShowAllLetterboxesA16By10WindowAndKeepsTheWholeDesignVisib
     EXPECT_EQ(frame.pixel(800, 0), white);
     EXPECT_EQ(frame.pixel(800, 999), white);
     EXPECT_EQ(frame.pixel(521, 2), red);
-    EXPECT_EQ(Director::instance().viewToDesign({518, 0}), Vec2(0, 1920));
+    EXPECT_EQ(Director::getInstance().viewToDesign({518, 0}), Vec2(0, 1920));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     explicit EngineFixture(const engine::Size& framePixels = {1080.0f, 1920.0f}) : runner(framePixels)
     {
         scene = engine::Scene::create();
-        engine::Director::instance().runScene(scene);
+        engine::Director::getInstance().runScene(scene);
     }
 
     // A texture of one colour, w × h pixels.

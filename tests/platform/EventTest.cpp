@@ -85,7 +85,7 @@ TEST_F(EventTest, ListenersOfARemovedNodeNeverFire)
     node->removeFromParent();
     runner.tap({540, 960});
     runner.pressKey(Key::Escape);
-    Director::instance().events().dispatch("event_come_to_background");
+    Director::getInstance().events().dispatch("event_come_to_background");
     scene->addChild(node);
     node->release();
     runner.tap({540, 960});
@@ -114,7 +114,7 @@ TEST_F(EventTest, CustomEventsReachListenersOfThatNameWithTheirData)
                                                    [&](void* data) { value = *static_cast<int*>(data); }));
     scene->addListener(CustomEventListener::create("something_else", [&](void*) { ++other; }));
     int sent = 42;
-    Director::instance().events().dispatch("event_come_to_background", &sent);
+    Director::getInstance().events().dispatch("event_come_to_background", &sent);
     EXPECT_EQ(value, 42);
     EXPECT_EQ(other, 0);
 }

@@ -23,7 +23,7 @@ protected:
         scene->addChild(Menu::create(MenuItem::create(picture, nullptr, [](MenuItem*) {})));
     }
 
-    GamepadKeys& pads = Director::instance().pads();
+    GamepadKeys& pads = Director::getInstance().pads();
     std::vector<std::string> heard;
 };
 

@@ -102,7 +102,7 @@ TEST(InputScriptTest, PlayerHoldsTapsAndKeysForOneFrameAndStopsAtQuit)
     ASSERT_TRUE(script);
     HeadlessRunner runner;
     Scene* scene = Scene::create();
-    Director::instance().runScene(scene);
+    Director::getInstance().runScene(scene);
     std::vector<std::string> log;
     AllTouchesListener* touches = AllTouchesListener::create();
     touches->onBegan = [&](const std::vector<Touch>&) { log.push_back("down"); };
@@ -117,7 +117,7 @@ TEST(InputScriptTest, PlayerHoldsTapsAndKeysForOneFrameAndStopsAtQuit)
     const auto shoot = [&](const std::string& path) { log.push_back("shot " + path); };
     std::vector<bool> goesOn;
     for (long frame = 0; frame <= 5; ++frame) {
-        goesOn.push_back(player.deliver(frame, Director::instance().events(), shoot));
+        goesOn.push_back(player.deliver(frame, Director::getInstance().events(), shoot));
         log.push_back("|");
         runner.step();
     }

@@ -79,7 +79,7 @@ TEST_P(NineSliceSeamTest, StretchedPanelHasUnbrokenEdgeBands)
     const Image frame = sdl::surfacePixels(target.surface());
     panel->release();
     // No director runs frames here: the panel and its sheet go as a frame's end would take them.
-    FrameReleasePool::instance().drain();
+    FrameReleasePool::getInstance().drain();
 
     // The panel's whole pixels, one in from each side (its outline may be partly covered).
     const int left = static_cast<int>(std::ceil(c.at.x * c.scale)) + 1;

@@ -185,15 +185,15 @@ TEST_F(NodeTest, TheEntryCallbackRunsOncePerEntry)
     Scene* next = Scene::create();
     HookNode* fromTheStart = HookNode::create();
     next->addChild(fromTheStart);
-    Director::instance().replaceSceneWithFade(next, 0.5f, Rgb::Black);
+    Director::getInstance().replaceSceneWithFade(next, 0.5f, Rgb::Black);
     runner.step(20);
-    ASSERT_TRUE(Director::instance().isInTransition());
-    ASSERT_EQ(Director::instance().runningScene(), next);
+    ASSERT_TRUE(Director::getInstance().isInTransition());
+    ASSERT_EQ(Director::getInstance().runningScene(), next);
     HookNode* duringTheFade = HookNode::create();
     next->addChild(duringTheFade);
     EXPECT_EQ(duringTheFade->entryDone, 0) << "the fade is not over yet";
     runner.step(20);
-    ASSERT_FALSE(Director::instance().isInTransition());
+    ASSERT_FALSE(Director::getInstance().isInTransition());
     HookNode* afterTheFade = HookNode::create();
     next->addChild(afterTheFade);
     for (const HookNode* node : {fromTheStart, duringTheFade, afterTheFade}) {

@@ -103,7 +103,7 @@ TEST_P(ScaledPictureTest, TheBlitAndTheGeneralTrianglesShowTheSamePicture)
     const Rgba upperLeft = quad.pixel(left + 5, top + 5);
     EXPECT_NE(upperLeft, quad.pixel(5, 5));
     // No director runs frames here: the picture goes as a frame's end would take it.
-    FrameReleasePool::instance().drain();
+    FrameReleasePool::getInstance().drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(

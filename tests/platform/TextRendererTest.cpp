@@ -49,7 +49,7 @@ std::vector<std::uint8_t> renderedCoverage(const Case& c, int& width, int& heigh
     style.textColor = c.outline > 0 ? Rgba{255, 255, 255, 0} : Rgba{255, 255, 255, 255};
     style.outlineColor = {255, 255, 255, 255};
     style.outlineWidth = static_cast<float>(c.outline);
-    const Image image = sdl::TextRenderer::instance().render(c.text, style);
+    const Image image = sdl::TextRenderer::getInstance().render(c.text, style);
     width = image.width();
     height = image.height();
     std::vector<std::uint8_t> alpha;

@@ -15,12 +15,12 @@ public:
     void enterBackground() override
     {
         ++backgrounds;
-        Director::instance().stopFrames();
+        Director::getInstance().stopFrames();
     }
     void enterForeground() override
     {
         ++foregrounds;
-        Director::instance().startFrames();
+        Director::getInstance().startFrames();
     }
     int backgrounds = 0;
     int foregrounds = 0;
@@ -32,19 +32,19 @@ class WindowInputTest : public ::testing::Test {
 protected:
     WindowInputTest()
     {
-        Director::instance().reset();
+        Director::getInstance().reset();
         sdl::SdlRuntime::startVideo();
         auto view = sdl::WindowView::open("test", {540, 960, false});
         window = view.get();
-        Director::instance().setView(std::move(view));
+        Director::getInstance().setView(std::move(view));
         scene = Scene::create();
-        Director::instance().runScene(scene);
+        Director::getInstance().runScene(scene);
         input = std::make_unique<sdl::WindowInput>(*window, app);
     }
     ~WindowInputTest() override
     {
         input.reset();
-        Director::instance().reset();
+        Director::getInstance().reset();
     }
 
     void windowEvent(SDL_WindowEventID id)
@@ -100,10 +100,10 @@ TEST_F(WindowInputTest, MinimisingStopsTheFramesAndRestoringRestartsThem)
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_EQ(app.backgrounds, 1);
-    EXPECT_TRUE(Director::instance().framesStopped());
+    EXPECT_TRUE(Director::getInstance().framesStopped());
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     EXPECT_EQ(app.foregrounds, 1);
-    EXPECT_FALSE(Director::instance().framesStopped());
+    EXPECT_FALSE(Director::getInstance().framesStopped());
     EXPECT_TRUE(input->takeRestored());
     EXPECT_FALSE(input->takeRestored());
     windowEvent(SDL_WINDOWEVENT_RESTORED);  // not minimised: nothing to restore
@@ -219,14 +219,14 @@ TEST_F(WindowInputTest, ClosingTheWindowIsAQuitRequest)
     event.type = SDL_QUIT;
     input->handle(event);
     EXPECT_TRUE(input->quitRequested());
-    EXPECT_FALSE(Director::instance().hasEnded());
+    EXPECT_FALSE(Director::getInstance().hasEnded());
 }
 
 TEST_F(WindowInputTest, TheWindowShowsTheDrawnFrame)
 {
     ColorLayer* white = ColorLayer::create({255, 255, 255, 255});
     scene->addChild(white);
-    Director::instance().drawFrame();
+    Director::getInstance().drawFrame();
     const Image shown = window->pixels();
     ASSERT_EQ(shown.width(), 540);
     ASSERT_EQ(shown.height(), 960);

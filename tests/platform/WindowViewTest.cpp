@@ -31,17 +31,17 @@ TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
     Image headless;
     {
         HeadlessRunner runner({540, 960});
-        Director::instance().runScene(sampleScene());
+        Director::getInstance().runScene(sampleScene());
         headless = runner.capture();
     }
-    Director::instance().reset();
+    Director::getInstance().reset();
     ASSERT_TRUE(sdl::SdlRuntime::startVideo());
     auto window = sdl::WindowView::open("test", {540, 960, false});
     ASSERT_NE(window, nullptr);
     sdl::WindowView* view = window.get();
-    Director::instance().setView(std::move(window));
-    Director::instance().runScene(sampleScene());
-    Director::instance().drawFrame();
+    Director::getInstance().setView(std::move(window));
+    Director::getInstance().runScene(sampleScene());
+    Director::getInstance().drawFrame();
     const Image shown = view->pixels();
     ASSERT_EQ(shown.width(), headless.width());
     ASSERT_EQ(shown.height(), headless.height());
@@ -52,7 +52,7 @@ TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
         }
     }
     EXPECT_EQ(different, 0);
-    Director::instance().reset();
+    Director::getInstance().reset();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         TempDataDir::SetUp();
-        engine::Director::instance().runScene(scene);
+        engine::Director::getInstance().runScene(scene);
         runner.step(70);
         frame = runner.capture();
         EXPECT_TRUE(frame.savePng("ad-loading.png"));
@@ -45,7 +45,7 @@ protected:
 
     engine::Vec2 centre() const
     {
-        const engine::Director& director = engine::Director::instance();
+        const engine::Director& director = engine::Director::getInstance();
         const engine::Size visible = director.visibleSize();
         return director.visibleOrigin() + engine::Vec2{visible.width / 2.0f, visible.height / 2.0f};
     }

@@ -22,7 +22,7 @@ protected:
 TEST_F(AppStart, LaunchSetsUpTheEngineLoadsTheSettingAndShowsTheTitle)
 {
     KeyValueStore::getInstance().setInteger("OperationMode", 5);
-    engine::Director& director = engine::Director::instance();
+    engine::Director& director = engine::Director::getInstance();
     director.setFrameInterval(0.5);
 
     ASSERT_TRUE(app.launch());
@@ -39,9 +39,9 @@ TEST_F(AppStart, TheBackgroundStopsTheFramesAndKeepsTheScreen)
     step();
     engine::Scene* title = running();
     app.enterBackground();
-    EXPECT_TRUE(engine::Director::instance().framesStopped());
+    EXPECT_TRUE(engine::Director::getInstance().framesStopped());
     app.enterForeground();
-    EXPECT_FALSE(engine::Director::instance().framesStopped());
+    EXPECT_FALSE(engine::Director::getInstance().framesStopped());
     step();
     EXPECT_EQ(running(), title);
 }

@@ -20,7 +20,7 @@ protected:
 
     void TearDown() override
     {
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
         ScreenFixture::TearDown();
     }
 
@@ -42,7 +42,7 @@ TEST_F(Dialogs, PausingTwiceOpensOneDialog)
     PauseDialog* first = openPause(true);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), "Pause");
-    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(engine::Director::getInstance().isPaused());
     EXPECT_EQ(PauseDialog::createDialog(true, true, nullptr), nullptr);
 }
 
@@ -50,7 +50,7 @@ TEST_F(Dialogs, ResumeTakesThePauseDialogAway)
 {
     PauseDialog* dialog = openPause(true);
     tap(findButton(dialog, TextResource::returnGame));
-    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_FALSE(engine::Director::getInstance().isPaused());
     step();
     EXPECT_EQ(scene->findChild("Pause"), nullptr);
 }
@@ -74,7 +74,7 @@ TEST_F(Dialogs, RetireConfirmedSetsTheFlagAndResumes)
     waitForTheGuard();
     tap(findButton(question, TextResource::yes));
     EXPECT_TRUE(GlobalControlData::retire);
-    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_FALSE(engine::Director::getInstance().isPaused());
 }
 
 TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
@@ -87,7 +87,7 @@ TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
     tap(findButton(question, TextResource::no));
     EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
     EXPECT_EQ(scene->findChild("Pause"), dialog);
-    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(engine::Director::getInstance().isPaused());
     EXPECT_EQ(running(), scene);
 }
 
@@ -178,7 +178,7 @@ TEST_F(Dialogs, ADoubleTapOnThePauseDialogPressesNothingInTheDialogItOpens)
         tapAt(c.at);
         EXPECT_EQ(presses, 1) << c.opener << ": no button of the new dialog lies there";
         pause->removeFromParent();
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
     }
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 engine::FocusNavigator& focus()
 {
-    return engine::Director::instance().focus();
+    return engine::Director::getInstance().focus();
 }
 
 // A button as the player reads it: its caption; the page arrows by their keys.
@@ -69,7 +69,7 @@ class FocusOrder : public ScreenFixture {
 protected:
     void TearDown() override
     {
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
         ScreenFixture::TearDown();
     }
 
@@ -155,7 +155,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.screen);
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
         c.open();
         EXPECT_EQ(focusOrder(), c.order);
         EXPECT_TRUE(focus().drivesMenus());
@@ -175,9 +175,9 @@ TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
     EXPECT_TRUE(focus().drivesMenus());
     // Enter on the focused 再開 resumes: the first key shows the focus, the second presses.
     press(engine::Key::Enter);
-    EXPECT_TRUE(engine::Director::instance().isPaused());
+    EXPECT_TRUE(engine::Director::getInstance().isPaused());
     press(engine::Key::Enter);
-    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_FALSE(engine::Director::getInstance().isPaused());
 }
 
 TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
@@ -245,7 +245,7 @@ TEST_F(FocusOrder, APointerHidesTheFocusAndTheNextKeyOnlyShowsItAgain)
     EXPECT_TRUE(focus().isShown());
     EXPECT_EQ(describe(focus().focused()), std::string(TextResource::home_icon_score)) << "it shows where it was";
 
-    engine::Director::instance().events().pointerMoved();
+    engine::Director::getInstance().events().pointerMoved();
     EXPECT_FALSE(focus().isShown());
 
     // A key held while the pointer hides the focus presses nothing on release.
@@ -352,7 +352,7 @@ TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
     }
     ASSERT_NE(toggle, nullptr);
     toggle->activate();
-    EXPECT_TRUE(engine::Director::instance().pads().isSwapped()) << "pads follow at once";
+    EXPECT_TRUE(engine::Director::getInstance().pads().isSwapped()) << "pads follow at once";
     EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
     EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
 

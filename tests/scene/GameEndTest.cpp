@@ -48,7 +48,7 @@ TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
     GlobalControlData::gameCondition = standardEasy();
     playOnEmptyBoard();
     pressKey(engine::Key::Escape);
-    engine::Director::instance().resume();
+    engine::Director::getInstance().resume();
     scene->findChild("Pause")->removeFromParent();
     ASSERT_TRUE(SuspendData::Exists(GameMode::STANDARD));
 

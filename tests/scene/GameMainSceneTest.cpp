@@ -16,7 +16,7 @@ namespace {
 
 class GameMainSceneTest : public SceneFixture {
 protected:
-    bool paused() const { return engine::Director::instance().isPaused(); }
+    bool paused() const { return engine::Director::getInstance().isPaused(); }
 
     // What "再開" does: the dialog goes and the engine runs again.
     void closePauseDialog()
@@ -24,7 +24,7 @@ protected:
         if (engine::Node* dialog = scene->findChild("Pause")) {
             dialog->removeFromParent();
         }
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
     }
 
     std::string text(const char* name) const
@@ -125,7 +125,7 @@ TEST_F(GameMainSceneTest, ASecondPauseRequestOpensNoSecondDialog)
 {
     playOnEmptyBoard();
     pressKey(engine::Key::Escape);
-    engine::Director::instance().events().dispatch(GameMainScene::pauseEventName);
+    engine::Director::getInstance().events().dispatch(GameMainScene::pauseEventName);
     int dialogs = 0;
     for (engine::Node* child : scene->children()) {
         dialogs += child->name() == "Pause";
@@ -182,7 +182,7 @@ TEST_F(GameMainSceneTest, ATouchOnTheResultScreenLeavesTheGame)
     ASSERT_EQ(game().phase, GamePhase::Over);
     runner->tap({540, 960});
     step(40);
-    EXPECT_NE(engine::Director::instance().runningScene(), scene);
+    EXPECT_NE(engine::Director::getInstance().runningScene(), scene);
 }
 
 TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnce)
@@ -211,7 +211,7 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     GlobalControlData::gameCondition = endlessEasy();
     GlobalControlData::resumeFromSuspendData = true;
     scene = GameMainScene::create();
-    engine::Director::instance().replaceScene(scene);
+    engine::Director::getInstance().replaceScene(scene);
     // Every stored field, compared as it is stored (the play record's maps may hold
     // zero counts after a round trip that the live record never had).
     EXPECT_EQ(SuspendData::write(game().snapshot()), SuspendData::write(before));

@@ -60,12 +60,12 @@ protected:
     template <class T>
     bool waitForScene()
     {
-        return waitFor([this] { return dynamic_cast<T*>(running()) != nullptr && !engine::Director::instance().isInTransition(); });
+        return waitFor([this] { return dynamic_cast<T*>(running()) != nullptr && !engine::Director::getInstance().isInTransition(); });
     }
 
     std::string focusedCaption() const
     {
-        const engine::MenuItem* item = engine::Director::instance().focus().focused();
+        const engine::MenuItem* item = engine::Director::getInstance().focus().focused();
         const auto* button = item != nullptr ? dynamic_cast<const DialogButton*>(item->parent()->parent()) : nullptr;
         return button != nullptr ? textOf(button->normalImage()->findChild("title_text")) : "<none>";
     }
@@ -81,7 +81,7 @@ TEST_F(GamepadRun, FromTheTitleThroughAGameAndBackHome)
     start(TitleScene::create());
 
     push(SDL_CONTROLLER_BUTTON_A);  // shows the focus on "S T A R T"
-    EXPECT_TRUE(engine::Director::instance().focus().isShown());
+    EXPECT_TRUE(engine::Director::getInstance().focus().isShown());
     push(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(waitForScene<HomeScene>());
     EXPECT_EQ(focusedCaption(), std::string(TextResource::home_icon_operation)) << "a new screen starts at its first button";
@@ -124,10 +124,10 @@ TEST_F(GamepadRun, FromTheTitleThroughAGameAndBackHome)
 
     // Start pauses; in the pause dialog A resumes (the first press shows the focus).
     push(SDL_CONTROLLER_BUTTON_START);
-    ASSERT_TRUE(engine::Director::instance().isPaused());
+    ASSERT_TRUE(engine::Director::getInstance().isPaused());
     push(SDL_CONTROLLER_BUTTON_A);
     push(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_FALSE(engine::Director::instance().isPaused());
+    EXPECT_FALSE(engine::Director::getInstance().isPaused());
 
     // Holding ↓ slides the lines in until the board overflows; A leaves the result.
     hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN);

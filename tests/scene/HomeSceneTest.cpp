@@ -226,7 +226,7 @@ TEST_F(HomeScreen, BackClosesAnOpenBoxAndNothingElse)
     step(30);
     EXPECT_EQ(home->children().size(), withBox - 1);
     EXPECT_EQ(running(), home);
-    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    EXPECT_FALSE(engine::Director::getInstance().hasEnded());
 }
 
 TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)

@@ -76,7 +76,7 @@ Box worldBox(const engine::Node& node)
 // letters do not. A faint glow does not count as ink.
 Box inkBox(const engine::Label& label)
 {
-    const engine::Image image = engine::sdl::TextRenderer::instance().render(label.text(), label.style());
+    const engine::Image image = engine::sdl::TextRenderer::getInstance().render(label.text(), label.style());
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -177,7 +177,7 @@ protected:
 
     void TearDown() override
     {
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
         Language::set(Language::JA);
         ScreenFixture::TearDown();
     }
@@ -186,7 +186,7 @@ protected:
     void measure(const engine::Node& root, const std::string& what)
     {
         const engine::Node* screen = &root;
-        const engine::Director& director = engine::Director::instance();
+        const engine::Director& director = engine::Director::getInstance();
         const Box visible{director.visibleOrigin().x, director.visibleOrigin().y,
                           director.visibleOrigin().x + director.visibleSize().width,
                           director.visibleOrigin().y + director.visibleSize().height};
@@ -312,7 +312,7 @@ TEST_P(LabelFit, GameScreenPauseAndResults)
         dialog->removeFromParent();
     }
     pause->removeFromParent();
-    engine::Director::instance().resume();
+    engine::Director::getInstance().resume();
 
     PlayData record;
     record.totalScore = 1234567;

@@ -41,7 +41,7 @@ protected:
 
     engine::Image draw(engine::Scene* scene, const std::string& png)
     {
-        engine::Director::instance().runScene(scene);
+        engine::Director::getInstance().runScene(scene);
         runner.step(30);
         engine::Image frame = runner.capture();
         EXPECT_TRUE(frame.savePng(png));

@@ -72,10 +72,10 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
     for (int game = 0; game < 3; ++game) {
         GameSetting::operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
         startScene();
-        for (int wait = 0; wait < 120 && engine::Director::instance().runningScene() != scene; ++wait) {
+        for (int wait = 0; wait < 120 && engine::Director::getInstance().runningScene() != scene; ++wait) {
             step(); // the way home fades out first
         }
-        for (int frame = 0; frame < 4000 && engine::Director::instance().runningScene() == scene; ++frame) {
+        for (int frame = 0; frame < 4000 && engine::Director::getInstance().runningScene() == scene; ++frame) {
             if (frame == 2500) {
                 GlobalControlData::retire = true; // the pause dialog's give-up, to see the end too
             }
@@ -92,14 +92,14 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
                 runner->keyDown(keys[random() % 6]);
             } else if (what == 10) {
                 runner->keyUp(keys[random() % 7]);
-            } else if (engine::Director::instance().isPaused()) {
+            } else if (engine::Director::getInstance().isPaused()) {
                 if (engine::Node* dialog = scene->findChild("Pause")) {
                     dialog->removeFromParent();
                 }
-                engine::Director::instance().resume();
+                engine::Director::getInstance().resume();
             }
             step();
-            if (engine::Director::instance().runningScene() != scene) {
+            if (engine::Director::getInstance().runningScene() != scene) {
                 break; // the way home has begun; the game scene is gone
             }
             expectConsistent();
@@ -107,7 +107,7 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
                 return;
             }
         }
-        engine::Director::instance().resume();
+        engine::Director::getInstance().resume();
     }
 }
 

@@ -55,7 +55,7 @@ protected:
     GameMainScene* startScene()
     {
         scene = GameMainScene::create();
-        engine::Director::instance().runScene(scene);
+        engine::Director::getInstance().runScene(scene);
         return scene;
     }
 
@@ -64,7 +64,7 @@ protected:
     // Skips the start banner: the game is in its main phase on an empty board.
     void playOnEmptyBoard()
     {
-        if (startScene() != engine::Director::instance().runningScene()) {
+        if (startScene() != engine::Director::getInstance().runningScene()) {
             step();
         }
         clearBoard();

@@ -45,14 +45,14 @@ protected:
     template <class T>
     T* start(T* scene)
     {
-        engine::Director::instance().runScene(scene);
+        engine::Director::getInstance().runScene(scene);
         runner_->step();
         return scene;
     }
 
     int presses = 0;
 
-    engine::Scene* running() const { return engine::Director::instance().runningScene(); }
+    engine::Scene* running() const { return engine::Director::getInstance().runningScene(); }
 
     void step(const int frames = 1) { runner_->step(frames); }
 

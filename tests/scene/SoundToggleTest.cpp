@@ -91,7 +91,7 @@ TEST_F(SoundSwitch, TheSpeakersAndTheMKeyMuteTogetherAndTheChoiceIsStored)
     EXPECT_EQ(KeyValueStore::getInstance().getInteger("SoundMuted", -1), 0);
     EXPECT_FALSE(homeToggle->showsMuted());
     EXPECT_FALSE(pauseToggle->showsMuted());
-    engine::Director::instance().resume();
+    engine::Director::getInstance().resume();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using SpriteFrames = ScreenFixture;
 
 TEST_F(SpriteFrames, CellsRunLeftToRightThenDown)
 {
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
     cache.clear();
     Utils::RegisterSpriteFrame2("block.webp", 9, 120, 120, 7, 1, 0, 0);
     const struct {
@@ -33,7 +33,7 @@ TEST_F(SpriteFrames, CellsRunLeftToRightThenDown)
 
 TEST_F(SpriteFrames, ZeroCountRegistersNothingAndASecondCallKeepsTheFirstFrames)
 {
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::instance();
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
     cache.clear();
     Utils::RegisterSpriteFrame2("block.webp", 0, 120, 120, 7, 1, 0, 0);
     EXPECT_FALSE(cache.contains("block.webp/001"));

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         stage = engine::Scene::create();
-        engine::Director::instance().runScene(stage);
+        engine::Director::getInstance().runScene(stage);
         runner.step();
     }
 

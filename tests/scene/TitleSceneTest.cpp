@@ -24,7 +24,7 @@ TEST_F(TitleScreen, BackOpensTheExitQuestionAndBackAgainClosesIt)
     EXPECT_EQ(MessageDialog::getDialog(title), nullptr);
     EXPECT_EQ(title->children().size(), children);
     EXPECT_EQ(running(), title);
-    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    EXPECT_FALSE(engine::Director::getInstance().hasEnded());
 }
 
 TEST_F(TitleScreen, YesToTheExitQuestionEndsTheApplication)
@@ -33,7 +33,7 @@ TEST_F(TitleScreen, YesToTheExitQuestionEndsTheApplication)
     pressBack();
     waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(title), TextResource::yes));
-    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    EXPECT_TRUE(engine::Director::getInstance().hasEnded());
 }
 
 TEST_F(TitleScreen, OtherKeysAreIgnored)

@@ -24,7 +24,7 @@ HouseAdsBannerStrip* HouseAdsBannerStrip::create(const HouseAdsScreen::Banner& b
 
 bool HouseAdsBannerStrip::init(const HouseAdsScreen::Banner& banner)
 {
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();
     const engine::Size size{visible.width, visible.width * banner.size.height / banner.size.width};

@@ -45,7 +45,7 @@ HouseAdsCard* HouseAdsCard::create(HouseAdsScreen* const screen, const int creat
 bool HouseAdsCard::init(HouseAdsScreen* const adScreen, const int creative)
 {
     screen = adScreen;
-    const engine::Director& director = engine::Director::instance();
+    const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     setContentSize(visible);
     setAnchor({0.0f, 0.0f});

@@ -31,7 +31,7 @@ void HouseAdsStage::install(HouseAdsScreen* const screen, std::function<void()> 
         installed->onEnter();
     }
     installed->beforeEachFrame_ = std::move(beforeEachFrame);
-    if (!engine::Director::instance().scheduler().updates(installed)) {
+    if (!engine::Director::getInstance().scheduler().updates(installed)) {
         installed->startUpdates();
     }
 }
@@ -64,7 +64,7 @@ void HouseAdsStage::update(const float /*seconds*/)
     if (beforeEachFrame_) {
         beforeEachFrame_();
     }
-    engine::Node& overlay = engine::Director::instance().overlay();
+    engine::Node& overlay = engine::Director::getInstance().overlay();
     const HouseAdsScreen::State state = screen->state();
     place(banner, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
     place(card, overlay, CardZOrder, cardKey(state.interstitial),

@@ -104,7 +104,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     if (!sdl::SdlRuntime::startVideo()) {
         return 1;
     }
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     sdl::WindowView* window = nullptr;
     director.setViewFactory([&](const std::string& name, const ViewSettings&) -> std::unique_ptr<View> {
         // The design size is known by now: the launch sets it before it asks for the view.
@@ -205,7 +205,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
             audio.close();
             return 1;
         }
-        Director& director = Director::instance();
+        Director& director = Director::getInstance();
         std::optional<ScriptPlayer> player;
         if (options.script != nullptr) {
             player.emplace(*options.script);

@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 SdlCanvas& FramePresenter::begin()
 {
-    const Size design = Director::instance().designSize();
+    const Size design = Director::getInstance().designSize();
     const int width = static_cast<int>(std::lround(design.width));
     const int height = static_cast<int>(std::lround(design.height));
     if (!frame_ || frame_->width() != width || frame_->height() != height) {
@@ -28,7 +28,7 @@ void FramePresenter::finish()
 
 void FramePresenter::presentTo(SDL_Surface* output) const
 {
-    const Rect area = Director::instance().viewport();
+    const Rect area = Director::getInstance().viewport();
     SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                       static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
     SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 0, 0));

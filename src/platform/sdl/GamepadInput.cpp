@@ -58,7 +58,7 @@ std::optional<PadButton> GamepadInput::buttonFromSdl(const Uint8 button)
 
 void GamepadInput::handle(const SDL_Event& event)
 {
-    GamepadKeys& keys = Director::instance().pads();
+    GamepadKeys& keys = Director::getInstance().pads();
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED: add(event.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: remove(event.cdevice.which); break;
@@ -106,7 +106,7 @@ void GamepadInput::remove(const SDL_JoystickID pad)
     }
     SDL_GameControllerClose(it->second);
     pads_.erase(it);
-    Director::instance().pads().unplug(pad);
+    Director::getInstance().pads().unplug(pad);
 }
 
 }  // namespace engine::sdl

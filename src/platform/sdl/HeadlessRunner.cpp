@@ -10,7 +10,7 @@ namespace engine {
 
 HeadlessRunner::HeadlessRunner(const Size& framePixels)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.reset();
     auto view = std::make_unique<sdl::OffscreenView>(static_cast<int>(framePixels.width),
                                                      static_cast<int>(framePixels.height));
@@ -20,12 +20,12 @@ HeadlessRunner::HeadlessRunner(const Size& framePixels)
 
 HeadlessRunner::~HeadlessRunner()
 {
-    Director::instance().reset();
+    Director::getInstance().reset();
 }
 
 void HeadlessRunner::step(int frames)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     for (int i = 0; i < frames; ++i) {
         director.runFrame(FrameSeconds, false);
     }
@@ -33,17 +33,17 @@ void HeadlessRunner::step(int frames)
 
 void HeadlessRunner::touchDown(const Vec2& at, int id)
 {
-    Director::instance().events().touchDown(id, at);
+    Director::getInstance().events().touchDown(id, at);
 }
 
 void HeadlessRunner::touchMove(const Vec2& at, int id)
 {
-    Director::instance().events().touchMove(id, at);
+    Director::getInstance().events().touchMove(id, at);
 }
 
 void HeadlessRunner::touchUp(const Vec2& at, int id)
 {
-    Director::instance().events().touchUp(id, at);
+    Director::getInstance().events().touchUp(id, at);
 }
 
 void HeadlessRunner::tap(const Vec2& at, int id)
@@ -55,12 +55,12 @@ void HeadlessRunner::tap(const Vec2& at, int id)
 
 void HeadlessRunner::keyDown(Key key)
 {
-    Director::instance().events().keyDown(key);
+    Director::getInstance().events().keyDown(key);
 }
 
 void HeadlessRunner::keyUp(Key key)
 {
-    Director::instance().events().keyUp(key);
+    Director::getInstance().events().keyUp(key);
 }
 
 void HeadlessRunner::pressKey(Key key)
@@ -72,7 +72,7 @@ void HeadlessRunner::pressKey(Key key)
 
 Image HeadlessRunner::capture()
 {
-    Director::instance().drawFrame();
+    Director::getInstance().drawFrame();
     return view_->pixels();
 }
 
@@ -83,7 +83,7 @@ bool HeadlessRunner::savePng(const std::string& path)
 
 Rgba HeadlessRunner::pixelAt(const Image& frame, const Vec2& design)
 {
-    const Director& director = Director::instance();
+    const Director& director = Director::getInstance();
     const Rect viewport = director.viewport();
     const float scale = viewport.width / director.designSize().width;
     const int x = static_cast<int>(std::floor(viewport.x + design.x * scale));

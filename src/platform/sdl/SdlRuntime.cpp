@@ -60,7 +60,7 @@ bool SdlRuntime::videoStarted()
 
 void SdlRuntime::stop()
 {
-    TextRenderer::instance().clear();
+    TextRenderer::getInstance().clear();
     if (textStarted) {
         TTF_Quit();
         textStarted = false;

@@ -6,17 +6,17 @@ namespace engine {
 
 bool TextRasterizer::canRender(const TextStyle& style, std::string& error)
 {
-    return sdl::TextRenderer::instance().canRender(style, error);
+    return sdl::TextRenderer::getInstance().canRender(style, error);
 }
 
 Size TextRasterizer::measure(const std::string& text, const TextStyle& style)
 {
-    return sdl::TextRenderer::instance().measure(text, style);
+    return sdl::TextRenderer::getInstance().measure(text, style);
 }
 
 Image TextRasterizer::render(const std::string& text, const TextStyle& style)
 {
-    return sdl::TextRenderer::instance().render(text, style);
+    return sdl::TextRenderer::getInstance().render(text, style);
 }
 
 }  // namespace engine

@@ -101,7 +101,7 @@ Layout layOut(int glyphsWidth, int glyphsHeight, const TextStyle& style)
 
 }  // namespace
 
-TextRenderer& TextRenderer::instance()
+TextRenderer& TextRenderer::getInstance()
 {
     static TextRenderer renderer;
     return renderer;

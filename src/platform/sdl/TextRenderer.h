@@ -21,7 +21,7 @@ namespace engine::sdl {
 // one straight-alpha RGBA image. Fonts stay open per file, size and outline width.
 class TextRenderer {
 public:
-    static TextRenderer& instance();
+    static TextRenderer& getInstance();
     ~TextRenderer();
 
     // Whether the style's font can be found; `error` says what is missing otherwise.

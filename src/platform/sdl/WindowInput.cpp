@@ -49,7 +49,7 @@ void WindowInput::handle(const SDL_Event& event)
 void WindowInput::handleKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keycode code = event.keysym.sym;
-    EventDispatcher& events = Director::instance().events();
+    EventDispatcher& events = Director::getInstance().events();
     if (event.type == SDL_KEYUP) {
         if (code == switchKey_) {
             switchKey_ = SDLK_UNKNOWN;
@@ -80,7 +80,7 @@ void WindowInput::handleWindow(const SDL_WindowEvent& event)
         restored_ = true;
         app_.enterForeground();
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        Director::instance().events().cancelTouches();
+        Director::getInstance().events().cancelTouches();
         mouseDown_ = false;
     }
 }
@@ -92,8 +92,8 @@ void WindowInput::handleMouse(const SDL_Event& event)
     if (which == SDL_TOUCH_MOUSEID) {
         return;
     }
-    EventDispatcher& events = Director::instance().events();
-    Director& director = Director::instance();
+    EventDispatcher& events = Director::getInstance().events();
+    Director& director = Director::getInstance();
     if (event.type == SDL_MOUSEMOTION) {
         if (mouseDown_) {
             events.touchMove(mouseTouch, director.viewToDesign(view_.pointsToPixels(event.motion.x, event.motion.y)));
@@ -125,13 +125,13 @@ void WindowInput::handleWheel(const SDL_MouseWheelEvent& event)
     if (notches == 0.0f) {
         return;
     }
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     director.events().wheel(director.viewToDesign(view_.pointsToPixels(event.mouseX, event.mouseY)), notches);
 }
 
 void WindowInput::handleFinger(const SDL_TouchFingerEvent& event)
 {
-    Director& director = Director::instance();
+    Director& director = Director::getInstance();
     const Size pixels = view_.frameSize();
     const Vec2 at = director.viewToDesign({event.x * pixels.width, event.y * pixels.height});
     EventDispatcher& events = director.events();
