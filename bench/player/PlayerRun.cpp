@@ -102,8 +102,12 @@ void PlayerRun::onFrame(const engine::FrameReport& report)
     Figures* screen = figuresAt(report.frame);
     if (screen != nullptr) {
         screen->workSeconds.push_back(report.workSeconds);
-        screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count();
-        screen->cpuSeconds += cpu - lastCpu_;
+        // The first frame's time since the program began is the start-up, not a frame.
+        if (report.frame > 1) {
+            ++screen->intervals;
+            screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count();
+            screen->cpuSeconds += cpu - lastCpu_;
+        }
         screen->peakRssKb = std::max(screen->peakRssKb, residentKb());
         const HouseAdsScreen::State ads = AdvertiseManager::getAdParent()->state();
         screen->framesWithCard += ads.interstitial.open ? 1 : 0;
@@ -124,7 +128,7 @@ std::string PlayerRun::json() const
         const auto frames = static_cast<double>(screen.workSeconds.size());
         const double wall = std::max(screen.wallSeconds, 1e-9);
         out << separator << "\n  {\"name\": \"" << screens_[i].name << "\", \"scene\": \"" << screen.scene
-            << "\", \"frames\": " << screen.workSeconds.size() << ", \"fps\": " << frames / wall
+            << "\", \"frames\": " << screen.workSeconds.size() << ", \"fps\": " << static_cast<double>(screen.intervals) / wall
             << ", \"work_median_ms\": " << quantile(screen.workSeconds, 0.5) * 1e3
             << ", \"work_p99_ms\": " << quantile(screen.workSeconds, 0.99) * 1e3
             << ", \"work_worst_ms\": " << quantile(screen.workSeconds, 1.0) * 1e3

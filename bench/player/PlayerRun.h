@@ -26,6 +26,7 @@ private:
     // What a screen took, frame by frame.
     struct Figures {
         std::vector<double> workSeconds;
+        long intervals = 0;  // frame-to-frame intervals timed, the start-up before frame 1 not among them
         double wallSeconds = 0.0;
         double cpuSeconds = 0.0;
         long peakRssKb = 0;

@@ -29,25 +29,25 @@ ExpTable::ExpTable()
 
 void ExpTable::Initialize()
 {
-    entries[0] = {0, 0, 0};
+    entries_[0] = {0, 0, 0};
     int span = 1'000;
     std::uint32_t threshold = 0;
     for (int level = 1; level < EntryCount - 1; ++level) {
         threshold += static_cast<std::uint32_t>(span);
-        entries[level] = {static_cast<std::uint32_t>(level), span, threshold};
+        entries_[level] = {static_cast<std::uint32_t>(level), span, threshold};
         span += spanStep(level);
     }
-    entries[EntryCount - 1] = {EntryCount - 1, 0, std::numeric_limits<std::uint32_t>::max()};
+    entries_[EntryCount - 1] = {EntryCount - 1, 0, std::numeric_limits<std::uint32_t>::max()};
 }
 
 const ExpTable::Entry& ExpTable::getEntry(const int index) const
 {
-    return entries[std::clamp(index, 0, EntryCount - 1)];
+    return entries_[std::clamp(index, 0, EntryCount - 1)];
 }
 
 ExpTable::Entry ExpTable::Find(const std::uint32_t experience) const
 {
-    const auto above = std::upper_bound(entries.begin(), entries.end(), experience,
+    const auto above = std::upper_bound(entries_.begin(), entries_.end(), experience,
                                         [](const std::uint32_t e, const Entry& entry) { return e < entry.threshold; });
-    return above == entries.end() ? entries.back() : *above;
+    return above == entries_.end() ? entries_.back() : *above;
 }

@@ -27,5 +27,5 @@ private:
     ExpTable();
     void Initialize();
 
-    std::array<Entry, EntryCount> entries{};
+    std::array<Entry, EntryCount> entries_{};
 };

@@ -107,10 +107,10 @@ void Field::reset(const int newWidth, const int newHeight)
 {
     width = std::clamp(newWidth, 1, MaxWidth);
     height = std::clamp(newHeight, 1, MaxHeight);
-    numbers = {};
-    occupied = {};
-    placed = {};
-    handles = {};
+    numbers_ = {};
+    occupied_ = {};
+    placed_ = {};
+    handles_ = {};
     nextLine = {};
     sevenCountdown = SevenInterval;
     clearStatistics();
@@ -136,7 +136,7 @@ Field::BlockData Field::get(const int column, const int row) const
     if (row < 0) {
         return nextLine[column];
     }
-    return {cell(column, row), handles[column][row]};
+    return {cell(column, row), handles_[column][row]};
 }
 
 bool Field::set(const int column, const int row, const int number, const BlockHandle handle)
@@ -154,14 +154,14 @@ void Field::store(const int column, const int row, const int number, const Block
         nextLine[column] = {number, handle};
         return;
     }
-    numbers[column * MaxHeight + row] = static_cast<std::int8_t>(number);
-    handles[column][row] = handle;
+    numbers_[column * MaxHeight + row] = static_cast<std::int8_t>(number);
+    handles_[column][row] = handle;
     const auto bit = static_cast<std::uint16_t>(1u << row);
     if (number >= 1) {
-        occupied[column] = static_cast<std::uint16_t>(occupied[column] | bit);
-        placed[column] = static_cast<std::uint16_t>(placed[column] | bit);
+        occupied_[column] = static_cast<std::uint16_t>(occupied_[column] | bit);
+        placed_[column] = static_cast<std::uint16_t>(placed_[column] | bit);
     } else {
-        occupied[column] = static_cast<std::uint16_t>(occupied[column] & ~bit);
+        occupied_[column] = static_cast<std::uint16_t>(occupied_[column] & ~bit);
     }
 }
 
@@ -173,11 +173,11 @@ int Field::numberAt(const int column, const int row) const
 // -1 for an empty column, and for a column outside the board.
 int Field::lowestRow(const int column) const
 {
-    if (column < 0 || column >= width || occupied[column] == 0) {
+    if (column < 0 || column >= width || occupied_[column] == 0) {
         return -1;
     }
     int row = 0;
-    while ((occupied[column] >> (row + 1)) != 0) {
+    while ((occupied_[column] >> (row + 1)) != 0) {
         ++row;
     }
     return row;
@@ -235,16 +235,16 @@ Field::ColumnMasks Field::markRuns() const
     ColumnMasks marks{};
     unsigned placedRows = 0;
     for (int column = 0; column < width; ++column) {
-        if (placed[column] != 0) {
-            marks[column] = markLine(&numbers[column * MaxHeight], height, 1);
-            placedRows |= placed[column];
+        if (placed_[column] != 0) {
+            marks[column] = markLine(&numbers_[column * MaxHeight], height, 1);
+            placedRows |= placed_[column];
         }
     }
     for (int row = 0; placedRows >> row != 0; ++row) {
         if (!hasRow(static_cast<std::uint16_t>(placedRows), row)) {
             continue;
         }
-        const std::uint16_t across = markLine(&numbers[row], width, MaxHeight);
+        const std::uint16_t across = markLine(&numbers_[row], width, MaxHeight);
         for (int column = 0; column < width; ++column) {
             if (hasRow(across, column)) {
                 addRow(marks[column], row);
@@ -258,7 +258,7 @@ RemovedBlockList Field::blkShave()
 {
     shaveCount = shaveSum = shaveSevenCount = 0;
     const ColumnMasks marks = markRuns();
-    placed = {};
+    placed_ = {};
 
     RemovedBlockList removed;
     for (int column = 0; column < width; ++column) {
@@ -283,7 +283,7 @@ Field::ColumnMasks Field::unlinkedBlocks() const
 {
     ColumnMasks linked{};
     for (int column = 0; column < width; ++column) {
-        linked[column] = fillColumn(occupied[column] & 1u, occupied[column]);
+        linked[column] = fillColumn(occupied_[column] & 1u, occupied_[column]);
     }
     for (bool grew = true; grew;) {
         grew = false;
@@ -295,16 +295,16 @@ Field::ColumnMasks Field::unlinkedBlocks() const
             if (column + 1 < width) {
                 beside |= linked[column + 1];
             }
-            const unsigned reached = linked[column] | (beside & occupied[column]);
+            const unsigned reached = linked[column] | (beside & occupied_[column]);
             if (reached != linked[column]) {
-                linked[column] = fillColumn(reached, occupied[column]);
+                linked[column] = fillColumn(reached, occupied_[column]);
                 grew = true;
             }
         }
     }
     ColumnMasks unlinked{};
     for (int column = 0; column < width; ++column) {
-        unlinked[column] = static_cast<std::uint16_t>(occupied[column] & ~linked[column]);
+        unlinked[column] = static_cast<std::uint16_t>(occupied_[column] & ~linked[column]);
     }
     return unlinked;
 }
@@ -349,12 +349,12 @@ void Field::shiftDown()
 {
     const auto rowsInUse = static_cast<std::uint16_t>((1u << height) - 1);
     for (int column = 0; column < width; ++column) {
-        std::int8_t* const cells = &numbers[column * MaxHeight];
+        std::int8_t* const cells = &numbers_[column * MaxHeight];
         std::copy_backward(cells, cells + height - 1, cells + height);
-        std::copy_backward(handles[column].begin(), handles[column].begin() + height - 1,
-                           handles[column].begin() + height);
-        occupied[column] = static_cast<std::uint16_t>((occupied[column] << 1) & rowsInUse);
-        placed[column] = static_cast<std::uint16_t>((placed[column] << 1) & rowsInUse);
+        std::copy_backward(handles_[column].begin(), handles_[column].begin() + height - 1,
+                           handles_[column].begin() + height);
+        occupied_[column] = static_cast<std::uint16_t>((occupied_[column] << 1) & rowsInUse);
+        placed_[column] = static_cast<std::uint16_t>((placed_[column] << 1) & rowsInUse);
         store(column, 0, nextLine[column].number, nextLine[column].handle);
         nextLine[column] = {};
     }
@@ -494,7 +494,7 @@ RemovedBlockList Field::powerEffect()
 bool Field::loseChk() const
 {
     for (int column = 0; column < width; ++column) {
-        if (hasRow(occupied[column], height - 1)) {
+        if (hasRow(occupied_[column], height - 1)) {
             return true;
         }
     }
@@ -518,7 +518,7 @@ int Field::bottomLine() const
 {
     unsigned anyColumn = 0;
     for (int column = 0; column < width; ++column) {
-        anyColumn |= occupied[column];
+        anyColumn |= occupied_[column];
     }
     for (int row = 0; row < height; ++row) {
         if (!hasRow(static_cast<std::uint16_t>(anyColumn), row)) {

@@ -111,7 +111,7 @@ private:
 
     bool contains(int column, int row) const;
     int numberAt(int column, int row) const;
-    int cell(int column, int row) const { return numbers[column * MaxHeight + row]; }
+    int cell(int column, int row) const { return numbers_[column * MaxHeight + row]; }
     int lowestRow(int column) const;
     void store(int column, int row, int number, BlockHandle handle);
     RemovedBlock take(int column, int row);
@@ -133,14 +133,14 @@ private:
     // and a compact number grid, column after column, with a mask of the occupied
     // cells kept up to date, makes the erase and drop passes of the autoplayer's
     // trials cheap.
-    std::array<std::int8_t, MaxWidth * MaxHeight> numbers{};
-    ColumnMasks occupied{};
+    std::array<std::int8_t, MaxWidth * MaxHeight> numbers_{};
+    ColumnMasks occupied_{};
 
     // Cells placed since the last erase pass. Right after one no run is left, and
     // taking blocks away never makes one, so every run goes through a placed cell:
     // the erase pass looks only along the rows and columns of these.
-    ColumnMasks placed{};
-    std::array<std::array<BlockHandle, MaxHeight>, MaxWidth> handles{};
+    ColumnMasks placed_{};
+    std::array<std::array<BlockHandle, MaxHeight>, MaxWidth> handles_{};
     std::array<BlockData, MaxWidth> nextLine{};
     int sevenCountdown = SevenInterval;
     Zemlo::Pavune2nd generator;

@@ -38,10 +38,10 @@ private:
 
     // Numbers are 1 to 6, kept as bytes so that a copy of the field stays small.
     std::array<std::int8_t, ReturnedCapacity + SetSize> queue{};
-    int queueFront = 0;
-    int queueSize = 0;
+    int queueFront_ = 0;
+    int queueSize_ = 0;
     std::array<std::int8_t, ReturnedCapacity> returned{};
-    int returnedSize = 0;
+    int returnedSize_ = 0;
 };
 
 } // namespace Zemlo

@@ -3,8 +3,8 @@
 void RemovedBlockList::push_back(const RemovedBlock& block)
 {
     // The capacity covers every cell the field has, so this never refuses in play.
-    if (count < Capacity) {
-        blocks[count] = block;
-        ++count;
+    if (count_ < Capacity) {
+        blocks_[count_] = block;
+        ++count_;
     }
 }

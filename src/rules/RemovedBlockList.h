@@ -14,14 +14,14 @@ public:
 
     void push_back(const RemovedBlock& block);
 
-    int size() const { return count; }
-    bool empty() const { return count == 0; }
-    const RemovedBlock& operator[](const int index) const { return blocks[index]; }
-    const RemovedBlock* begin() const { return blocks.data(); }
-    const RemovedBlock* end() const { return blocks.data() + count; }
+    int size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const RemovedBlock& operator[](const int index) const { return blocks_[index]; }
+    const RemovedBlock* begin() const { return blocks_.data(); }
+    const RemovedBlock* end() const { return blocks_.data() + count_; }
 
 private:
     // Only the first `count` entries are ever read.
-    std::array<RemovedBlock, Capacity> blocks;
-    int count = 0;
+    std::array<RemovedBlock, Capacity> blocks_;
+    int count_ = 0;
 };

@@ -12,6 +12,8 @@
 // and shows "戻る" or "Back" by the language at the moment the label is built.
 // Keep a Text (not the const char* it yields) in any table that outlives a screen,
 // or the table would freeze the language it was first read in.
+// A picture with words drawn into it is named the same way: the English one
+// lives under en/ ({"title.webp", "en/title.webp"}).
 class Text {
 public:
     constexpr Text(const char* japanese, const char* english) : japanese_(japanese), english_(english) {}

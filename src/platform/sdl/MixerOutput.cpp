@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/Audio.h"
 #include "platform/AssetResolver.h"
@@ -22,6 +24,15 @@ constexpr int mixingChannels = 16;
 constexpr int deviceBufferSamples = 1024;
 // A recording mixes one frame per buffer, so frames and samples stay in step.
 constexpr int frameSamples = Audio::sampleRate / 60;
+
+// Whether the kernel knows a sound card. Without one, ALSA writes a screenful of
+// its own complaints before SDL gives up on it, and only a sound server could play.
+bool hasSoundCard()
+{
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
 
 void putLittle(std::FILE* file, std::uint32_t value, int bytes)
 {
@@ -41,6 +52,10 @@ MixerOutput::~MixerOutput()
 
 std::unique_ptr<MixerOutput> MixerOutput::openDevice()
 {
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if ((chosen == nullptr || *chosen == '\0') && !hasSoundCard()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio");
+    }
     std::unique_ptr<MixerOutput> output(new MixerOutput(""));
     if (!output->start(deviceBufferSamples)) {
         return nullptr;
