@@ -58,14 +58,14 @@ void HouseAdsStage::uninstall()
 
 bool HouseAdsStage::init(HouseAdsScreen* const adScreen)
 {
-    screen = adScreen;
-    return screen != nullptr;
+    screen_ = adScreen;
+    return screen_ != nullptr;
 }
 
 HouseAdsStage::~HouseAdsStage()
 {
-    clear(banner);
-    clear(card);
+    clear(banner_);
+    clear(card_);
 }
 
 void HouseAdsStage::update(const float /*seconds*/)
@@ -74,10 +74,10 @@ void HouseAdsStage::update(const float /*seconds*/)
         beforeEachFrame_();
     }
     engine::Node& overlay = engine::Director::getInstance().overlay();
-    const HouseAdsScreen::State state = screen->state();
-    place(banner, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
-    place(card, overlay, CardZOrder, cardKey(state.interstitial),
-          [&] { return HouseAdsCard::create(screen, state.interstitial.creative); });
+    const HouseAdsScreen::State state = screen_->state();
+    place(banner_, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
+    place(card_, overlay, CardZOrder, cardKey(state.interstitial),
+          [&] { return HouseAdsCard::create(screen_, state.interstitial.creative); });
 }
 
 template <typename Build>

@@ -45,8 +45,8 @@ private:
     void place(Slot& slot, engine::Node& overlay, int zOrder, long long key, const Build& build);
     static void clear(Slot& slot);
 
-    HouseAdsScreen* screen = nullptr;
+    HouseAdsScreen* screen_ = nullptr;
     std::function<void()> beforeEachFrame_;
-    Slot banner;
-    Slot card;
+    Slot banner_;
+    Slot card_;
 };
