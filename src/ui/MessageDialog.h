@@ -33,6 +33,10 @@ public:
 
     // Hides the box and takes it away without running either action.
     void closeDialog();
+    // The keyboard focus opens on "いいえ", the answer that changes nothing; a
+    // question whose "はい" is the one that loses nothing (resuming a kept game)
+    // opens on that instead.
+    void focusYesFirst();
 
 protected:
     MessageDialog() = default;
@@ -41,6 +45,9 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
-    bool addButton(engine::Node* frame, DialogButton::KIND kind, const std::string& caption, float x,
-                   DialogButton::Callback action);
+    DialogButton* addButton(engine::Node* frame, DialogButton::KIND kind, const std::string& caption, float x,
+                            DialogButton::Callback action);
+
+    DialogButton* yes_ = nullptr;
+    DialogButton* no_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/Texture.h"
 #include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/RectFill.h"
+#include "platform/sdl/StretchCache.h"
 #include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/TextureBackend.h"
 
@@ -35,6 +36,21 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b)
         return {0, 0, 0, 0};
     }
     return both;
+}
+
+bool sameSize(const SDL_Rect& source, const SDL_FRect& target)
+{
+    return std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
+           std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
+}
+
+// A picture zoomed far past the frame (a rank letter shrinking in from eight times
+// its size): a whole stretch of it, a new size every frame, would cost tens of
+// megabytes each time, where SDL's triangles draw it scaled as they go.
+bool tooLargeToStretch(const SDL_Rect& source, const SDL_FRect& target)
+{
+    return !sameSize(source, target) && !StretchCache::keeps(static_cast<int>(std::lround(target.w)),
+                                                             static_cast<int>(std::lround(target.h)));
 }
 
 // Drawn with every corner fully transparent under a blend that weighs the source by
@@ -221,6 +237,9 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
                           static_cast<int>(std::lround(v[3].tex_coord.y * height)),
                           static_cast<int>(std::lround((v[1].tex_coord.x - v[3].tex_coord.x) * width)),
                           static_cast<int>(std::lround((v[1].tex_coord.y - v[3].tex_coord.y) * height))};
+    if (tooLargeToStretch(source, target)) {
+        return false;
+    }
     // An opaque picture drawn fully opaque needs no blending: a plain copy.
     const bool plainCopy = picture->backend().opaque && color.a == 255 && mode == SDL_BLENDMODE_BLEND;
     if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
@@ -285,8 +304,7 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
     if (mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
         return false;
     }
-    const bool unscaled = std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
-                          std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
+    const bool unscaled = sameSize(source, target);
     SDL_Surface* pixels = texture.backend().surface;
     SDL_Rect from = source;
     SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
