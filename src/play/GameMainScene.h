@@ -28,10 +28,10 @@ public:
     void initGameResult();
     void onPause();
 
-    GameSession& session() { return game; }
-    const GameSession& session() const { return game; }
-    PlayerControls& controls() { return input; }
-    const PlayScreen& screen() const { return playScreen; }
+    GameSession& session() { return game_; }
+    const GameSession& session() const { return game_; }
+    PlayerControls& controls() { return input_; }
+    const PlayScreen& screen() const { return playScreen_; }
     // Whether the game's end reached the records (true until the game has ended).
     bool recordsSaved() const { return recordsSaved_; }
 
@@ -61,9 +61,9 @@ private:
     void finishGame(GamePhase phase);
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
-    GameSession game;
-    PlayerControls input;
-    PlayScreen playScreen;
+    GameSession game_;
+    PlayerControls input_;
+    PlayScreen playScreen_;
     GameSounds sounds_;
     bool recordsSaved_ = true;
 };

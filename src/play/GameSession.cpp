@@ -129,8 +129,8 @@ void GameSession::beginFrame()
 {
     clearFrameFlags();
     events.clear();
-    shaved = RemovedBlockList{};
-    fallen = RemovedBlockList{};
+    shaved_ = RemovedBlockList{};
+    fallen_ = RemovedBlockList{};
 }
 
 bool GameSession::isGameClear() const
@@ -236,7 +236,7 @@ void GameSession::enterNewLine()
         ++goalLine;
     }
     ++linesPushed;
-    ++landingRow;
+    ++landingRow_;
 }
 
 void GameSession::hitAt(const RemovedBlock& block)
@@ -272,17 +272,17 @@ void GameSession::erase()
     if (!shaveRequest) {
         return;
     }
-    shaved = field.blkShave();
-    if (shaved.empty()) {
+    shaved_ = field.blkShave();
+    if (shaved_.empty()) {
         return;
     }
     scrollFreeze = std::max(scrollFreeze, eraseFreezeFrames);
     scoreRequest = fallRequest = lineCountRequest = true;
-    for (const RemovedBlock& block : shaved) {
+    for (const RemovedBlock& block : shaved_) {
         hitAt(block);
         playData.AddShaveBlock(block.number, 1);
     }
-    const auto n = static_cast<unsigned>(shaved.size());
+    const auto n = static_cast<unsigned>(shaved_.size());
     playData.AddMultiShave(n, 1);
     playData.AddMultiShaveTop(n);
 }
@@ -297,8 +297,8 @@ void GameSession::countChain()
         return;
     }
     chain.add();
-    events.chainLabel = FrameEvents::ChainLabel{chain.current, PlayGeometry::cellX(landingColumn),
-                                                PlayGeometry::cellY(landingRow, scrollOffset)};
+    events.chainLabel = FrameEvents::ChainLabel{chain.current, PlayGeometry::cellX(landingColumn_),
+                                                PlayGeometry::cellY(landingRow_, scrollOffset)};
 }
 
 void GameSession::drop()
@@ -306,16 +306,16 @@ void GameSession::drop()
     if (!fallRequest) {
         return;
     }
-    fallen = field.blkFall();
-    if (fallen.empty()) {
+    fallen_ = field.blkFall();
+    if (fallen_.empty()) {
         return;
     }
     lineCountRequest = scoreRequest = true;
-    for (const RemovedBlock& block : fallen) {
+    for (const RemovedBlock& block : fallen_) {
         events.fall(block.handle);
         playData.AddFallBlock(block.number, 1);
     }
-    const auto n = static_cast<unsigned>(fallen.size());
+    const auto n = static_cast<unsigned>(fallen_.size());
     playData.AddMultiFall(n, 1);
     playData.AddMultiFallTop(n);
 }
@@ -403,7 +403,7 @@ int GameSession::scoreErased(const int base)
 {
     int sum = 0;
     float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
-    for (const RemovedBlock& block : shaved) {
+    for (const RemovedBlock& block : shaved_) {
         const int points = ResolutionPoints::erased(base, block.number);
         sum += points;
         if (block.handle == nullptr) {
@@ -434,7 +434,7 @@ int GameSession::scoreDropped(const int base)
     float minX = 960.0f, maxX = 0.0f;
     int k = 0;
     int previousRow = 0;
-    for (const RemovedBlock& block : fallen) {
+    for (const RemovedBlock& block : fallen_) {
         const int points = ResolutionPoints::dropped(base, block.number);
         sum += points;
         if (block.handle == nullptr) {
@@ -571,8 +571,8 @@ bool GameSession::shoot()
     releasePlayerBlock();
     shaveRequest = turnTaken = chainRequest = true;
     events.shoot(block.handle);
-    landingColumn = x;
-    landingRow = row;
+    landingColumn_ = x;
+    landingRow_ = row;
     return true;
 }
 

@@ -122,9 +122,9 @@ private:
     bool fieldEmpty() const;
 
     // The erase and drop results of the frame, kept for the scoring step.
-    RemovedBlockList shaved;
-    RemovedBlockList fallen;
+    RemovedBlockList shaved_;
+    RemovedBlockList fallen_;
     // Where the latest shot landed: the chain label appears there.
-    int landingColumn = 0;
-    int landingRow = 0;
+    int landingColumn_ = 0;
+    int landingRow_ = 0;
 };

@@ -57,7 +57,7 @@ int cursorKind(const BlockBox& box)
 bool PlayScreen::build(engine::Scene& scene, GameSession& session)
 {
     scene_ = &scene;
-    return layout.build(scene, session);
+    return layout_.build(scene, session);
 }
 
 void PlayScreen::play(engine::Node& scene, GameSession& session)
@@ -114,7 +114,7 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
 
 void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
 {
-    operationMode = GameSetting::operationMode;
+    operationMode_ = GameSetting::operationMode;
     placeCursors(session);
     updateField(session);
     updateBlockBox(session);
@@ -131,19 +131,19 @@ void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
 
 bool PlayScreen::touchMode() const
 {
-    return operationMode == PlayerControls::touchMode;
+    return operationMode_ == PlayerControls::touchMode;
 }
 
 void PlayScreen::placeCursors(const GameSession& session)
 {
     const Field& field = session.field;
-    layout.cursor->setColumn(session.playerBlock.x);
-    layout.cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
+    layout_.cursor->setColumn(session.playerBlock.x);
+    layout_.cursor->setRow(field.getShotPosY(session.playerBlock.x) - 1);
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        layout.catchCursors[i]->setColumn(i);
-        layout.catchCursors[i]->setRow(field.getShotPosY(i) - 1);
-        layout.shotCursors[i]->setColumn(i);
-        layout.shotCursors[i]->setRow(field.getShotPosY(i));
+        layout_.catchCursors[i]->setColumn(i);
+        layout_.catchCursors[i]->setRow(field.getShotPosY(i) - 1);
+        layout_.shotCursors[i]->setColumn(i);
+        layout_.shotCursors[i]->setRow(field.getShotPosY(i));
     }
 }
 
@@ -218,7 +218,7 @@ void PlayScreen::updatePlayerBlock(GameSession& session)
             block->setPosition(at);
         }
     }
-    layout.playerCursor->setPosition(at);
+    layout_.playerCursor->setPosition(at);
 }
 
 void PlayScreen::updateHelpBlock(GameSession& session, const PlayerControls& controls)
@@ -250,32 +250,32 @@ void PlayScreen::updateCursor(const GameSession& session, const PlayerControls& 
 {
     const int kind = cursorKind(session.box);
     const int scroll = session.scrollOffset;
-    if (layout.cursor->getKind() != kind) {
-        layout.cursor->setKind(static_cast<Cursor::CursorKind>(kind));
+    if (layout_.cursor->getKind() != kind) {
+        layout_.cursor->setKind(static_cast<Cursor::CursorKind>(kind));
     }
-    layout.cursor->setPosition(cellX(layout.cursor->getColumn()), cellY(layout.cursor->getRow(), scroll));
-    layout.cursor->setVisible(!touchMode() && layout.cursor->getRow() >= 0);
+    layout_.cursor->setPosition(cellX(layout_.cursor->getColumn()), cellY(layout_.cursor->getRow(), scroll));
+    layout_.cursor->setVisible(!touchMode() && layout_.cursor->getRow() >= 0);
 
     const bool catching = touchMode() && controls.tapAction == PlayerControls::TapAction::TapCatch;
     const bool shooting = touchMode() && controls.tapAction == PlayerControls::TapAction::TapShoot;
     for (int i = 0; i < PlayGeometry::columns; ++i) {
-        Cursor_TouchMode* catchCursor = layout.catchCursors[i];
+        Cursor_TouchMode* catchCursor = layout_.catchCursors[i];
         if (catchCursor->getKind() != kind) {
             catchCursor->setKind(static_cast<Cursor_TouchMode::CursorKind>(kind));
         }
         catchCursor->setPosition(cellX(i), cellY(catchCursor->getRow(), scroll));
         catchCursor->setVisible(catching && catchCursor->getRow() >= 0);
 
-        Cursor_TouchMode* shotCursor = layout.shotCursors[i];
+        Cursor_TouchMode* shotCursor = layout_.shotCursors[i];
         shotCursor->setPosition(cellX(i), cellY(shotCursor->getRow(), scroll));
         shotCursor->setVisible(shooting && session.columnHelpBlocks[i].number >= 1);
     }
 
     const Rgb color = boxColor(session.box);
-    if (layout.playerArea->color() != color && layout.playerArea->findAction(playerAreaTintTag) == nullptr) {
+    if (layout_.playerArea->color() != color && layout_.playerArea->findAction(playerAreaTintTag) == nullptr) {
         engine::Action* tint = engine::TintTo::create(1.5f, color);
         tint->setTag(playerAreaTintTag);
-        layout.playerArea->run(tint);
+        layout_.playerArea->run(tint);
     }
 }
 
@@ -284,11 +284,11 @@ void PlayScreen::updateScore(GameSession& session)
     Score& score = session.score;
     score.drawCtl();
     const int shown = std::min(score.pointsShown, scoreShownMax);
-    if (shown != shownScore && layout.scoreLabel != nullptr) {
+    if (shown != shownScore_ && layout_.scoreLabel != nullptr) {
         char text[16];
         std::snprintf(text, sizeof text, "%07d", shown);
-        layout.scoreLabel->setText(text);
-        shownScore = shown;
+        layout_.scoreLabel->setText(text);
+        shownScore_ = shown;
     }
     updateLineCounter(session);
     updatePowerButton(session);
@@ -301,27 +301,27 @@ void PlayScreen::updateLineCounter(GameSession& session)
         return;
     }
     counter.update();
-    if (layout.lineLabel != nullptr) {
+    if (layout_.lineLabel != nullptr) {
         const int lines = std::clamp((counter.shown + 99) / 100, 0, linesShownMax);
-        layout.lineLabel->setText(std::to_string(lines));
+        layout_.lineLabel->setText(std::to_string(lines));
     }
     const GameCondition& condition = session.condition();
     const int full = condition.successCondition == ConditionType::REACH_LINES ? condition.successValue * 100 : 10'000;
     const int percent = counter.shown > full || full <= 0 ? 100 : counter.shown * 100 / full;
-    const engine::Size back = layout.lineBarBack->contentSize();
+    const engine::Size back = layout_.lineBarBack->contentSize();
     const float height = static_cast<float>(percent) * back.height / 100.0f;
-    layout.lineBarFront->setTextureRect({0.0f, 0.0f, back.width, height});
-    layout.lineBarFront->setPosition(back.width / 2, height / 2);
+    layout_.lineBarFront->setTextureRect({0.0f, 0.0f, back.width, height});
+    layout_.lineBarFront->setPosition(back.width / 2, height / 2);
 }
 
 void PlayScreen::updatePowerButton(const GameSession& session)
 {
     const int gauge = std::min(session.score.gaugeShown, Score::GaugeCap);
-    const int before = layout.powerButton->getNumber();
+    const int before = layout_.powerButton->getNumber();
     if (before != gauge) {
-        layout.powerButton->setNumber(gauge);
+        layout_.powerButton->setNumber(gauge);
         if (before <= Score::GaugeCap - 1 && session.score.gaugeShown >= Score::GaugeCap) {
-            layout.powerButton->flash();
+            layout_.powerButton->flash();
         }
     }
 }
@@ -332,53 +332,53 @@ void PlayScreen::updateBorderLine(const GameSession& session)
     for (int column = 0; column < PlayGeometry::columns; ++column) {
         warning = warning || session.field.get(column, warningRow).number >= 1;
     }
-    const bool busy = layout.borderLine->findAction(borderLineTag) != nullptr;
+    const bool busy = layout_.borderLine->findAction(borderLineTag) != nullptr;
     // Once row 8 empties the blinking stops at once, so the line is dark red again
     // within half a second instead of finishing a red pulse first.
-    if (!warning && borderWarning && busy) {
-        layout.borderLine->stopActionsByTag(borderLineTag);
+    if (!warning && borderWarning_ && busy) {
+        layout_.borderLine->stopActionsByTag(borderLineTag);
     }
-    borderWarning = warning;
-    if (layout.borderLine->findAction(borderLineTag) != nullptr) {
+    borderWarning_ = warning;
+    if (layout_.borderLine->findAction(borderLineTag) != nullptr) {
         return;
     }
     engine::Action* action = nullptr;
     if (warning) {
         action = engine::Sequence::create(engine::TintTo::create(0.5f, Rgb{255, 0, 0}), engine::Delay::create(0.5f),
                                           engine::TintTo::create(0.5f, borderDark));
-    } else if (layout.borderLine->color() != borderDark) {
+    } else if (layout_.borderLine->color() != borderDark) {
         action = engine::TintTo::create(0.5f, borderDark);
     }
     if (action != nullptr) {
         action->setTag(borderLineTag);
-        layout.borderLine->run(action);
+        layout_.borderLine->run(action);
     }
 }
 
 void PlayScreen::updateSlideArrow(const GameSession& session)
 {
-    layout.slideArrow->setPercentage(session.slideGauge);
+    layout_.slideArrow->setPercentage(session.slideGauge);
 }
 
 void PlayScreen::updateSlideLimitArrow(const GameSession& session)
 {
     const int total = session.lineWaitFor(session.gameLevel) / 100;
     const int left = session.lineWait / 100;
-    layout.slideLimitArrow->setPercentage(static_cast<float>((total - left) * 100 / total));
-    layout.slideLimitArrow->setWaitCount(left);
+    layout_.slideLimitArrow->setPercentage(static_cast<float>((total - left) * 100 / total));
+    layout_.slideLimitArrow->setWaitCount(left);
 }
 
 void PlayScreen::updateGoalLine(const GameSession& session)
 {
     const int goal = session.goalLine;
     if (goal > 998) {
-        layout.goalLineSprite->setVisible(false);
+        layout_.goalLineSprite->setVisible(false);
         return;
     }
     const float y = PlayGeometry::goalLineY(goal, session.scrollOffset);
-    layout.goalLineSprite->setPosition(540, y);
-    const float top = y + layout.goalLineSprite->contentSize().height / 2;
-    layout.goalLineSprite->setVisible(goal >= 0 && goal <= 10 && top < 1620.0f);
+    layout_.goalLineSprite->setPosition(540, y);
+    const float top = y + layout_.goalLineSprite->contentSize().height / 2;
+    layout_.goalLineSprite->setVisible(goal >= 0 && goal <= 10 && top < 1620.0f);
 }
 
 void PlayScreen::updateDebugInfo(const GameSession& session)
@@ -400,19 +400,19 @@ void PlayScreen::changeBackground(int level)
         color = Rgb{204, 255, 0};
         kind = 1;
     }
-    if (layout.background->color() != color) {
-        layout.background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
+    if (layout_.background->color() != color) {
+        layout_.background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
                                                  engine::TintTo::create(1.5f, color)));
     }
-    if (layout.slideLimitArrow->getKind() != kind) {
-        layout.slideLimitArrow->setKind(kind);
+    if (layout_.slideLimitArrow->getKind() != kind) {
+        layout_.slideLimitArrow->setKind(kind);
     }
 }
 
 void PlayScreen::hideBoard(const GameSession& session)
 {
-    layout.cursorLayer->setVisible(false);
-    layout.blockLayer->setVisible(false);
+    layout_.cursorLayer->setVisible(false);
+    layout_.blockLayer->setVisible(false);
     // Blocks caught from the field keep their field sprite in the box; they go too.
     for (unsigned slot = 0; slot < GameSession::boxCapacity; ++slot) {
         if (Block* block = blocks_.find(session.box.get(slot).handle)) {
@@ -431,7 +431,7 @@ Block* PlayScreen::makeHeldBlock(int number, Block::BlockKind kind)
     block->setKind(kind);
     block->setNumber(number);
     block->setScale(120.0f / block->contentSize().width);
-    layout.blockLayer->addChild(block);
+    layout_.blockLayer->addChild(block);
     blocks_.adopt(block);
     return block;
 }

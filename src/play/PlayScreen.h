@@ -46,7 +46,7 @@ public:
     void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);
     // Whether the border line warns of a block two rows from the bottom.
-    bool borderWarned() const { return borderWarning; }
+    bool borderWarned() const { return borderWarning_; }
 
     static constexpr int fieldBlockZ = 1;
     static constexpr int playerAreaTintTag = 2222;
@@ -62,9 +62,9 @@ private:
     Block* makeHeldBlock(int number, Block::BlockKind kind);
 
     engine::Node* scene_ = nullptr;
-    PlayScreenLayout layout;
+    PlayScreenLayout layout_;
     LiveBlocks blocks_;
-    bool borderWarning = false;
-    int shownScore = -1;
-    int operationMode = 0;
+    bool borderWarning_ = false;
+    int shownScore_ = -1;
+    int operationMode_ = 0;
 };
