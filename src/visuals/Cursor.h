@@ -22,10 +22,10 @@ public:
     void blink(bool on);
     const engine::Sprite* getPicture() const { return picture; }
 
-    void setColumn(int value) { column = value; }
-    void setRow(int value) { row = value; }
-    int getColumn() const { return column; }
-    int getRow() const { return row; }
+    void setColumn(int value) { column_ = value; }
+    void setRow(int value) { row_ = value; }
+    int getColumn() const { return column_; }
+    int getRow() const { return row_; }
 
 protected:
     Cursor() = default;
@@ -35,6 +35,6 @@ protected:
 private:
     engine::Sprite* picture = nullptr;
     CursorKind kind = static_cast<CursorKind>(0);
-    int column = 0;
-    int row = 0;
+    int column_ = 0;
+    int row_ = 0;
 };

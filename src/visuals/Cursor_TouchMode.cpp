@@ -72,7 +72,7 @@ bool Cursor_TouchMode::addChevrons()
             engine::Delay::create(RippleSeconds), engine::FadeTo::create(RippleSeconds, 0),
             engine::Delay::create(RippleSeconds), engine::Delay::create(1.0f - lead))));
         addChild(chevron);
-        chevrons[i] = chevron;
+        chevrons_[i] = chevron;
     }
     return true;
 }
@@ -82,7 +82,7 @@ bool Cursor_TouchMode::addChevrons()
 engine::Vec2 Cursor_TouchMode::chevronPosition(const int i) const
 {
     const float offset = 24.0f - 16.0f * static_cast<float>(i);
-    return {CellSize / 2.0f, CellSize / 2.0f + (direction == Down ? offset : -offset)};
+    return {CellSize / 2.0f, CellSize / 2.0f + (direction_ == Down ? offset : -offset)};
 }
 
 void Cursor_TouchMode::setKind(const CursorKind newKind)
@@ -93,7 +93,7 @@ void Cursor_TouchMode::setKind(const CursorKind newKind)
 
 void Cursor_TouchMode::setDirection(const CursorDirection newDirection)
 {
-    direction = newDirection;
+    direction_ = newDirection;
     makeSprite();
 }
 
@@ -101,10 +101,10 @@ void Cursor_TouchMode::makeSprite()
 {
     picture->setTextureRect({static_cast<float>(kind) * CellSize, PictureRow, CellSize, CellSize});
     const bool roomInBox = kind != BoxFull;
-    glow->setVisible(roomInBox && direction == Down);
+    glow->setVisible(roomInBox && direction_ == Down);
     for (int i = 0; i < ChevronCount; ++i) {
-        chevrons[i]->setVisible(roomInBox);
-        chevrons[i]->setRotation(direction == Down ? 0.0f : 180.0f);
-        chevrons[i]->setPosition(chevronPosition(i));
+        chevrons_[i]->setVisible(roomInBox);
+        chevrons_[i]->setRotation(direction_ == Down ? 0.0f : 180.0f);
+        chevrons_[i]->setPosition(chevronPosition(i));
     }
 }

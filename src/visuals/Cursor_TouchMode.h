@@ -26,12 +26,12 @@ public:
 
     const engine::Sprite* getPicture() const { return picture; }
     const engine::Sprite* getGlow() const { return glow; }
-    const engine::Sprite* getChevron(int i) const { return chevrons.at(i); }
+    const engine::Sprite* getChevron(int i) const { return chevrons_.at(i); }
 
-    void setColumn(int value) { column = value; }
-    void setRow(int value) { row = value; }
-    int getColumn() const { return column; }
-    int getRow() const { return row; }
+    void setColumn(int value) { column_ = value; }
+    void setRow(int value) { row_ = value; }
+    int getColumn() const { return column_; }
+    int getRow() const { return row_; }
 
 protected:
     Cursor_TouchMode() = default;
@@ -43,11 +43,11 @@ private:
     bool addChevrons();
     engine::Vec2 chevronPosition(int i) const;
 
-    std::array<engine::Sprite*, ChevronCount> chevrons{};
+    std::array<engine::Sprite*, ChevronCount> chevrons_{};
     engine::Sprite* picture = nullptr;
     engine::Sprite* glow = nullptr;
     CursorKind kind = static_cast<CursorKind>(0);
-    CursorDirection direction = Down;
-    int column = 0;
-    int row = 0;
+    CursorDirection direction_ = Down;
+    int column_ = 0;
+    int row_ = 0;
 };

@@ -112,8 +112,8 @@ bool Power::addButton()
     pressed->setOpacity(128);
     pressed->setBlend(engine::BlendFunc::Additive);
     engine::MenuItem* const item = engine::MenuItem::create(normal, pressed, [this](engine::MenuItem* sender) {
-        if (callback) {
-            callback(sender);
+        if (callback_) {
+            callback_(sender);
         }
     });
     button = engine::Menu::create(item);
@@ -124,7 +124,7 @@ bool Power::addButton()
 
 void Power::setCallback(Callback newCallback)
 {
-    callback = std::move(newCallback);
+    callback_ = std::move(newCallback);
 }
 
 void Power::setNumber(const int n)

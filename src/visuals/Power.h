@@ -53,6 +53,6 @@ private:
     engine::Sprite* full = nullptr;
     engine::Menu* button = nullptr;
     engine::Label* label = nullptr;
-    Callback callback;
+    Callback callback_;
     int number = 0;
 };
