@@ -135,16 +135,16 @@ void HelpScene::Navigate(const std::uint32_t newPage)
     if (newPage >= PageCount) {
         return;
     }
-    page = newPage;
+    page_ = newPage;
     engine::Node* const dialogLayer = ensureDialogLayer();
     if (auto* const caption = dialogLayer->findChild<engine::Label>("dialogTitle")) {
-        caption->setText(std::string(TextResource::help_openBrackets) + pages[page].caption.get() +
+        caption->setText(std::string(TextResource::help_openBrackets) + pages[page_].caption.get() +
                          TextResource::help_closeBrackets.get());
     }
     if (engine::Node* const old = dialogLayer->findChild("dialog")) {
         old->removeFromParent();
     }
-    engine::Node* const image = createPageImage(pages[page].image);
+    engine::Node* const image = createPageImage(pages[page_].image);
     image->setPosition(frameCentre() + engine::Vec2{0.0f, -64.0f});
     dialogLayer->addChild(image, 0, "dialog");
 
@@ -152,17 +152,17 @@ void HelpScene::Navigate(const std::uint32_t newPage)
     if (engine::Node* const old = numbers->findChild("pageNumber")) {
         old->removeFromParent();
     }
-    numbers->addChild(PageControls::createCurrentDot(static_cast<int>(page), PageCount), 0, "pageNumber");
+    numbers->addChild(PageControls::createCurrentDot(static_cast<int>(page_), PageCount), 0, "pageNumber");
 }
 
 void HelpScene::showPreviousPage()
 {
-    Navigate(page == 0 ? PageCount - 1 : page - 1);
+    Navigate(page_ == 0 ? PageCount - 1 : page_ - 1);
 }
 
 void HelpScene::showNextPage()
 {
-    Navigate(page + 1 >= PageCount ? 0 : page + 1);
+    Navigate(page_ + 1 >= PageCount ? 0 : page_ + 1);
 }
 
 engine::Node* HelpScene::createPageImage(const std::string& file)

@@ -27,7 +27,7 @@ public:
 
     // Shows page `page` (0 to 8); any other number is ignored.
     void Navigate(std::uint32_t page);
-    std::uint32_t getPage() const { return page; }
+    std::uint32_t getPage() const { return page_; }
     void showPreviousPage();
     void showNextPage();
 
@@ -45,5 +45,5 @@ private:
     engine::Node* ensureDialogLayer();
     engine::Node* ensurePageNumberLayer();
 
-    std::uint32_t page = 0;
+    std::uint32_t page_ = 0;
 };

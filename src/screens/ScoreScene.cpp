@@ -208,15 +208,15 @@ void ScoreScene::Navigate(const int id)
             page->setVisible(v == id);
         }
     }
-    current = id;
+    current_ = id;
 }
 
 void ScoreScene::showPreviousPage()
 {
-    Navigate(current < StandardHighscoreMenu ? EndlessHistoryMenu : current - 1);
+    Navigate(current_ < StandardHighscoreMenu ? EndlessHistoryMenu : current_ - 1);
 }
 
 void ScoreScene::showNextPage()
 {
-    Navigate(current >= EndlessHistoryMenu ? CumulativeDataMenu : current + 1);
+    Navigate(current_ >= EndlessHistoryMenu ? CumulativeDataMenu : current_ + 1);
 }

@@ -31,7 +31,7 @@ public:
 
     // Shows page `id` and hides the others; an id outside the pages hides them all.
     void Navigate(int id);
-    int getCurrentPage() const { return current; }
+    int getCurrentPage() const { return current_; }
     void showPreviousPage();
     void showNextPage();
 
@@ -46,5 +46,5 @@ private:
     void fillGamesPage(engine::Node& page, int id) const;
     void addGameRow(engine::Node& page, int row, const PlayData& game) const;
 
-    int current = NoMenu;
+    int current_ = NoMenu;
 };
