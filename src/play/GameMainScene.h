@@ -19,6 +19,7 @@ public:
     bool init() override;
     void onEntryTransitionDone() override;
     void update(float dt) override;
+    void onExit() override;
 
     void initGameReady();
     void initGameMain();
@@ -32,7 +33,8 @@ public:
     const GameSession& session() const { return game; }
     PlayerControls& controls() { return input; }
     const PlayScreen& screen() const { return playScreen; }
-    // Whether the game's end reached the records (true until the game has ended).
+    // Whether the game's end reached the records (true until they are written, on the
+    // frame after the one that ends the game).
     bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
@@ -59,11 +61,13 @@ private:
     void keyProcKorvax();
     void endGame(GameSession::Ending ending);
     void finishGame(GamePhase phase);
+    void writePendingRecords();
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
     GameSounds sounds_;
+    bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };
