@@ -48,6 +48,7 @@ bool GameMainScene::init()
     playScreen.changeBackground(game.gameLevel);
     registerListeners();
     input.init();
+    resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     startUpdates();
     return true;
 }
@@ -192,10 +193,21 @@ void GameMainScene::update(float dt)
     if (game.phase != GamePhase::Main) {
         input.forgetPresses();
     }
+    if (game.phase == GamePhase::Ready) {
+        renderResultLabelAhead();
+    }
     game.resolve();
     playScreen.play(*this, game);
     playScreen.refresh(game, input);
     sounds_.afterFrame(game, playScreen.borderWarned());
+}
+
+void GameMainScene::renderResultLabelAhead()
+{
+    if (!resultLabelsAhead_.empty()) {
+        resultLabelsAhead_.back().get()->texture();
+        resultLabelsAhead_.pop_back();
+    }
 }
 
 void GameMainScene::takeInput(float dt)

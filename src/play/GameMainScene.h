@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/Label.h"
+#include "platform/Retained.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "play/GameSession.h"
@@ -62,12 +64,15 @@ private:
     void endGame(GameSession::Ending ending);
     void finishGame(GamePhase phase);
     void writePendingRecords();
+    void renderResultLabelAhead();
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
     GameSounds sounds_;
+    // Rendered one a frame during the start banner, then let go (GameBanners).
+    std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };
