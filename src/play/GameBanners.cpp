@@ -194,10 +194,15 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
 
 std::vector<engine::Retained<engine::Label>> createResultLabelsAhead()
 {
-    const PlayData::Color white{255, 255, 255, 255};
+    std::vector<engine::Label*> made = {headingText("GAME CLEAR GAME OVER"), panelText("SCORE LINE RANK", 64),
+                                        panelText("0123456789.", 96)};
+    // A letter a label: at this size one outlined letter is a frame's fair share.
+    for (float evaluation = 0.0f; evaluation <= 100.0f; evaluation += 20.0f) {
+        const PlayData::TextColorPair& rank = PlayData::EvaluationTextColorPair(evaluation);
+        made.push_back(rankLetter(rank.first, rank.second));
+    }
     std::vector<engine::Retained<engine::Label>> labels;
-    for (engine::Label* label : {headingText("GAME CLEAR GAME OVER"), panelText("SCORE LINE RANK", 64),
-                                 panelText("0123456789.", 96), rankLetter("EDCBAS", white)}) {
+    for (engine::Label* label : made) {
         if (label != nullptr) {
             labels.emplace_back(label);
         }

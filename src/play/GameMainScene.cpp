@@ -193,7 +193,7 @@ void GameMainScene::update(float dt)
     if (game.phase != GamePhase::Main) {
         input.forgetPresses();
     }
-    if (game.phase == GamePhase::Ready) {
+    if (game.phase == GamePhase::Ready && ++readyFrames_ > 1) {
         renderResultLabelAhead();
     }
     game.resolve();

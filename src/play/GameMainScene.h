@@ -71,8 +71,10 @@ private:
     PlayerControls input;
     PlayScreen playScreen;
     GameSounds sounds_;
-    // Rendered one a frame during the start banner, then let go (GameBanners).
+    // Rendered one a frame during the start banner, from its second frame on (the
+    // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
+    int readyFrames_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };
