@@ -96,9 +96,8 @@ TEST(StretchCacheTest, EveryPictureSharesOneBudgetLeastRecentlyUsedFirst)
 }
 
 // A picture zooming over the whole screen takes a new size every frame, each above
-// the oversized line: only the last of those is held, beside the stretches worth
-// keeping, and each is the right stretch.
-TEST(StretchCacheTest, AnOversizedStretchIsHeldOnlyUntilTheNextOne)
+// the oversized line: none of those is made, and the stretches worth keeping stay.
+TEST(StretchCacheTest, AnOversizedStretchIsNeverMade)
 {
     SDL_Surface* picture = patterned(64, 48);
     const SDL_Rect all{0, 0, 64, 48};
@@ -110,18 +109,13 @@ TEST(StretchCacheTest, AnOversizedStretchIsHeldOnlyUntilTheNextOne)
         for (int i = 0; i < 6; ++i) {
             const int width = 1400 + 100 * i;
             const int height = 1300 + 100 * i;
-            SDL_Surface* const cached = zoom.get(picture, all, width, height);
-            ASSERT_NE(cached, nullptr);
-            EXPECT_EQ(StretchCache::bytesHeld() - before, static_cast<std::size_t>(width) * height * 4u) << i;
-            SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-            ASSERT_EQ(SDL_SoftStretchLinear(picture, &all, fresh, nullptr), 0);
-            EXPECT_TRUE(samePixels(cached, fresh)) << i;
-            SDL_FreeSurface(fresh);
-            EXPECT_EQ(zoom.get(picture, all, width, height), cached) << "drawn twice in a frame, made once";
+            EXPECT_FALSE(StretchCache::keeps(width, height)) << i;
+            EXPECT_EQ(zoom.get(picture, all, width, height), nullptr) << i;
+            EXPECT_EQ(StretchCache::bytesHeld(), before) << i;
         }
+        EXPECT_TRUE(StretchCache::keeps(100, 100));
         EXPECT_EQ(other.get(picture, all, 100, 100), small);
     }
-    EXPECT_EQ(StretchCache::bytesHeld(), before);
     SDL_FreeSurface(picture);
 }
 

@@ -99,7 +99,7 @@ TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
 
 TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
 {
-    KeyValueStore::getInstance().setInteger("OperationMode", 1);
+    engine::KeyValueStore::getInstance().setInteger("OperationMode", 1);
     GameSetting::Load();
     OperationDialog* dialog = OperationDialog::createDialog(true, scene);
     ASSERT_NE(dialog, nullptr);
@@ -114,10 +114,10 @@ TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
     tap(swipe);
     EXPECT_TRUE(frame->findChild("swipe_layer")->isVisible());
     EXPECT_FALSE(frame->findChild("touch_layer")->isVisible());
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 1);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("OperationMode", -1), 1);
 
     tap(findButton(dialog, "OK"));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 0);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("OperationMode", -1), 0);
     EXPECT_EQ(scene->findChild(OperationDialog::LayerName), nullptr);
 }
 

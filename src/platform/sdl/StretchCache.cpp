@@ -26,27 +26,11 @@ bool matches(const SDL_Surface* pixels, const SDL_Rect& stretched, const SDL_Rec
     return pixels->w == width && pixels->h == height && SDL_RectEquals(&stretched, &source);
 }
 
-// The one budget of every cache, and the one oversized stretch with its cache.
+// The one budget of every cache.
 struct Budget {
     std::vector<StretchCache*> caches;
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
-    const StretchCache* oversizedOf = nullptr;
-    SDL_Rect oversizedSource{};
-    SDL_Surface* oversized = nullptr;
-
-    // What counts against the budget: all but the oversized stretch.
-    std::size_t kept() const { return bytes - (oversized != nullptr ? bytesOf(oversized) : 0); }
-
-    void dropOversized()
-    {
-        if (oversized != nullptr) {
-            bytes -= bytesOf(oversized);
-            SDL_FreeSurface(oversized);
-        }
-        oversized = nullptr;
-        oversizedOf = nullptr;
-    }
 };
 
 Budget& budget()
@@ -68,9 +52,6 @@ StretchCache::~StretchCache()
         drop(stretches_.size() - 1);
     }
     Budget& shared = budget();
-    if (shared.oversizedOf == this) {
-        shared.dropOversized();
-    }
     shared.caches.erase(std::find(shared.caches.begin(), shared.caches.end(), this));
 }
 
@@ -83,8 +64,8 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
         found->lastUse = use;
         return found->pixels;
     }
-    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u > OversizedBytes) {
-        return oversized(picture, source, width, height);
+    if (!keeps(width, height)) {
+        return nullptr;
     }
     SDL_Surface* pixels = stretch(picture, source, width, height);
     if (pixels == nullptr) {
@@ -96,21 +77,9 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
     return pixels;
 }
 
-SDL_Surface* StretchCache::oversized(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
+bool StretchCache::keeps(int width, int height)
 {
-    Budget& shared = budget();
-    if (shared.oversizedOf == this && matches(shared.oversized, shared.oversizedSource, source, width, height)) {
-        return shared.oversized;
-    }
-    shared.dropOversized();
-    SDL_Surface* pixels = stretch(picture, source, width, height);
-    if (pixels != nullptr) {
-        shared.oversized = pixels;
-        shared.oversizedOf = this;
-        shared.oversizedSource = source;
-        shared.bytes += bytesOf(pixels);
-    }
-    return pixels;
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= OversizedBytes;
 }
 
 std::size_t StretchCache::bytesHeld()
@@ -121,7 +90,7 @@ std::size_t StretchCache::bytesHeld()
 void StretchCache::trim(const SDL_Surface* newest)
 {
     Budget& shared = budget();
-    while (shared.kept() > BudgetBytes) {
+    while (shared.bytes > BudgetBytes) {
         StretchCache* oldestCache = nullptr;
         std::size_t oldestIndex = 0;
         for (StretchCache* cache : shared.caches) {

@@ -17,12 +17,12 @@ namespace engine::sdl {
 // pass it, the least recently used stretch of any picture goes first. A picture on
 // its own could otherwise keep a screenful of sizes alive long after it was drawn.
 // A stretch of more than a quarter of the budget (a picture zooming over the whole
-// screen, a new size every frame) is not kept beside the others: only the last such
-// stretch of any picture is, and it goes before the next one is made.
+// screen, a new size every frame) is never made: such a copy is drawn scaled as it
+// goes, since a whole stretch of it would cost tens of megabytes a frame.
 // Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
-    // Every picture's stretches together, but the one oversized stretch.
+    // Every picture's stretches together.
     static constexpr std::size_t BudgetBytes = 24u << 20;
     static constexpr std::size_t OversizedBytes = BudgetBytes / 4;
 
@@ -31,10 +31,14 @@ public:
     StretchCache(const StretchCache&) = delete;
     StretchCache& operator=(const StretchCache&) = delete;
 
-    // `source` of `picture` stretched to `width` × `height`; null when it cannot be made.
+    // Whether a stretch to `width` × `height` is small enough to be made and kept.
+    static bool keeps(int width, int height);
+
+    // `source` of `picture` stretched to `width` × `height`; null when it cannot be
+    // made or is not kept.
     SDL_Surface* get(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
-    // What the stretches of every picture hold now, the oversized one included.
+    // What the stretches of every picture hold now.
     static std::size_t bytesHeld();
 
 private:
@@ -48,7 +52,6 @@ private:
     // never `newest`.
     static void trim(const SDL_Surface* newest);
     void drop(std::size_t index);
-    SDL_Surface* oversized(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
     std::vector<Stretch> stretches_;
 };
