@@ -55,7 +55,7 @@ bool AdScene::init()
     addChild(ScreenBackground::create());
     AdvertiseManager::getInstance()->updateEnable();
     addProgressCircle();
-    progress = -1.0f;
+    progress_ = -1.0f;
     startUpdates();
     return true;
 }
@@ -96,13 +96,13 @@ void AdScene::addProgressCircle()
 void AdScene::onEntryTransitionDone()
 {
     engine::Scene::onEntryTransitionDone();
-    progress = 0.0f;
+    progress_ = 0.0f;
 }
 
 // The frame time is not used: the circle fills by frames.
 void AdScene::update(const float /*seconds*/)
 {
-    const float shown = std::clamp(progress, 0.0f, 100.0f);
+    const float shown = std::clamp(progress_, 0.0f, 100.0f);
     if (auto* const indicator = findChild<engine::RadialProgress>("progress")) {
         indicator->setPercentage(shown);
     }
@@ -111,17 +111,17 @@ void AdScene::update(const float /*seconds*/)
         std::snprintf(caption, sizeof caption, "%.0f", shown);
         text->setText(caption);
     }
-    if (progress >= 0.0f && progress < 100.0f) {
-        progress = std::min(progress + ProgressStep, 100.0f);
+    if (progress_ >= 0.0f && progress_ < 100.0f) {
+        progress_ = std::min(progress_ + ProgressStep, 100.0f);
     }
-    if (progress >= 100.0f && !leaving) {
+    if (progress_ >= 100.0f && !leaving_) {
         leave();
     }
 }
 
 void AdScene::leave()
 {
-    leaving = true;
+    leaving_ = true;
     const float wait = static_cast<float>(2.0 * engine::Director::getInstance().frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
         if (engine::Scene* const home = SceneFactory::createHome()) {

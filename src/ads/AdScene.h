@@ -20,7 +20,7 @@ public:
     void update(float seconds) override;
 
     // -1 until the entry fade has finished, then 0 to 100.
-    float progressValue() const { return progress; }
+    float progressValue() const { return progress_; }
 
 protected:
     AdScene() = default;
@@ -30,6 +30,6 @@ private:
     void addProgressCircle();
     void leave();
 
-    float progress = -1.0f;
-    bool leaving = false;
+    float progress_ = -1.0f;
+    bool leaving_ = false;
 };

@@ -3,8 +3,8 @@
 #include "ads/sdk/HouseAdsError.h"
 
 AdView::AdView(HouseAdsApp& app, HouseAdsScreen* const screen)
-    : sdk(app)
-    , parent(screen)
+    : sdk_(app)
+    , parent_(screen)
 {
 }
 
@@ -16,54 +16,54 @@ HouseAdsRequest AdView::getAdRequest()
 void AdView::init(const std::string& id)
 {
     {
-        const std::lock_guard lock(mutex);
-        adUnitId = id;
-        request = getAdRequest();
+        const std::lock_guard lock(mutex_);
+        adUnitId_ = id;
+        request_ = getAdRequest();
     }
     initView();
 }
 
 void AdView::setEnable(const bool enable)
 {
-    const std::lock_guard lock(mutex);
-    enabled = enable;
+    const std::lock_guard lock(mutex_);
+    enabled_ = enable;
 }
 
 bool AdView::isLoaded() const
 {
-    const std::lock_guard lock(mutex);
-    return loaded;
+    const std::lock_guard lock(mutex_);
+    return loaded_;
 }
 
 std::int32_t AdView::retryCountdown() const
 {
-    const std::lock_guard lock(mutex);
-    return countdown;
+    const std::lock_guard lock(mutex_);
+    return countdown_;
 }
 
 bool AdView::countDownRetry()
 {
-    if (countdown < 1) {
+    if (countdown_ < 1) {
         return false;
     }
-    --countdown;
-    return countdown == 0;
+    --countdown_;
+    return countdown_ == 0;
 }
 
 std::uint64_t AdView::beginBuild()
 {
-    loaded = false;
-    return ++builds;
+    loaded_ = false;
+    return ++builds_;
 }
 
 std::uint64_t AdView::currentBuild() const
 {
-    return builds;
+    return builds_;
 }
 
 bool AdView::isCurrent(const std::uint64_t build) const
 {
-    return build == builds;
+    return build == builds_;
 }
 
 bool AdView::succeeded(const std::uint64_t build, const int result)
@@ -72,7 +72,7 @@ bool AdView::succeeded(const std::uint64_t build, const int result)
         return false;
     }
     if (result != HouseAdsError::None) {
-        countdown = RetryTicks;
+        countdown_ = RetryTicks;
         return false;
     }
     return true;
@@ -80,5 +80,5 @@ bool AdView::succeeded(const std::uint64_t build, const int result)
 
 void AdView::disown()
 {
-    ++builds;
+    ++builds_;
 }

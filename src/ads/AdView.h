@@ -64,16 +64,16 @@ protected:
     // No completion still on its way belongs to the view any more.
     void disown();
 
-    HouseAdsApp& sdk;
-    HouseAdsScreen* const parent;
+    HouseAdsApp& sdk_;
+    HouseAdsScreen* const parent_;
 
-    mutable std::mutex mutex;
-    std::string adUnitId;
-    HouseAdsRequest request;
-    std::int32_t countdown = 0;
-    bool enabled = false;
-    bool loaded = false;
+    mutable std::mutex mutex_;
+    std::string adUnitId_;
+    HouseAdsRequest request_;
+    std::int32_t countdown_ = 0;
+    bool enabled_ = false;
+    bool loaded_ = false;
 
 private:
-    std::uint64_t builds = 0;
+    std::uint64_t builds_ = 0;
 };

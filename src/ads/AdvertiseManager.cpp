@@ -18,7 +18,7 @@ AdvertiseManager* AdvertiseManager::getInstance()
 
 HouseAdsScreen* AdvertiseManager::getAdParent()
 {
-    return &getInstance()->screen;
+    return &getInstance()->screen_;
 }
 
 AdvertiseManager::~AdvertiseManager()
@@ -33,28 +33,28 @@ void AdvertiseManager::useFrameClock()
 
 void AdvertiseManager::initialize()
 {
-    if (app) {
+    if (app_) {
         return;
     }
-    stop.store(false);
-    app = std::make_unique<HouseAdsApp>();
+    stop_.store(false);
+    app_ = std::make_unique<HouseAdsApp>();
     if (frameClock_) {
-        app->useFrameClock();
+        app_->useFrameClock();
     }
-    app->initialize(ADMOB_APP_ID, nullptr);
+    app_->initialize(ADMOB_APP_ID, nullptr);
 
-    banner = std::make_unique<BannerView>(*app, getAdParent());
-    interstitial = std::make_unique<InterstitialView>(*app, getAdParent());
-    banner->init(ADMOB_BANNER_ID);
-    interstitial->init(ADMOB_INTERSTITIAL_ID);
-    interstitial->setEvent(onShowCoveringAd);
+    banner_ = std::make_unique<BannerView>(*app_, getAdParent());
+    interstitial_ = std::make_unique<InterstitialView>(*app_, getAdParent());
+    banner_->init(ADMOB_BANNER_ID);
+    interstitial_->init(ADMOB_INTERSTITIAL_ID);
+    interstitial_->setEvent(onShowCoveringAd);
     HouseAdsStage::install(getAdParent(), [this] { advanceFrame(); });
 
     frames_ = 0;
-    std::unique_lock lock(sleepMutex);
+    std::unique_lock lock(sleepMutex_);
     ticksGranted_ = 1;
     ticksDone_ = 0;
-    worker = std::thread([this] { run(); });
+    worker_ = std::thread([this] { run(); });
     // On the frame clock the first tick belongs to frame 0, before any frame runs.
     if (frameClock_) {
         tickDone_.wait(lock, [this] { return ticksDone_ >= ticksGranted_; });
@@ -63,38 +63,38 @@ void AdvertiseManager::initialize()
 
 void AdvertiseManager::advanceFrame()
 {
-    if (!frameClock_ || !app) {
+    if (!frameClock_ || !app_) {
         return;
     }
     ++frames_;
     if (frames_ % FramesPerTick == 0) {
-        std::unique_lock lock(sleepMutex);
+        std::unique_lock lock(sleepMutex_);
         runTick(lock);
     }
-    app->advanceTo(std::chrono::nanoseconds(std::chrono::seconds(frames_)) / FramesPerTick);
+    app_->advanceTo(std::chrono::nanoseconds(std::chrono::seconds(frames_)) / FramesPerTick);
 }
 
 void AdvertiseManager::runTick(std::unique_lock<std::mutex>& lock)
 {
     ++ticksGranted_;
-    sleeper.notify_all();
-    tickDone_.wait(lock, [this] { return stop.load() || ticksDone_ >= ticksGranted_; });
+    sleeper_.notify_all();
+    tickDone_.wait(lock, [this] { return stop_.load() || ticksDone_ >= ticksGranted_; });
 }
 
 void AdvertiseManager::updateEnable()
 {
-    enabled.store(true);
+    enabled_.store(true);
 }
 
 bool AdvertiseManager::isEnabled() const
 {
-    return enabled.load();
+    return enabled_.load();
 }
 
 void AdvertiseManager::showInterstitialImage()
 {
-    if (interstitial) {
-        interstitial->show();
+    if (interstitial_) {
+        interstitial_->show();
     }
 }
 
@@ -107,21 +107,21 @@ void AdvertiseManager::shutdown()
 void AdvertiseManager::stopAds()
 {
     {
-        const std::lock_guard lock(sleepMutex);
-        stop.store(true);
+        const std::lock_guard lock(sleepMutex_);
+        stop_.store(true);
     }
-    sleeper.notify_all();
-    if (worker.joinable()) {
-        worker.join();
+    sleeper_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
     }
-    banner.reset();
-    interstitial.reset();
-    app.reset();
+    banner_.reset();
+    interstitial_.reset();
+    app_.reset();
 }
 
 HouseAdsApp* AdvertiseManager::sdk()
 {
-    return app.get();
+    return app_.get();
 }
 
 void AdvertiseManager::onShowCoveringAd()
@@ -130,8 +130,8 @@ void AdvertiseManager::onShowCoveringAd()
 
 void AdvertiseManager::run()
 {
-    std::unique_lock lock(sleepMutex);
-    while (!stop.load()) {
+    std::unique_lock lock(sleepMutex_);
+    while (!stop_.load()) {
         lock.unlock();
         tick();
         lock.lock();
@@ -140,19 +140,19 @@ void AdvertiseManager::run()
         // Waking on the stop flag rather than sleeping the whole second lets the
         // game quit at once.
         if (frameClock_) {
-            sleeper.wait(lock, [this] { return stop.load() || ticksGranted_ > ticksDone_; });
+            sleeper_.wait(lock, [this] { return stop_.load() || ticksGranted_ > ticksDone_; });
         } else {
-            sleeper.wait_for(lock, TickInterval, [this] { return stop.load(); });
+            sleeper_.wait_for(lock, TickInterval, [this] { return stop_.load(); });
         }
     }
 }
 
 void AdvertiseManager::tick()
 {
-    if (enabled.load()) {
-        banner->setEnable(true);
-        interstitial->setEnable(true);
+    if (enabled_.load()) {
+        banner_->setEnable(true);
+        interstitial_->setEnable(true);
     }
-    banner->update();
-    interstitial->update();
+    banner_->update();
+    interstitial_->update();
 }

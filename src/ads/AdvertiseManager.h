@@ -78,11 +78,11 @@ private:
     // Lets the worker run one tick and waits for it. Under sleepMutex.
     void runTick(std::unique_lock<std::mutex>& lock);
 
-    HouseAdsScreen screen;
-    std::atomic<bool> stop{false};
-    std::atomic<bool> enabled{false};
-    std::mutex sleepMutex;
-    std::condition_variable sleeper;
+    HouseAdsScreen screen_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> enabled_{false};
+    std::mutex sleepMutex_;
+    std::condition_variable sleeper_;
     // The frame clock: frames run, ticks let go and ticks done (the last two under
     // sleepMutex).
     bool frameClock_ = false;
@@ -90,8 +90,8 @@ private:
     long ticksGranted_ = 0;
     long ticksDone_ = 0;
     std::condition_variable tickDone_;
-    std::unique_ptr<HouseAdsApp> app;
-    std::unique_ptr<BannerView> banner;
-    std::unique_ptr<InterstitialView> interstitial;
-    std::thread worker;
+    std::unique_ptr<HouseAdsApp> app_;
+    std::unique_ptr<BannerView> banner_;
+    std::unique_ptr<InterstitialView> interstitial_;
+    std::thread worker_;
 };

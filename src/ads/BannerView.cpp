@@ -12,24 +12,24 @@ BannerView::BannerView(HouseAdsApp& app, HouseAdsScreen* const screen)
 BannerView::~BannerView()
 {
     std::unique_ptr<HouseAdsBannerView> last;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     disown();
-    last = std::move(banner);
+    last = std::move(banner_);
 }
 
 void BannerView::update()
 {
     bool rebuild = false;
     {
-        const std::lock_guard lock(mutex);
-        if (enabled) {
-            if (loaded && !shown) {
-                shown = true;
-                banner->show([this, build = currentBuild()](const int result) { onShown(build, result); });
+        const std::lock_guard lock(mutex_);
+        if (enabled_) {
+            if (loaded_ && !shown_) {
+                shown_ = true;
+                banner_->show([this, build = currentBuild()](const int result) { onShown(build, result); });
             }
-        } else if (shown) {
-            shown = false;
-            banner->hide(nullptr);
+        } else if (shown_) {
+            shown_ = false;
+            banner_->hide(nullptr);
         }
         rebuild = countDownRetry();
     }
@@ -40,37 +40,37 @@ void BannerView::update()
 
 bool BannerView::isShown() const
 {
-    const std::lock_guard lock(mutex);
-    return shown;
+    const std::lock_guard lock(mutex_);
+    return shown_;
 }
 
 // The old banner's strip goes with it, so the new one shows as soon as it has loaded.
 void BannerView::initView()
 {
-    auto fresh = std::make_unique<HouseAdsBannerView>(sdk);
+    auto fresh = std::make_unique<HouseAdsBannerView>(sdk_);
     std::unique_ptr<HouseAdsBannerView> old;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     const std::uint64_t build = beginBuild();
-    shown = false;
-    fresh->initialize(parent, adUnitId, HouseAdsSize::standardBanner(),
+    shown_ = false;
+    fresh->initialize(parent_, adUnitId_, HouseAdsSize::standardBanner(),
                       [this, build](const int result) { onInitialized(build, result); });
-    old = std::exchange(banner, std::move(fresh));
+    old = std::exchange(banner_, std::move(fresh));
 }
 
 void BannerView::onInitialized(const std::uint64_t build, const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (succeeded(build, result)) {
-        banner->moveTo(HouseAdsBannerView::Position::Top, nullptr);
-        banner->loadAd(request, [this, build](const int loadResult) { onLoaded(build, loadResult); });
+        banner_->moveTo(HouseAdsBannerView::Position::Top, nullptr);
+        banner_->loadAd(request_, [this, build](const int loadResult) { onLoaded(build, loadResult); });
     }
 }
 
 void BannerView::onLoaded(const std::uint64_t build, const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (succeeded(build, result)) {
-        loaded = true;
+        loaded_ = true;
     }
 }
 
@@ -78,9 +78,9 @@ void BannerView::onLoaded(const std::uint64_t build, const int result)
 // failure does, rather than passing for shown.
 void BannerView::onShown(const std::uint64_t build, const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (isCurrent(build) && !succeeded(build, result)) {
-        shown = false;
-        loaded = false;
+        shown_ = false;
+        loaded_ = false;
     }
 }

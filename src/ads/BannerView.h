@@ -25,6 +25,6 @@ private:
     void onLoaded(std::uint64_t build, int result);
     void onShown(std::uint64_t build, int result);
 
-    bool shown = false;
-    std::unique_ptr<HouseAdsBannerView> banner;
+    bool shown_ = false;
+    std::unique_ptr<HouseAdsBannerView> banner_;
 };

@@ -15,30 +15,30 @@ InterstitialView::~InterstitialView()
 {
     std::unique_ptr<HouseAdsInterstitial> current;
     std::unique_ptr<HouseAdsInterstitial> last;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     disown();
-    current = std::move(interstitial);
-    last = std::move(previous);
+    current = std::move(interstitial_);
+    last = std::move(previous_);
 }
 
 void InterstitialView::setEvent(std::function<void()> event)
 {
-    const std::lock_guard lock(mutex);
-    showEvent = std::move(event);
+    const std::lock_guard lock(mutex_);
+    showEvent_ = std::move(event);
 }
 
 void InterstitialView::update()
 {
     bool rebuild = false;
     {
-        const std::lock_guard lock(mutex);
-        if (!enabled) {
+        const std::lock_guard lock(mutex_);
+        if (!enabled_) {
             return;
         }
-        if (coolDownTicks > 0) {
-            --coolDownTicks;
+        if (coolDownTicks_ > 0) {
+            --coolDownTicks_;
         }
-        if (loaded) {
+        if (loaded_) {
             return;
         }
         rebuild = countDownRetry();
@@ -52,19 +52,19 @@ void InterstitialView::show()
 {
     std::function<void()> event;
     {
-        const std::lock_guard lock(mutex);
-        if (!enabled || coolDownTicks >= 1) {
+        const std::lock_guard lock(mutex_);
+        if (!enabled_ || coolDownTicks_ >= 1) {
             return;
         }
-        if (!loaded) {
-            if (countdown > 0) {
-                countdown = 1;
+        if (!loaded_) {
+            if (countdown_ > 0) {
+                countdown_ = 1;
             }
             return;
         }
-        loaded = false;
-        interstitial->show([this](const int result) { onShown(result); });
-        event = showEvent;
+        loaded_ = false;
+        interstitial_->show([this](const int result) { onShown(result); });
+        event = showEvent_;
     }
     if (event) {
         event();
@@ -73,45 +73,45 @@ void InterstitialView::show()
 
 std::int32_t InterstitialView::coolDown() const
 {
-    const std::lock_guard lock(mutex);
-    return coolDownTicks;
+    const std::lock_guard lock(mutex_);
+    return coolDownTicks_;
 }
 
 void InterstitialView::initView()
 {
-    auto fresh = std::make_unique<HouseAdsInterstitial>(sdk);
+    auto fresh = std::make_unique<HouseAdsInterstitial>(sdk_);
     std::unique_ptr<HouseAdsInterstitial> oldest;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     const std::uint64_t build = beginBuild();
-    fresh->initialize(parent, adUnitId, [this, build](const int result) { onInitialized(build, result); });
-    oldest = std::exchange(previous, std::exchange(interstitial, std::move(fresh)));
+    fresh->initialize(parent_, adUnitId_, [this, build](const int result) { onInitialized(build, result); });
+    oldest = std::exchange(previous_, std::exchange(interstitial_, std::move(fresh)));
 }
 
 void InterstitialView::onInitialized(const std::uint64_t build, const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (succeeded(build, result)) {
-        interstitial->loadAd(request, [this, build](const int loadResult) { onLoaded(build, loadResult); });
+        interstitial_->loadAd(request_, [this, build](const int loadResult) { onLoaded(build, loadResult); });
     }
 }
 
 void InterstitialView::onLoaded(const std::uint64_t build, const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (succeeded(build, result)) {
-        loaded = true;
-        countdown = 0;
+        loaded_ = true;
+        countdown_ = 0;
     }
 }
 
 // A show counts whichever ad it was: the cool-down holds even if a rebuild came first.
 void InterstitialView::onShown(const int result)
 {
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(mutex_);
     if (result != HouseAdsError::None) {
-        countdown = RetryTicks;
+        countdown_ = RetryTicks;
         return;
     }
-    coolDownTicks = CoolDownTicks;
-    countdown = 1;
+    coolDownTicks_ = CoolDownTicks;
+    countdown_ = 1;
 }

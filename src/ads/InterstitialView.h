@@ -36,10 +36,10 @@ private:
     void onLoaded(std::uint64_t build, int result);
     void onShown(int result);
 
-    std::int32_t coolDownTicks = 0;
-    std::function<void()> showEvent;
-    std::unique_ptr<HouseAdsInterstitial> interstitial;
+    std::int32_t coolDownTicks_ = 0;
+    std::function<void()> showEvent_;
+    std::unique_ptr<HouseAdsInterstitial> interstitial_;
     // The one shown last stays alive until the next rebuild: its show may still be
     // completing.
-    std::unique_ptr<HouseAdsInterstitial> previous;
+    std::unique_ptr<HouseAdsInterstitial> previous_;
 };

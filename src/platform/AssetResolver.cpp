@@ -33,6 +33,20 @@ fs::path executableDir()
     return error ? fs::path() : self.parent_path();
 }
 
+// A folder holds the game's data when its image sheets are in it: a folder that
+// merely exists (left over, or only its sounds) is not the game's data, one with a
+// sheet missing still is, and says so at start-up rather than borrowing the sheet.
+bool holdsImageSheets(const std::string& dir)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".webp" && isFile(entry->path())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool looksMonospaced(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -55,16 +69,29 @@ void AssetResolver::setGameFonts(std::vector<GameFont> fonts)
 
 std::string AssetResolver::asset(const std::string& name)
 {
-    if (name.empty()) {
+    const std::string& dir = dataDir();
+    if (name.empty() || dir.empty()) {
         return {};
     }
-    for (const std::string& dir : searchPath(executableDir().string())) {
-        const fs::path candidate = fs::path(dir) / name;
-        if (isFile(candidate)) {
-            return candidate.string();
-        }
-    }
-    return {};
+    const fs::path candidate = fs::path(dir) / name;
+    return isFile(candidate) ? candidate.string() : std::string();
+}
+
+const std::string& AssetResolver::dataDir()
+{
+    static const std::string chosen = chooseDataDir(searchPath());
+    return chosen;
+}
+
+std::string AssetResolver::chooseDataDir(const std::vector<std::string>& candidates)
+{
+    const auto holdsData = std::find_if(candidates.begin(), candidates.end(), holdsImageSheets);
+    return holdsData == candidates.end() ? std::string() : *holdsData;
+}
+
+std::vector<std::string> AssetResolver::searchPath()
+{
+    return searchPath(executableDir().string());
 }
 
 std::vector<std::string> AssetResolver::searchPath(const std::string& executableDir)

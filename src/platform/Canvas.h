@@ -27,7 +27,8 @@ public:
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
     // Everything drawn until popLayer lands on a layer of its own, which is then laid
-    // over the frame at `opacity` (cross-fades).
+    // over the frame at `opacity` (cross-fades). A layer holds a whole scene: it starts
+    // black, not transparent.
     virtual void pushLayer() = 0;
     virtual void popLayer(std::uint8_t opacity) = 0;
 

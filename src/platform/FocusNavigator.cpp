@@ -202,6 +202,10 @@ MenuItem* FocusNavigator::focused() const
             return item.get();
         }
     }
+    const auto first = std::find_if(items.begin(), items.end(), [](const MenuItem* item) { return item->isFirstFocus(); });
+    if (first != items.end()) {
+        return *first;
+    }
     return items.empty() ? nullptr : items.front();
 }
 
@@ -227,6 +231,13 @@ void FocusNavigator::focus(MenuItem* item)
         return entry.first == scope || std::find(live.begin(), live.end(), entry.first) == live.end();
     });
     remembered_.emplace_back(scope, Retained<MenuItem>(item));
+}
+
+void FocusNavigator::handOver(const MenuItem* from, MenuItem* to)
+{
+    if (focused_.get() == from) {
+        focus(to);
+    }
 }
 
 void FocusNavigator::forgetOtherScenes()

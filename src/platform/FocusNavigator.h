@@ -32,6 +32,7 @@ class Scene;
 //   achievements list scrolls with ↑ ↓).
 // - Seen: the focus is drawn (a soft glowing outline) from the first key on and
 //   hidden as soon as a pointer is used; the first key only shows where it is.
+//   The focus starts on a button marked MenuItem::setFirstFocus, else the first.
 //   Each modal layer remembers its focused button, so closing a dialog brings the
 //   focus back to the button that opened it.
 // Keys it takes (and their releases) reach no key listener; with no button to
@@ -51,6 +52,10 @@ public:
     // The focused button, when one is (also while hidden).
     MenuItem* focused() const;
     bool isShown() const { return shown_; }
+
+    // A button giving way to another in its place (a switch showing its other
+    // state) hands the focus on to it, so the focus stays where the player left it.
+    void handOver(const MenuItem* from, MenuItem* to);
 
     // Draws the outline around the focused button, above the scene.
     void draw(Canvas& canvas, long frame) const;

@@ -31,6 +31,11 @@ public:
     // take ← and →); Key::Unknown for none.
     void setShortcut(Key key) { shortcut_ = key; }
     Key shortcut() const { return shortcut_; }
+    // The item the keyboard focus starts on while none of its screen or dialog has
+    // been focused yet (a question's answer that loses nothing); without one the
+    // focus starts on the first in screen order.
+    void setFirstFocus(bool first) { firstFocus_ = first; }
+    bool isFirstFocus() const { return firstFocus_; }
 
 protected:
     MenuItem() = default;
@@ -47,6 +52,7 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
     Key shortcut_ = Key::Unknown;
+    bool firstFocus_ = false;
 };
 
 }  // namespace engine

@@ -1,16 +1,16 @@
 #include "records/RecordReader.h"
 
-RecordReader::RecordReader(const Bytes& bytes, std::size_t& cursor) : source(bytes), position(cursor)
+RecordReader::RecordReader(const Bytes& bytes, std::size_t& cursor) : source_(bytes), position_(cursor)
 {
 }
 
 bool RecordReader::readByte(std::uint8_t& value)
 {
-    if (position >= source.size()) {
+    if (position_ >= source_.size()) {
         return false;
     }
-    value = source[position++];
-    return position < source.size();
+    value = source_[position_++];
+    return position_ < source_.size();
 }
 
 bool RecordReader::readUint32(std::uint32_t& value)

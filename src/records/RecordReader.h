@@ -19,10 +19,10 @@ public:
     bool readUint32(std::uint32_t& value);
     bool readInt32(std::int32_t& value);
 
-    const Bytes& bytes() const { return source; }
-    std::size_t& cursor() { return position; }
+    const Bytes& bytes() const { return source_; }
+    std::size_t& cursor() { return position_; }
 
 private:
-    const Bytes& source;
-    std::size_t& position;
+    const Bytes& source_;
+    std::size_t& position_;
 };

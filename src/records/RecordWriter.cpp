@@ -2,30 +2,30 @@
 
 #include "records/RecordBody.h"
 
-RecordWriter::RecordWriter(Bytes& out_) : out(out_)
+RecordWriter::RecordWriter(Bytes& out_) : out_(out_)
 {
 }
 
 void RecordWriter::header()
 {
-    out.push_back(RecordBody::HeaderMark);
-    out.push_back(RecordBody::FormatVersion);
+    out_.push_back(RecordBody::HeaderMark);
+    out_.push_back(RecordBody::FormatVersion);
 }
 
 void RecordWriter::tag(std::uint8_t sectionTag)
 {
-    out.push_back(sectionTag);
+    out_.push_back(sectionTag);
 }
 
 void RecordWriter::byte(std::uint8_t value)
 {
-    out.push_back(value);
+    out_.push_back(value);
 }
 
 void RecordWriter::uint32(std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
+        out_.push_back(static_cast<std::uint8_t>(value >> shift));
     }
 }
 
@@ -36,5 +36,5 @@ void RecordWriter::int32(std::int32_t value)
 
 void RecordWriter::end()
 {
-    out.push_back(RecordBody::EndMark);
+    out_.push_back(RecordBody::EndMark);
 }

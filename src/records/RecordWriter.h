@@ -19,5 +19,5 @@ public:
     void end();
 
 private:
-    Bytes& out;
+    Bytes& out_;
 };

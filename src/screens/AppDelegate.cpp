@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
@@ -21,6 +22,19 @@
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string>& dirs)
+{
+    std::string list;
+    for (const std::string& dir : dirs) {
+        list += (list.empty() ? "" : ", ") + dir;
+    }
+    return list;
+}
+
+}  // namespace
 
 engine::ViewSettings AppDelegate::viewSettings() const
 {
@@ -58,9 +72,15 @@ bool AppDelegate::imagesPresent() const
         "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
         "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
     };
+    const std::string& dataDir = engine::AssetResolver::dataDir();
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "quillamo: the game's data folder is missing: none of %s holds its images\n",
+                     joined(engine::AssetResolver::searchPath()).c_str());
+        return false;
+    }
     for (const char* name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
-            std::fprintf(stderr, "quillamo: the image %s is missing from the game's assets folder\n", name);
+            std::fprintf(stderr, "quillamo: the image %s is missing from %s\n", name, dataDir.c_str());
             return false;
         }
     }
@@ -107,7 +127,7 @@ void AppDelegate::registerGame()
         {Global::lgFont, false},
         {Global::ttFont, true},
     });
-    KeyValueStore::setName(Global::dataName);
+    engine::KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 

@@ -270,10 +270,14 @@ void GameSelectScene::chooseMode(const GameMode mode)
         Navigate(LevelSelectMenu);
         return;
     }
-    // "いいえ" leaves the suspended game stored and goes on to a new one.
-    MessageDialog::createDialog([](engine::Node*) { startGame(true); },
-                                [this](engine::Node*) { Navigate(LevelSelectMenu); }, TextResource::home_resume_game,
-                                nullptr, true, this, MessageDialog::TYPE_YES_NO);
+    // "いいえ" leaves the suspended game stored and goes on to a new one, which
+    // throws it away: the keys start on "はい", which keeps it.
+    MessageDialog* question = MessageDialog::createDialog(
+        [](engine::Node*) { startGame(true); }, [this](engine::Node*) { Navigate(LevelSelectMenu); },
+        TextResource::home_resume_game, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+    if (question) {
+        question->focusYesFirst();
+    }
 }
 
 void GameSelectScene::Navigate(const MENU_ID id)

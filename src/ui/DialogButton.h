@@ -73,6 +73,7 @@ public:
     engine::Node* normalImage() const { return normal_; }
     engine::Node* selectedImage() const { return selected_; }
     engine::Node* disabledImage() const { return disabled_; }
+    engine::MenuItem* item() const { return item_; }
 
 protected:
     DialogButton() = default;

@@ -1,6 +1,7 @@
 #include "ui/MessageDialog.h"
 
 #include "platform/Label.h"
+#include "platform/MenuItem.h"
 #include "platform/NineSliceSprite.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
@@ -57,33 +58,61 @@ bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, 
     const engine::Vec2 messageAt{size.width / 2.0f, size.height * 0.75f};
     text->setPosition(messageAt);
     frame->addChild(text);
+    message_ = text;
     if (picture) {
         picture->setPosition(messageAt);
         frame->addChild(picture);
     }
 
     if (type == TYPE_OK) {
-        return addButton(frame, DialogButton::KIND_POSITIVE, "OK", size.width / 2.0f, wrapClose(std::move(yes)));
+        return addButton(frame, DialogButton::KIND_POSITIVE, "OK", size.width / 2.0f, wrapClose(std::move(yes))) !=
+               nullptr;
     }
     if (type == TYPE_YES_NO) {
-        return addButton(frame, DialogButton::KIND_POSITIVE, TextResource::yes, size.width * 0.75f - 24.0f,
-                         wrapClose(std::move(yes))) &&
-               addButton(frame, DialogButton::KIND_NEGATIVE, TextResource::no, size.width / 4.0f + 24.0f,
-                         wrapClose(std::move(no)));
+        yes_ = addButton(frame, DialogButton::KIND_POSITIVE, TextResource::yes, size.width * 0.75f - 24.0f,
+                         wrapClose(std::move(yes)));
+        no_ = addButton(frame, DialogButton::KIND_NEGATIVE, TextResource::no, size.width / 4.0f + 24.0f,
+                        wrapClose(std::move(no)));
+        if (!yes_ || !no_) {
+            return false;
+        }
+        no_->item()->setFirstFocus(true);
     }
     return true;
 }
 
-bool MessageDialog::addButton(engine::Node* frame, const DialogButton::KIND kind, const std::string& caption,
-                              const float x, DialogButton::Callback action)
+void MessageDialog::focusYesFirst()
+{
+    if (yes_ && no_) {
+        no_->item()->setFirstFocus(false);
+        yes_->item()->setFirstFocus(true);
+    }
+}
+
+void MessageDialog::addDetail(const std::string& detail)
+{
+    engine::Node* frame = message_->parent();
+    engine::Label* label = createCaption(detail, 40.0f, frame->contentSize().width - 96.0f);
+    if (!label) {
+        return;
+    }
+    const float half = (label->contentSize().height + 16.0f) / 2.0f;
+    const engine::Vec2 at = message_->position();
+    message_->setPosition(at.x, at.y + half);
+    label->setPosition(at.x, at.y - half + 16.0f);
+    frame->addChild(label);
+}
+
+DialogButton* MessageDialog::addButton(engine::Node* frame, const DialogButton::KIND kind, const std::string& caption,
+                                       const float x, DialogButton::Callback action)
 {
     DialogButton* button = DialogButton::createButton(kind, DialogButton::ENABLED);
     if (!button) {
-        return false;
+        return nullptr;
     }
     button->setTitleText(caption);
     button->setCallback(std::move(action));
     button->setPosition(x, frame->contentSize().height / 4.0f + 24.0f);
     frame->addChild(button);
-    return true;
+    return button;
 }

@@ -1,5 +1,7 @@
 #include "ui/OperationDialog.h"
 
+#include <algorithm>
+
 #include "platform/Director.h"
 #include "platform/GamepadKeys.h"
 #include "platform/Label.h"
@@ -32,6 +34,10 @@ constexpr float headerHeight = 96.0f;
 constexpr float textHeight = 384.0f;
 constexpr float gap = 32.0f;
 constexpr float gamepadLineHeight = 64.0f;
+// Small and tight enough that the focus outline around the line, in either
+// language, stays clear of the sound and quit icons beside it; still easy to press.
+constexpr float gamepadFontSize = 36.0f;
+constexpr float gamepadLineMargin = 12.0f;
 
 } // namespace
 
@@ -70,7 +76,7 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     // The gamepad line stands under the frame, on the veil, where nothing else is.
     const float frameBottom = frame->position().y - frame->contentSize().height / 2.0f;
     if (!swipeLayer_ || !touchLayer_ || !addChoiceButtons(frame) ||
-        !addGamepadChoice(frame->contentSize().width, {frame->position().x, frameBottom - 2.0f * gamepadLineHeight})) {
+        !addGamepadChoice({frame->position().x, frameBottom - 2.0f * gamepadLineHeight})) {
         return false;
     }
     choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
@@ -137,13 +143,22 @@ bool OperationDialog::addChoiceButtons(engine::Node* frame)
     return true;
 }
 
-bool OperationDialog::addGamepadChoice(const float width, const engine::Vec2& at)
+bool OperationDialog::addGamepadChoice(const engine::Vec2& at)
 {
+    // As wide as the longer of its two captions, so it keeps its size when pressed.
+    float width = 0.0f;
+    for (const char* text : {TextResource::gamepad_standard.get(), TextResource::gamepad_swapped.get()}) {
+        engine::Label* measured = engine::Label::create(text, Global::jpFont, gamepadFontSize);
+        if (!measured) {
+            return false;
+        }
+        width = std::max(width, measured->contentSize().width + 2.0f * gamepadLineMargin);
+    }
     // A line of light text like the icons' captions; it darkens while pressed.
     engine::Node* images[2] = {Utils::createRectangle(width, gamepadLineHeight, engine::Rgb::Black, 0),
                                Utils::createRectangle(width, gamepadLineHeight, engine::Rgb::Black, 64)};
     for (engine::Node* image : images) {
-        engine::Label* caption = engine::Label::create(" ", Global::jpFont, 44.0f);
+        engine::Label* caption = engine::Label::create(" ", Global::jpFont, gamepadFontSize);
         if (!image || !caption) {
             return false;
         }

@@ -27,7 +27,7 @@ private:
 
     engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
     bool addChoiceButtons(engine::Node* frame);
-    bool addGamepadChoice(float width, const engine::Vec2& at);
+    bool addGamepadChoice(const engine::Vec2& at);
     void showGamepadLayout();
     void choose(int operationMode);
 

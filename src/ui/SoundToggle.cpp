@@ -4,6 +4,7 @@
 #include "platform/CustomEventListener.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
 #include "records/SoundSetting.h"
 #include "ui/DialogButton.h"
 #include "ui/TextResource.h"
@@ -38,8 +39,12 @@ bool SoundToggle::init(const bool withCaption)
 
 void SoundToggle::show()
 {
-    on_->setVisible(!SoundSetting::muted);
-    off_->setVisible(SoundSetting::muted);
+    DialogButton* const shown = SoundSetting::muted ? off_ : on_;
+    DialogButton* const hidden = SoundSetting::muted ? on_ : off_;
+    hidden->setVisible(false);
+    shown->setVisible(true);
+    // Pressed by a key, the switch keeps the focus in its other state.
+    engine::Director::getInstance().focus().handOver(hidden->item(), shown->item());
 }
 
 bool SoundToggle::showsMuted() const

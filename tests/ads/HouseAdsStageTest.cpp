@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ads/sdk/HouseAdsBannerStrip.h"
 #include "ads/sdk/HouseAdsCard.h"
+#include "ads/sdk/HouseAdsCatalog.h"
 #include "ads/sdk/HouseAdsScreen.h"
 #include "ads/sdk/HouseAdsStage.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Key.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TouchListener.h"
+#include "records/Language.h"
 
 namespace {
 
@@ -72,6 +77,31 @@ TEST(HouseAdsStage, DrawsTheBannerAsTheTopStripOfTheVisibleArea)
     bed.screen.hideBanner(&bed);
     bed.runner.step();
     EXPECT_EQ(bed.drawn<HouseAdsBannerStrip>(), nullptr);
+}
+
+// The player switches the language on the home screen: the strip showing speaks
+// the new one from the next frame, like every other text.
+TEST(HouseAdsStage, TheBannerFollowsTheLanguageAtOnce)
+{
+    StageBed bed;
+    const Language::ID before = Language::current();
+    const auto shows = [&bed](const std::string& wanted) {
+        const HouseAdsBannerStrip* const strip = bed.drawn<HouseAdsBannerStrip>();
+        for (const engine::Node* child : strip != nullptr ? strip->children() : std::vector<engine::Node*>{}) {
+            const auto* const label = dynamic_cast<const engine::Label*>(child);
+            if (label != nullptr && label->text() == wanted) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bed.showBanner();
+    for (const Language::ID language : {Language::JA, Language::EN, Language::JA}) {
+        Language::set(language);
+        bed.runner.step();
+        EXPECT_TRUE(shows(HouseAdsCatalog::banner(0).text.in(language))) << Language::code(language);
+    }
+    Language::set(before);
 }
 
 // The strip lies in the director's overlay, so it is the same strip, in the same

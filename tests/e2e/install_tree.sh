@@ -12,12 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 out="$build/e2e-install"
 rm -rf "$out"
 mkdir -p "$out/elsewhere"
-root="$out/root"
-prefix=/usr
 fail() { echo "install_tree: $*" >&2; exit 1; }
+source "$here/install.bash"
 
-DESTDIR="$root" cmake --install "$build" --prefix "$prefix" > "$out/install.log"
-usr="$root$prefix"
+install_game "$build" "$out/root" "$out/install.log"
 app=org.quillamo.Quillamo
 for file in bin/quillamo bin/quillamo-sim share/quillamo/title.webp share/quillamo/app_icon.webp \
             share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
@@ -40,9 +38,7 @@ done
 desktop-file-validate "$usr/share/applications/$app.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml"
 
-# From another working directory, with nothing but the installed tree's own path;
-# without ads, as the screens' scripts run, since an interstitial on the home
-# screen would swallow the taps that start the game.
+# From another working directory, with nothing but the installed tree's own path.
 cat > "$out/game.script" <<SCRIPT
 20 screenshot title.png
 40 tap 540 672
@@ -53,13 +49,8 @@ cat > "$out/game.script" <<SCRIPT
 800 screenshot game.png
 801 quit
 SCRIPT
-play() {  # play DIR PROGRAM: the scripted run of PROGRAM with its screenshots in DIR
-  mkdir -p "$1"
-  (cd "$1" && "$2" --headless --no-ads --lang ja --seed 7 --data-dir data --script "$out/game.script" > host.log 2>&1) ||
-    { cat "$1/host.log"; fail "$2 failed"; }
-}
-play "$out/elsewhere/installed" "$usr/bin/quillamo"
-play "$out/elsewhere/built" "$build/quillamo"
+play "$out/elsewhere/installed" "$usr/bin/quillamo" "$out/game.script"
+play "$out/elsewhere/built" "$build/quillamo" "$out/game.script"
 for shot in title game; do
   [ "$(python3 "$here/png_size.py" "$out/elsewhere/installed/$shot.png")" = "1080x1920" ] || fail "no $shot screenshot"
   cmp -s "$out/elsewhere/installed/$shot.png" "$out/elsewhere/built/$shot.png" ||
@@ -72,7 +63,7 @@ read -r r g b _ < <(python3 "$here/png_pixel.py" "$out/elsewhere/installed/game.
 # The installed data comes first: a title picture changed there shows, although
 # the source tree still has the original.
 cp "$usr/share/quillamo/block.webp" "$usr/share/quillamo/title.webp"
-play "$out/elsewhere/changed" "$usr/bin/quillamo"
+play "$out/elsewhere/changed" "$usr/bin/quillamo" "$out/game.script"
 cmp -s "$out/elsewhere/changed/title.png" "$out/elsewhere/built/title.png" &&
   fail "the installed game took its title picture from somewhere else than share/quillamo"
 

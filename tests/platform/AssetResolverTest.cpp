@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "platform/AssetResolver.h"
+#include "support/TempDataDir.h"
 
 using engine::AssetResolver;
 
@@ -76,6 +82,60 @@ TEST(AssetResolverTest, InstalledDataComesBeforeTheExecutablesFolderAndTheSource
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AssetResolver::searchPath(c.executableDir), c.path) << c.executableDir;
+    }
+}
+
+// The three folders of searchPath() under a temporary root, each filled or not,
+// and the folder the resolver settles on: one folder for every file.
+class DataDirChoiceTest : public TempDataDir {
+protected:
+    enum class Fill { None, Empty, SoundsOnly, Images, ImagesButOne };
+
+    std::string folder(const std::string& name, Fill fill) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path path = fs::path(dir) / name;
+        if (fill != Fill::None) {
+            fs::create_directories(path);
+        }
+        if (fill == Fill::SoundsOnly) {
+            fs::create_directories(path / "sounds");
+            std::ofstream(path / "sounds" / "go.wav") << "RIFF";
+        }
+        if (fill == Fill::Images || fill == Fill::ImagesButOne) {
+            std::ofstream(path / "block.webp") << "RIFF";
+        }
+        if (fill == Fill::Images) {
+            std::ofstream(path / "title.webp") << "RIFF";
+        }
+        return path.string();
+    }
+};
+
+TEST_F(DataDirChoiceTest, TheFirstFolderHoldingTheImageSheetsIsTheOnlyOne)
+{
+    using F = Fill;
+    struct Case {
+        const char* what;
+        Fill installed, beside, source;
+        int chosen;  // index into {installed, beside, source}; -1 for none
+    };
+    const Case cases[] = {
+        {"installed present", F::Images, F::Images, F::Images, 0},
+        {"installed with a sheet missing", F::ImagesButOne, F::Images, F::Images, 0},
+        {"beside the executable present", F::None, F::Images, F::Images, 1},
+        {"installed folder left empty", F::Empty, F::Images, F::Images, 1},
+        {"installed folder with sounds only", F::SoundsOnly, F::None, F::Images, 2},
+        {"only the source tree", F::None, F::None, F::Images, 2},
+        {"none", F::None, F::Empty, F::None, -1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string root = "case" + std::to_string(n++) + "/";
+        const std::vector<std::string> candidates = {folder(root + "share/quillamo", c.installed),
+                                                     folder(root + "bin/assets", c.beside),
+                                                     folder(root + "source/assets", c.source)};
+        EXPECT_EQ(AssetResolver::chooseDataDir(candidates), c.chosen < 0 ? "" : candidates[c.chosen]) << c.what;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "EngineFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace engine;
 
 namespace {
@@ -20,7 +23,27 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 };
 
-class DirectorTest : public EngineFixture {};
+class DirectorTest : public EngineFixture {
+protected:
+    // A scene of the shapes the fast paths draw: a gradient, a half-transparent picture
+    // laid one to one and one scaled, and a corner black in one scene and white in the
+    // other, which shows the opacity the cross-fade has reached.
+    static void fillForCrossFade(Scene* target, bool incoming)
+    {
+        target->addChild(GradientLayer::create(incoming ? Rgba(20, 200, 90, 255) : Rgba(240, 30, 60, 255),
+                                               incoming ? Rgba(10, 40, 230, 255) : Rgba(250, 220, 10, 255),
+                                               {1080.0f, 1920.0f}));
+        for (const float scale : {1.0f, 2.5f}) {
+            Sprite* picture = Sprite::create(solidTexture(64, 64, Rgba(255, 255, incoming ? 0 : 255, 140)),
+                                             {0, 0, 64, 64});
+            picture->setScale(scale);
+            picture->setPosition({300.0f * scale, incoming ? 700.0f : 1200.0f});
+            target->addChild(picture);
+        }
+        ColorLayer* corner = ColorLayer::create(incoming ? Rgba(255, 255, 255, 255) : Rgba(0, 0, 0, 255), {40.0f, 40.0f});
+        target->addChild(corner);
+    }
+};
 
 TEST_F(DirectorTest, FadeThroughBlackSwapsAtItsMidpointAndEndsAfterItsDuration)
 {
@@ -108,6 +131,34 @@ TEST_F(DirectorTest, CrossFadeRunsBothScenesAndLeavesTheOldOneAtTheEnd)
     runner.step(15);
     EXPECT_EQ(next->enteredOnFrame, 30);
     EXPECT_EQ(Director::getInstance().runningScene(), next);
+}
+
+TEST_F(DirectorTest, ACrossFadeIsTheTwoScenesFramesMixedPixelByPixel)
+{
+    fillForCrossFade(scene, false);
+    const Image before = runner.capture();
+    Scene* next = Scene::create();
+    fillForCrossFade(next, true);
+    Director::getInstance().replaceSceneWithCrossFade(next, 1.0f);
+    runner.step(20);
+    const Image mixed = runner.capture();
+    runner.step(60);
+    const Image after = runner.capture();
+    const int opacity = mixed.pixel(5, mixed.height() - 5).r;
+    ASSERT_GT(opacity, 40);
+    ASSERT_LT(opacity, 215);
+    int worst = 0;
+    for (int y = 0; y < mixed.height(); y += 3) {
+        for (int x = 0; x < mixed.width(); x += 3) {
+            const Rgba from = before.pixel(x, y);
+            const Rgba to = after.pixel(x, y);
+            const Rgba got = mixed.pixel(x, y);
+            const auto mix = [opacity](int a, int b) { return (a * (255 - opacity) + b * opacity + 127) / 255; };
+            worst = std::max({worst, std::abs(got.r - mix(from.r, to.r)), std::abs(got.g - mix(from.g, to.g)),
+                              std::abs(got.b - mix(from.b, to.b))});
+        }
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(DirectorTest, TouchesWaitWhileATransitionRuns)

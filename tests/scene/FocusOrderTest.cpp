@@ -18,7 +18,9 @@
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
 #include "records/GamepadSetting.h"
+#include "records/Language.h"
 #include "records/PlayData.h"
+#include "records/SoundSetting.h"
 #include "records/SuspendData.h"
 #include "screens/AchievementScene.h"
 #include "screens/GameSelectScene.h"
@@ -30,6 +32,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
+#include "ui/SoundToggle.h"
 #include "ui/TextResource.h"
 
 namespace {
@@ -54,6 +57,16 @@ std::string describe(const engine::MenuItem* item)
     }
     const auto* label = nodesearch::findFirst<engine::Label>(*item);
     return label != nullptr ? label->text() : "<no caption>";
+}
+
+bool inside(const engine::Node* node, const engine::Node* ancestor)
+{
+    for (; node != nullptr; node = node->parent()) {
+        if (node == ancestor) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> focusOrder()
@@ -354,15 +367,127 @@ TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
     toggle->activate();
     EXPECT_TRUE(engine::Director::getInstance().pads().isSwapped()) << "pads follow at once";
     EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
 
     waitForTheGuard();
     tap(findButton(dialog, "OK"));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
     GamepadSetting::swapped = false;
     GamepadSetting::Load();
     EXPECT_TRUE(GamepadSetting::swapped);
     GamepadSetting::swapped = false;
+}
+
+// The A/B line under the controls dialog is as wide as its caption: its taps and
+// the focus outline around it (its glow reaches 48 units outside it) stay off the sound and
+// quit icons beside it, in both languages and both states.
+TEST_F(FocusOrder, TheGamepadLineFitsItsCaptionAndStaysClearOfTheIconsBesideIt)
+{
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.right() <= b.x || b.right() <= a.x || a.top() <= b.y || b.top() <= a.y;
+    };
+    const Language::ID before = Language::current();
+    for (const Language::ID language : {Language::JA, Language::EN}) {
+        SCOPED_TRACE(language == Language::JA ? "ja" : "en");
+        Language::set(language);
+        HomeScene* home = start(HomeScene::create());
+        OperationDialog::createDialog(true, home);
+        step();
+        engine::MenuItem* line = nullptr;
+        for (engine::MenuItem* item : focus().order()) {
+            line = item->name() == "gamepad_button" ? item : line;
+        }
+        ASSERT_NE(line, nullptr);
+        const float width = line->boundsInWorld().width;
+        for (int press = 0; press < 2; ++press) {
+            const auto* caption = nodesearch::findFirst<engine::Label>(*line);
+            EXPECT_GT(width, caption->contentSize().width);
+            EXPECT_LE(width, caption->contentSize().width + 100.0f);
+            EXPECT_EQ(line->boundsInWorld().width, width) << "one size for both captions";
+            const engine::Rect box = line->boundsInWorld();
+            const engine::Rect glow{box.x - 48.0f, box.y - 48.0f, box.width + 96.0f, box.height + 96.0f};
+            for (const char* icon : {TextResource::home_icon_sound.get(), TextResource::home_icon_exit.get()}) {
+                DialogButton* button = findButton(home, icon);
+                ASSERT_NE(button, nullptr) << icon;
+                const engine::Rect r = button->item()->boundsInWorld();
+                EXPECT_TRUE(apart(glow, r)) << icon;
+            }
+            line->activate();
+        }
+    }
+    Language::set(before);
+    GamepadSetting::swapped = false;
+}
+
+// Each question opens with the keys on the answer that loses nothing; a finger
+// still chooses freely.
+TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
+{
+    using T = TextResource;
+    const struct {
+        const char* question;
+        std::function<void()> open;
+        const char* first;
+    } cases[] = {
+        {"resume the kept game",
+         [this] {
+             GameSelectScene* select = gameSelect(GameSelectScene::GameSelectMenu);
+             ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+             waitForTheGuard();
+             tap(findButton(select, T::standard));
+             step();
+             ASSERT_NE(MessageDialog::getDialog(select), nullptr);
+         },
+         T::yes},
+        {"quit over home",
+         [this] {
+             engine::Scene* home = start(HomeScene::create());
+             MessageDialog::createDialog(T::shutdownQuestion, nullptr, true, home, MessageDialog::TYPE_YES_NO);
+             step();
+         },
+         T::no},
+        {"give up over the pause dialog",
+         [this] {
+             plain();
+             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             addDialog(pause);
+             waitForTheGuard();
+             tap(findButton(pause, T::retire));
+             step();
+             ASSERT_NE(MessageDialog::getDialog(pause), nullptr);
+         },
+         T::no},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        engine::Director::getInstance().resume();
+        c.open();
+        focus().pointerUsed();  // hidden, as a question opened by a finger finds it
+        press(engine::Key::Down);
+        ASSERT_NE(focus().focused(), nullptr);
+        EXPECT_EQ(describe(focus().focused()), std::string(c.first)) << "the first key only shows it";
+    }
+    SuspendData::Remove();
+}
+
+TEST_F(FocusOrder, TheSpeakerOfThePauseDialogKeepsTheFocusWhenPressedByAKey)
+{
+    plain();
+    addDialog(PauseDialog::createDialog(true, true, nullptr));
+    press(engine::Key::Down);
+    press(engine::Key::Left);  // round to the last: the speaker
+    const bool wasMuted = SoundSetting::muted;
+    for (const bool muted : {!wasMuted, wasMuted}) {
+        press(engine::Key::Enter);
+        EXPECT_EQ(SoundSetting::muted, muted);
+        const engine::MenuItem* item = focus().focused();
+        ASSERT_NE(item, nullptr);
+        const auto* toggle = nodesearch::findFirst<SoundToggle>(*running());
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_TRUE(item->isShown());
+        EXPECT_TRUE(inside(item, toggle)) << "the focus jumped to " << describe(item);
+        EXPECT_EQ(toggle->showsMuted(), muted);
+    }
 }
 
 TEST_F(FocusOrder, TheAchievementsListScrollsWithUpAndDownWhileTheyAreHeld)

@@ -119,7 +119,7 @@ TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
     ASSERT_TRUE(GameEndRecords::record(first));
     ASSERT_TRUE(SuspendData::Save(SuspendData::State{})) << "the next game is paused once";
     // Removing the snapshot is the last write of the end of a game.
-    StoreFile(KeyValueStore::getInstance().getFilePath()).refuse(SuspendData::GetSaveKey(GameMode::STANDARD));
+    StoreFile(engine::KeyValueStore::getInstance().getFilePath()).refuse(SuspendData::GetSaveKey(GameMode::STANDARD));
 
     GameSession second;
     second.playData.totalScore = 900;
@@ -143,7 +143,7 @@ TEST_F(GameEndTest, TheResultScreenSaysWhenTheGameCouldNotBeSaved)
         if (!writable) {
             // Below a regular file no store can be made: a real failure, as root too.
             std::ofstream(dataDir + "/plain") << "x";
-            KeyValueStore::setDirectory(dataDir + "/plain/below");
+            engine::KeyValueStore::setDirectory(dataDir + "/plain/below");
         }
         GlobalControlData::gameCondition = standardEasy();
         playOnEmptyBoard();

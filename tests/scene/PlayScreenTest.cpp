@@ -181,6 +181,11 @@ TEST_F(PlayScreenTest, AShotThatTheSameFramesNewLinePushesOffLeavesCleanly)
         game().field.set(2, row, 6, nullptr);
     }
     game().field.set(3, 0, 6, nullptr);
+    // The coming line is all 2s: no run of them, nor a 2 on a 6, makes 7, so the
+    // new line erases nothing whatever the dealer drew before.
+    for (int column = 0; column < GameSession::columns; ++column) {
+        game().field.set(column, -1, 2, game().field.get(column, -1).handle);
+    }
     step();
     runner->keyDown(engine::Key::Z);
     runner->keyUp(engine::Key::Z);

@@ -5,7 +5,7 @@
 std::atomic<int> HouseAdsAd::live{0};
 
 HouseAdsAd::HouseAdsAd(HouseAdsApp& app)
-    : sdk(app)
+    : sdk_(app)
 {
     ++live;
 }
@@ -23,7 +23,7 @@ int HouseAdsAd::liveCount()
 
 void HouseAdsAd::complete(Work work, HouseAdsCompletion done)
 {
-    sdk.post([line = lifeline, work = std::move(work), done = std::move(done)] {
+    sdk_.post([line = lifeline_, work = std::move(work), done = std::move(done)] {
         line->run([&] {
             const int result = work();
             if (done) {
@@ -36,7 +36,7 @@ void HouseAdsAd::complete(Work work, HouseAdsCompletion done)
 void HouseAdsAd::complete(const HouseAdsFaults::Step step, const int failure, Work work,
                           HouseAdsCompletion done)
 {
-    complete([&faults = sdk.faults(), step, failure, work = std::move(work)] {
+    complete([&faults = sdk_.faults(), step, failure, work = std::move(work)] {
         return faults.isFailing(step) ? failure : work();
     }, std::move(done));
 }
@@ -45,31 +45,31 @@ void HouseAdsAd::completeInitialized(const HouseAdsFaults::Step step, const int 
                                      HouseAdsCompletion done)
 {
     complete(step, failure, [this, work = std::move(work)] {
-        return initialized ? work() : HouseAdsError::Uninitialized;
+        return initialized_ ? work() : HouseAdsError::Uninitialized;
     }, std::move(done));
 }
 
 int HouseAdsAd::attach(HouseAdsScreen* const parent)
 {
-    if (!sdk.isInitialized()) {
+    if (!sdk_.isInitialized()) {
         return HouseAdsError::Uninitialized;
     }
-    if (initialized || parent == nullptr) {
+    if (initialized_ || parent == nullptr) {
         return HouseAdsError::InvalidRequest;
     }
-    screen = parent;
-    initialized = true;
+    screen_ = parent;
+    initialized_ = true;
     return HouseAdsError::None;
 }
 
 int HouseAdsAd::loadCreative()
 {
-    creative = sdk.nextCreative();
-    loaded = true;
+    creative_ = sdk_.nextCreative();
+    loaded_ = true;
     return HouseAdsError::None;
 }
 
 void HouseAdsAd::retire()
 {
-    lifeline->cut();
+    lifeline_->cut();
 }

@@ -50,13 +50,13 @@ protected:
     // Every derived destructor calls this before touching its own state.
     void retire();
 
-    HouseAdsApp& sdk;
-    HouseAdsScreen* screen = nullptr;
-    int creative = 0;
-    bool initialized = false;
-    bool loaded = false;
+    HouseAdsApp& sdk_;
+    HouseAdsScreen* screen_ = nullptr;
+    int creative_ = 0;
+    bool initialized_ = false;
+    bool loaded_ = false;
 
 private:
-    std::shared_ptr<HouseAdsLifeline> lifeline = std::make_shared<HouseAdsLifeline>();
+    std::shared_ptr<HouseAdsLifeline> lifeline_ = std::make_shared<HouseAdsLifeline>();
     static std::atomic<int> live;
 };

@@ -13,22 +13,22 @@ HouseAdsApp::HouseAdsApp()
 {
     const char* const environment = std::getenv("QUILLAMO_ADS_FAULTS");
     const char* const list = environment != nullptr ? environment : QUILLAMO_ADS_FAULTS;
-    if (!failures.parse(list)) {
+    if (!failures_.parse(list)) {
         std::fprintf(stderr, "house ads: QUILLAMO_ADS_FAULTS names an unknown step: \"%s\"\n", list);
     }
 }
 
 void HouseAdsApp::initialize(const std::string& /*appId*/, HouseAdsCompletion done)
 {
-    const bool first = !initializing.exchange(true);
+    const bool first = !initializing_.exchange(true);
     post([this, first, done = std::move(done)] {
         int result = HouseAdsError::None;
         if (!first) {
             result = HouseAdsError::InvalidRequest;
-        } else if (failures.isFailing(HouseAdsFaults::Step::AppInit)) {
+        } else if (failures_.isFailing(HouseAdsFaults::Step::AppInit)) {
             result = HouseAdsError::Internal;
         } else {
-            initialized.store(true);
+            initialized_.store(true);
         }
         if (done) {
             done(result);
@@ -38,45 +38,45 @@ void HouseAdsApp::initialize(const std::string& /*appId*/, HouseAdsCompletion do
 
 bool HouseAdsApp::isInitialized() const
 {
-    return initialized.load();
+    return initialized_.load();
 }
 
 HouseAdsFaults& HouseAdsApp::faults()
 {
-    return failures;
+    return failures_;
 }
 
 const HouseAdsFaults& HouseAdsApp::faults() const
 {
-    return failures;
+    return failures_;
 }
 
 void HouseAdsApp::setLatency(const std::chrono::milliseconds latency)
 {
-    latencyMs.store(latency.count());
+    latencyMs_.store(latency.count());
 }
 
 void HouseAdsApp::post(HouseAdsDispatcher::Task task)
 {
-    dispatcher.post(std::chrono::milliseconds(latencyMs.load()), std::move(task));
+    dispatcher_.post(std::chrono::milliseconds(latencyMs_.load()), std::move(task));
 }
 
 void HouseAdsApp::waitIdle()
 {
-    dispatcher.waitIdle();
+    dispatcher_.waitIdle();
 }
 
 void HouseAdsApp::useFrameClock()
 {
-    dispatcher.useFrameClock();
+    dispatcher_.useFrameClock();
 }
 
 void HouseAdsApp::advanceTo(const HouseAdsDispatcher::Clock::duration elapsed)
 {
-    dispatcher.advanceTo(elapsed);
+    dispatcher_.advanceTo(elapsed);
 }
 
 int HouseAdsApp::nextCreative()
 {
-    return creatives.fetch_add(1);
+    return creatives_.fetch_add(1);
 }

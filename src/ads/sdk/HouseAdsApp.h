@@ -50,11 +50,11 @@ public:
     int nextCreative();
 
 private:
-    HouseAdsFaults failures;
-    std::atomic<std::chrono::milliseconds::rep> latencyMs{DefaultLatency.count()};
-    std::atomic<bool> initialized{false};
-    std::atomic<bool> initializing{false};
-    std::atomic<int> creatives{0};
+    HouseAdsFaults failures_;
+    std::atomic<std::chrono::milliseconds::rep> latencyMs_{DefaultLatency.count()};
+    std::atomic<bool> initialized_{false};
+    std::atomic<bool> initializing_{false};
+    std::atomic<int> creatives_{0};
     // Last: the thread stops before the state its tasks use goes away.
-    HouseAdsDispatcher dispatcher;
+    HouseAdsDispatcher dispatcher_;
 };

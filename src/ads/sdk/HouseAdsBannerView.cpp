@@ -12,8 +12,8 @@ HouseAdsBannerView::HouseAdsBannerView(HouseAdsApp& app)
 HouseAdsBannerView::~HouseAdsBannerView()
 {
     retire();
-    if (screen != nullptr) {
-        screen->hideBanner(this);
+    if (screen_ != nullptr) {
+        screen_->hideBanner(this);
     }
 }
 
@@ -24,7 +24,7 @@ void HouseAdsBannerView::initialize(HouseAdsScreen* const parent, const std::str
         if (!bannerSize.isValid()) {
             return HouseAdsError::InvalidRequest;
         }
-        size = bannerSize;
+        size_ = bannerSize;
         return attach(parent);
     }, std::move(done));
 }
@@ -32,10 +32,10 @@ void HouseAdsBannerView::initialize(HouseAdsScreen* const parent, const std::str
 void HouseAdsBannerView::moveTo(const Position where, HouseAdsCompletion done)
 {
     complete([this, where] {
-        if (!initialized) {
+        if (!initialized_) {
             return HouseAdsError::Uninitialized;
         }
-        position = where;
+        position_ = where;
         refresh();
         return HouseAdsError::None;
     }, std::move(done));
@@ -53,10 +53,10 @@ void HouseAdsBannerView::loadAd(const HouseAdsRequest& /*request*/, HouseAdsComp
 void HouseAdsBannerView::show(HouseAdsCompletion done)
 {
     completeInitialized(Step::BannerShow, HouseAdsError::Internal, [this] {
-        if (!loaded) {
+        if (!loaded_) {
             return HouseAdsError::NotLoaded;
         }
-        visible = true;
+        visible_ = true;
         refresh();
         return HouseAdsError::None;
     }, std::move(done));
@@ -65,15 +65,15 @@ void HouseAdsBannerView::show(HouseAdsCompletion done)
 void HouseAdsBannerView::hide(HouseAdsCompletion done)
 {
     completeInitialized(Step::BannerShow, HouseAdsError::Internal, [this] {
-        visible = false;
-        screen->hideBanner(this);
+        visible_ = false;
+        screen_->hideBanner(this);
         return HouseAdsError::None;
     }, std::move(done));
 }
 
 void HouseAdsBannerView::refresh() const
 {
-    if (visible) {
-        screen->showBanner(this, {true, position == Position::Top, size, creative});
+    if (visible_) {
+        screen_->showBanner(this, {true, position_ == Position::Top, size_, creative_});
     }
 }

@@ -36,7 +36,7 @@ private:
     // Puts the strip as it now is on the screen, if it is showing.
     void refresh() const;
 
-    HouseAdsSize size;
-    Position position = Position::Top;
-    bool visible = false;
+    HouseAdsSize size_;
+    Position position_ = Position::Top;
+    bool visible_ = false;
 };

@@ -44,7 +44,7 @@ HouseAdsCard* HouseAdsCard::create(HouseAdsScreen* const screen, const int creat
 
 bool HouseAdsCard::init(HouseAdsScreen* const adScreen, const int creative)
 {
-    screen = adScreen;
+    screen_ = adScreen;
     const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     setContentSize(visible);
@@ -66,18 +66,18 @@ void HouseAdsCard::drawPanel(const int creative)
     frame->setPosition((visible.width - PanelSize.width) / 2.0f - Frame,
                        (visible.height - PanelSize.height) / 2.0f - Frame);
     addChild(frame);
-    face = engine::GradientLayer::create(engine::Rgba(ad.top), engine::Rgba(ad.bottom), PanelSize);
-    face->setPosition(Frame, Frame);
-    frame->addChild(face);
+    face_ = engine::GradientLayer::create(engine::Rgba(ad.top), engine::Rgba(ad.bottom), PanelSize);
+    face_->setPosition(Frame, Frame);
+    frame->addChild(face_);
 
     const float w = PanelSize.width;
     const float h = PanelSize.height;
-    HouseAdsArt::tag(face, {32.0f, h - 68.0f});
-    HouseAdsArt::text(face, "Quillamo", 48.0f, {255, 255, 255, 200}, {w / 2.0f, h * 0.9f});
-    HouseAdsArt::text(face, ad.headline, 88.0f, White, {w / 2.0f, h * 0.76f});
+    HouseAdsArt::tag(face_, {32.0f, h - 68.0f});
+    HouseAdsArt::text(face_, "Quillamo", 48.0f, {255, 255, 255, 200}, {w / 2.0f, h * 0.9f});
+    HouseAdsArt::text(face_, ad.headline, 88.0f, White, {w / 2.0f, h * 0.76f});
     drawBlocks({w / 2.0f, h * 0.56f});
-    HouseAdsArt::text(face, ad.text, 44.0f, White, {w / 2.0f, h * 0.36f}, {0.5f, 0.5f}, w - 120.0f);
-    addCloseButton(HouseAdsArt::pill(face, HouseAdsCatalog::close, {400.0f, 120.0f}, White, engine::Rgba(ad.bottom),
+    HouseAdsArt::text(face_, ad.text, 44.0f, White, {w / 2.0f, h * 0.36f}, {0.5f, 0.5f}, w - 120.0f);
+    addCloseButton(HouseAdsArt::pill(face_, HouseAdsCatalog::close, {400.0f, 120.0f}, White, engine::Rgba(ad.bottom),
                                      {0.0f, 0.0f}),
                    {w / 2.0f, h * 0.12f});
 
@@ -85,9 +85,9 @@ void HouseAdsCard::drawPanel(const int creative)
     cross->setAnchor({0.0f, 0.0f});
     cross->addDot({0.0f, 0.0f}, CrossRadius, {40, 40, 40, 230});
     cross->setPosition(w - 24.0f, h - 24.0f);
-    face->addChild(cross);
+    face_->addChild(cross);
     HouseAdsArt::text(cross, "×", 64.0f, White, {0.0f, 4.0f});
-    closeCross = cross;
+    closeCross_ = cross;
 }
 
 // The close pill is a menu item, so keys and pads reach it as a button; a touch on
@@ -97,13 +97,13 @@ void HouseAdsCard::addCloseButton(engine::Node* const pill, const engine::Vec2& 
     pill->retain();
     pill->removeFromParent();
     engine::MenuItem* const item =
-        engine::MenuItem::create(pill, nullptr, [this](engine::MenuItem*) { screen->closeInterstitial(); });
+        engine::MenuItem::create(pill, nullptr, [this](engine::MenuItem*) { screen_->closeInterstitial(); });
     pill->release();
     item->setPosition(at);
     engine::Menu* const menu = engine::Menu::create(item);
     menu->setPosition(0.0f, 0.0f);
-    face->addChild(menu);
-    closeButton = item;
+    face_->addChild(menu);
+    closeButton_ = item;
 }
 
 // A row of the seven numbers, the game's own pieces.
@@ -112,7 +112,7 @@ void HouseAdsCard::drawBlocks(const engine::Vec2& centre)
     constexpr float Step = 116.0f;
     engine::DrawNode* const discs = engine::DrawNode::create();
     discs->setAnchor({0.0f, 0.0f});
-    face->addChild(discs);
+    face_->addChild(discs);
     for (int i = 0; i < 7; ++i) {
         const engine::Vec2 at{centre.x + (static_cast<float>(i) - 3.0f) * Step, centre.y};
         discs->addDot(at, 54.0f, White);
@@ -120,7 +120,7 @@ void HouseAdsCard::drawBlocks(const engine::Vec2& centre)
         engine::Label* const number = engine::Label::create(std::to_string(i + 1), Global::lgFont, 60.0f);
         if (number != nullptr) {
             number->setPosition(at);
-            face->addChild(number);
+            face_->addChild(number);
         }
     }
 }
@@ -132,7 +132,7 @@ void HouseAdsCard::listen()
     touches->onBegan = [](const engine::Touch&) { return true; };
     touches->onEnded = [this](const engine::Touch& touch) {
         if (closes(touch.location) && closes(touch.startLocation)) {
-            screen->closeInterstitial();
+            screen_->closeInterstitial();
         }
     };
     addListener(touches);
@@ -140,7 +140,7 @@ void HouseAdsCard::listen()
     engine::KeyListener* const keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) {
         if (key == engine::Key::Escape) {
-            screen->closeInterstitial();
+            screen_->closeInterstitial();
         }
     };
     addListener(keys);
@@ -148,9 +148,9 @@ void HouseAdsCard::listen()
 
 bool HouseAdsCard::closes(const engine::Vec2& at) const
 {
-    const engine::Vec2 crossCentre = closeCross->toWorld({0.0f, 0.0f});
+    const engine::Vec2 crossCentre = closeCross_->toWorld({0.0f, 0.0f});
     if ((at - crossCentre).length() <= CrossRadius * 1.5f) {
         return true;
     }
-    return closeButton->hitTest(at);
+    return closeButton_->hitTest(at);
 }

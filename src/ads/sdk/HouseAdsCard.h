@@ -25,8 +25,8 @@ private:
     void listen();
     bool closes(const engine::Vec2& at) const;
 
-    HouseAdsScreen* screen = nullptr;
-    engine::Node* face = nullptr;
-    engine::Node* closeCross = nullptr;
-    engine::Node* closeButton = nullptr;
+    HouseAdsScreen* screen_ = nullptr;
+    engine::Node* face_ = nullptr;
+    engine::Node* closeCross_ = nullptr;
+    engine::Node* closeButton_ = nullptr;
 };

@@ -45,14 +45,14 @@ private:
     Clock::time_point now() const;
     bool nothingDue() const;
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::map<Key, Task> queue;
-    std::uint64_t posted = 0;
-    bool running = false;
-    bool stopping = false;
-    bool frameClock = false;
-    Clock::time_point frameNow{};
-    std::thread thread;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::map<Key, Task> queue_;
+    std::uint64_t posted_ = 0;
+    bool running_ = false;
+    bool stopping_ = false;
+    bool frameClock_ = false;
+    Clock::time_point frameNow_{};
+    std::thread thread_;
 };

@@ -18,12 +18,12 @@ int indexOf(const HouseAdsFaults::Step step)
 
 void HouseAdsFaults::setFailing(const Step step, const bool fails)
 {
-    failing[indexOf(step)].store(fails);
+    failing_[indexOf(step)].store(fails);
 }
 
 bool HouseAdsFaults::isFailing(const Step step) const
 {
-    return failing[indexOf(step)].load();
+    return failing_[indexOf(step)].load();
 }
 
 bool HouseAdsFaults::parse(const std::string& list)
@@ -46,7 +46,7 @@ bool HouseAdsFaults::parse(const std::string& list)
         }
     }
     for (int i = 0; i < StepCount; ++i) {
-        failing[i].store(listed[i]);
+        failing_[i].store(listed[i]);
     }
     return true;
 }

@@ -35,5 +35,5 @@ public:
     static const char* name(Step step);
 
 private:
-    std::array<std::atomic<bool>, StepCount> failing{};
+    std::array<std::atomic<bool>, StepCount> failing_{};
 };

@@ -31,11 +31,11 @@ void HouseAdsInterstitial::loadAd(const HouseAdsRequest& /*request*/, HouseAdsCo
 void HouseAdsInterstitial::show(HouseAdsCompletion done)
 {
     completeInitialized(Step::InterstitialShow, HouseAdsError::Internal, [this] {
-        if (!loaded) {
+        if (!loaded_) {
             return HouseAdsError::NotLoaded;
         }
-        loaded = false;
-        screen->openInterstitial(creative);
+        loaded_ = false;
+        screen_->openInterstitial(creative_);
         return HouseAdsError::None;
     }, std::move(done));
 }

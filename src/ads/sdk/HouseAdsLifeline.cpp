@@ -2,14 +2,14 @@
 
 void HouseAdsLifeline::run(const std::function<void()>& work)
 {
-    const std::lock_guard lock(mutex);
-    if (alive) {
+    const std::lock_guard lock(mutex_);
+    if (alive_) {
         work();
     }
 }
 
 void HouseAdsLifeline::cut()
 {
-    const std::lock_guard lock(mutex);
-    alive = false;
+    const std::lock_guard lock(mutex_);
+    alive_ = false;
 }

@@ -15,6 +15,6 @@ public:
     void cut();
 
 private:
-    std::mutex mutex;
-    bool alive = true;
+    std::mutex mutex_;
+    bool alive_ = true;
 };

@@ -44,7 +44,7 @@ public:
     State state() const;
 
 private:
-    mutable std::mutex mutex;
-    State current;
-    const void* bannerOwner = nullptr;
+    mutable std::mutex mutex_;
+    State current_;
+    const void* bannerOwner_ = nullptr;
 };

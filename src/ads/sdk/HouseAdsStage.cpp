@@ -4,20 +4,29 @@
 #include "ads/sdk/HouseAdsCard.h"
 #include "platform/Director.h"
 #include "platform/Scheduler.h"
+#include "records/Language.h"
 
 namespace {
 
 HouseAdsStage* installed = nullptr;
 
-// Different creatives, places and states give different keys; 0 is nothing shown.
+// Different creatives, places, states and languages give different keys; 0 is
+// nothing shown. The ads speak the game's language and change with it at once,
+// as every other text on the screen does.
+long long inLanguage(const long long key)
+{
+    return key * 2 + (Language::current() == Language::EN ? 1 : 0);
+}
+
 long long bannerKey(const HouseAdsScreen::Banner& banner)
 {
-    return banner.visible ? (static_cast<long long>(banner.creative) + 1) * 2 + (banner.atTop ? 1 : 0) : 0;
+    return banner.visible ? inLanguage((static_cast<long long>(banner.creative) + 1) * 2 + (banner.atTop ? 1 : 0))
+                          : 0;
 }
 
 long long cardKey(const HouseAdsScreen::Interstitial& interstitial)
 {
-    return interstitial.open ? static_cast<long long>(interstitial.creative) + 1 : 0;
+    return interstitial.open ? inLanguage(static_cast<long long>(interstitial.creative) + 1) : 0;
 }
 
 } // namespace
@@ -49,14 +58,14 @@ void HouseAdsStage::uninstall()
 
 bool HouseAdsStage::init(HouseAdsScreen* const adScreen)
 {
-    screen = adScreen;
-    return screen != nullptr;
+    screen_ = adScreen;
+    return screen_ != nullptr;
 }
 
 HouseAdsStage::~HouseAdsStage()
 {
-    clear(banner);
-    clear(card);
+    clear(banner_);
+    clear(card_);
 }
 
 void HouseAdsStage::update(const float /*seconds*/)
@@ -65,10 +74,10 @@ void HouseAdsStage::update(const float /*seconds*/)
         beforeEachFrame_();
     }
     engine::Node& overlay = engine::Director::getInstance().overlay();
-    const HouseAdsScreen::State state = screen->state();
-    place(banner, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
-    place(card, overlay, CardZOrder, cardKey(state.interstitial),
-          [&] { return HouseAdsCard::create(screen, state.interstitial.creative); });
+    const HouseAdsScreen::State state = screen_->state();
+    place(banner_, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
+    place(card_, overlay, CardZOrder, cardKey(state.interstitial),
+          [&] { return HouseAdsCard::create(screen_, state.interstitial.creative); });
 }
 
 template <typename Build>

@@ -11,7 +11,7 @@
 // scene is showing; each frame it reads the screen and keeps the banner strip and
 // the interstitial card in the director's overlay, above every scene and every
 // transition: a fade does not dim them and a scene change does not move them. They
-// are rebuilt only when the ad changes.
+// are rebuilt only when the ad or the game's language changes.
 class HouseAdsStage : public engine::Node {
 public:
     // Places in the overlay: the card lies above the banner strip whichever was
@@ -45,8 +45,8 @@ private:
     void place(Slot& slot, engine::Node& overlay, int zOrder, long long key, const Build& build);
     static void clear(Slot& slot);
 
-    HouseAdsScreen* screen = nullptr;
+    HouseAdsScreen* screen_ = nullptr;
     std::function<void()> beforeEachFrame_;
-    Slot banner;
-    Slot card;
+    Slot banner_;
+    Slot card_;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
 #include "platform/Texture.h"
 #include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/RectFill.h"
+#include "platform/sdl/StretchCache.h"
 #include "platform/sdl/SoftwareTriangles.h"
 #include "platform/sdl/TextureBackend.h"
 
@@ -34,6 +36,21 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b)
         return {0, 0, 0, 0};
     }
     return both;
+}
+
+bool sameSize(const SDL_Rect& source, const SDL_FRect& target)
+{
+    return std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
+           std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
+}
+
+// A picture zoomed far past the frame (a rank letter shrinking in from eight times
+// its size): a whole stretch of it, a new size every frame, would cost tens of
+// megabytes each time, where SDL's triangles draw it scaled as they go.
+bool tooLargeToStretch(const SDL_Rect& source, const SDL_FRect& target)
+{
+    return !sameSize(source, target) && !StretchCache::keeps(static_cast<int>(std::lround(target.w)),
+                                                             static_cast<int>(std::lround(target.h)));
 }
 
 // Drawn with every corner fully transparent under a blend that weighs the source by
@@ -100,6 +117,10 @@ SdlCanvas::~SdlCanvas()
     for (SDL_Texture* texture : scratches_) {
         SDL_DestroyTexture(texture);
     }
+    layers_.insert(layers_.end(), spareLayers_.begin(), spareLayers_.end());
+    for (SDL_Surface* layer : layers_) {
+        SDL_FreeSurface(layer);
+    }
     if (readBack_ != nullptr) {
         SDL_DestroyTexture(readBack_);
     }
@@ -107,7 +128,12 @@ SdlCanvas::~SdlCanvas()
 
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
+    spareLayers_.insert(spareLayers_.end(), layers_.begin(), layers_.end());
     layers_.clear();
+    if (!layeredLastFrame_) {
+        releaseSpareLayers();
+    }
+    layeredLastFrame_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
     clearPending_ = true;
     viewport_ = viewport;
@@ -211,6 +237,9 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
                           static_cast<int>(std::lround(v[3].tex_coord.y * height)),
                           static_cast<int>(std::lround((v[1].tex_coord.x - v[3].tex_coord.x) * width)),
                           static_cast<int>(std::lround((v[1].tex_coord.y - v[3].tex_coord.y) * height))};
+    if (tooLargeToStretch(source, target)) {
+        return false;
+    }
     // An opaque picture drawn fully opaque needs no blending: a plain copy.
     const bool plainCopy = picture->backend().opaque && color.a == 255 && mode == SDL_BLENDMODE_BLEND;
     if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
@@ -230,8 +259,8 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
 }
 
 // A rectangle of one colour, or with its top corners of one colour and its bottom
-// ones of another (a gradient layer). Onto the frame itself the fill is ours; onto
-// a layer a plain colour is SDL's rectangle fill and a gradient SDL's triangles.
+// ones of another (a gradient layer), is our fill; under a blend of SDL's own a
+// plain colour is SDL's rectangle fill and a gradient SDL's triangles.
 bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect& target, SDL_BlendMode mode)
 {
     const SDL_Color& top = v[3].color;
@@ -241,7 +270,7 @@ bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect&
     }
     const bool plain = sameColor(top, bottom);
     const std::optional<RectFill::Mode> fill = fillModeFor(mode);
-    if (!layers_.empty() || !fill) {
+    if (!fill) {
         if (!plain) {
             return false;
         }
@@ -266,17 +295,16 @@ bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect&
     return true;
 }
 
-// Onto the frame itself (no layer open), the blit is ours. One to one it takes the
-// picture as it is; scaled, the picture stretched as SDL would stretch it, then
-// tinted and blended like any other. Onto a layer the copy is SDL's.
+// One to one the blit takes the picture as it is; scaled, the picture stretched as
+// SDL would stretch it, then tinted and blended like any other. The blends of SDL's
+// own stay SDL's.
 bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target,
                              const SDL_Color& tint, SDL_BlendMode mode)
 {
-    if (!layers_.empty() || mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
+    if (mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
         return false;
     }
-    const bool unscaled = std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
-                          std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
+    const bool unscaled = sameSize(source, target);
     SDL_Surface* pixels = texture.backend().surface;
     SDL_Rect from = source;
     SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
@@ -361,20 +389,19 @@ void SdlCanvas::drawInverted(const Texture* picture, const std::vector<SDL_Verte
     if (box.w <= 0 || box.h <= 0) {
         return;
     }
-    SDL_Texture* current = layers_.empty() ? nullptr : layers_.back();
     const std::size_t count = static_cast<std::size_t>(box.w) * box.h;
     std::vector<std::uint32_t> source(count);
     std::vector<std::uint32_t> frame(count);
     const int pitch = box.w * 4;
 
-    SDL_SetRenderTarget(renderer_, scratch(layers_.size()));
+    SDL_SetRenderTarget(renderer_, scratch());
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     applyClip();
     render(picture, vertices, indices, SDL_BLENDMODE_BLEND);
     SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, source.data(), pitch);
 
-    SDL_SetRenderTarget(renderer_, current);
+    SDL_SetRenderTarget(renderer_, nullptr);
     applyClip();
     SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, frame.data(), pitch);
     for (std::size_t i = 0; i < count; ++i) {
@@ -424,13 +451,13 @@ void SdlCanvas::applyClip()
     SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-SDL_Texture* SdlCanvas::scratch(std::size_t index)
+SDL_Texture* SdlCanvas::scratch()
 {
-    while (scratches_.size() <= index) {
+    if (scratches_.empty()) {
         scratches_.push_back(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
     }
-    return scratches_[index];
+    return scratches_.front();
 }
 
 bool SdlCanvas::coversFrame(const SDL_Rect& drawn) const
@@ -440,15 +467,34 @@ bool SdlCanvas::coversFrame(const SDL_Rect& drawn) const
     return unclipped && drawn.x <= 0 && drawn.y <= 0 && drawn.x + drawn.w >= width_ && drawn.y + drawn.h >= height_;
 }
 
+// A layer is drawn onto the frame itself, so that everything in it takes the fast
+// paths above: the frame drawn so far is set aside and the layer starts black, as a
+// scene's frame does; at the end the set-aside frame is laid back over the layer at
+// the opacity the layer lacks. Both are opaque, so this is the layer laid over the
+// frame at `opacity`, to the same rounding. A frame-sized copy is kept from frame to
+// frame while layers are in use (a cross-fade lasts a second or so).
 void SdlCanvas::pushLayer()
 {
     clearIfPending();
-    SDL_Texture* layer = scratch(layers_.size());
-    layers_.push_back(layer);
-    SDL_SetRenderTarget(renderer_, layer);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    applyClip();
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* under = nullptr;
+    if (spareLayers_.empty()) {
+        under = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    } else {
+        under = spareLayers_.back();
+        spareLayers_.pop_back();
+    }
+    if (under == nullptr) {
+        return;
+    }
+    for (int row = 0; row < height_; ++row) {
+        std::memcpy(static_cast<std::uint8_t*>(under->pixels) + row * under->pitch,
+                    static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch,
+                    static_cast<std::size_t>(width_) * 4);
+    }
+    layers_.push_back(under);
+    layeredLastFrame_ = true;
+    clearPending_ = true;
 }
 
 void SdlCanvas::popLayer(std::uint8_t opacity)
@@ -456,13 +502,21 @@ void SdlCanvas::popLayer(std::uint8_t opacity)
     if (layers_.empty()) {
         return;
     }
-    SDL_Texture* layer = layers_.back();
+    SDL_Surface* under = layers_.back();
     layers_.pop_back();
-    SDL_SetRenderTarget(renderer_, layers_.empty() ? nullptr : layers_.back());
-    applyClip();
-    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(layer, opacity);
-    SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+    spareLayers_.push_back(under);
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    const SDL_Color rest{255, 255, 255, static_cast<Uint8>(255 - opacity)};
+    PixelBlit::draw(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
+}
+
+void SdlCanvas::releaseSpareLayers()
+{
+    for (SDL_Surface* layer : spareLayers_) {
+        SDL_FreeSurface(layer);
+    }
+    spareLayers_.clear();
 }
 
 }  // namespace engine::sdl

@@ -14,7 +14,8 @@ namespace engine::sdl {
 // rectangles: PixelBlit blends a picture straight into the frame, a scaled one from
 // the picture stretched as SDL_RenderCopy would stretch it, and RectFill lays a
 // plain colour or a top-to-bottom gradient (colour and gradient layers, veils). Every view uses
-// this canvas, so a headless frame is what the window shows.
+// this canvas, so a headless frame is what the window shows. A layer is drawn on
+// the frame itself, the frame under it set aside and laid back over it at the end.
 class SdlCanvas : public Canvas {
 public:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface, unsigned generation);
@@ -40,7 +41,8 @@ private:
     void clearIfPending();
     bool coversFrame(const SDL_Rect& drawn) const;
     bool stretchesWhole(const SDL_Rect& drawn) const;
-    SDL_Texture* scratch(std::size_t index);
+    SDL_Texture* scratch();
+    void releaseSpareLayers();
     void render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
                 SDL_BlendMode mode);
     bool copyAsRectangle(const Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -60,7 +62,11 @@ private:
     float designHeight_ = 0.0f;
     bool clearPending_ = false;
     std::vector<SDL_Rect> clips_;
-    std::vector<SDL_Texture*> layers_;     // open layers, innermost last
+    // The frames under the open layers, innermost last, and spare ones kept while
+    // layers are in use from frame to frame (a cross-fade).
+    std::vector<SDL_Surface*> layers_;
+    std::vector<SDL_Surface*> spareLayers_;
+    bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sdl/SoftwareTriangles.h"
+#include "platform/sdl/SurfaceTarget.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -26,27 +29,29 @@ bool matches(const SDL_Surface* pixels, const SDL_Rect& stretched, const SDL_Rec
     return pixels->w == width && pixels->h == height && SDL_RectEquals(&stretched, &source);
 }
 
-// The one budget of every cache, and the one oversized stretch with its cache.
+SDL_Texture* uploadWithMargin(SDL_Renderer* renderer, SDL_Surface* pixels)
+{
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, pixels->w + SoftwareTriangles::Margin,
+                                                         pixels->h + SoftwareTriangles::Margin, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (padded == nullptr) {
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pixels, nullptr, padded, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, padded);
+    SDL_FreeSurface(padded);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+// The one budget of every cache.
 struct Budget {
     std::vector<StretchCache*> caches;
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
-    const StretchCache* oversizedOf = nullptr;
-    SDL_Rect oversizedSource{};
-    SDL_Surface* oversized = nullptr;
-
-    // What counts against the budget: all but the oversized stretch.
-    std::size_t kept() const { return bytes - (oversized != nullptr ? bytesOf(oversized) : 0); }
-
-    void dropOversized()
-    {
-        if (oversized != nullptr) {
-            bytes -= bytesOf(oversized);
-            SDL_FreeSurface(oversized);
-        }
-        oversized = nullptr;
-        oversizedOf = nullptr;
-    }
 };
 
 Budget& budget()
@@ -67,10 +72,8 @@ StretchCache::~StretchCache()
     while (!stretches_.empty()) {
         drop(stretches_.size() - 1);
     }
+    dropUpload();
     Budget& shared = budget();
-    if (shared.oversizedOf == this) {
-        shared.dropOversized();
-    }
     shared.caches.erase(std::find(shared.caches.begin(), shared.caches.end(), this));
 }
 
@@ -83,8 +86,8 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
         found->lastUse = use;
         return found->pixels;
     }
-    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u > OversizedBytes) {
-        return oversized(picture, source, width, height);
+    if (!keeps(width, height)) {
+        return nullptr;
     }
     SDL_Surface* pixels = stretch(picture, source, width, height);
     if (pixels == nullptr) {
@@ -96,21 +99,9 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
     return pixels;
 }
 
-SDL_Surface* StretchCache::oversized(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
+bool StretchCache::keeps(int width, int height)
 {
-    Budget& shared = budget();
-    if (shared.oversizedOf == this && matches(shared.oversized, shared.oversizedSource, source, width, height)) {
-        return shared.oversized;
-    }
-    shared.dropOversized();
-    SDL_Surface* pixels = stretch(picture, source, width, height);
-    if (pixels != nullptr) {
-        shared.oversized = pixels;
-        shared.oversizedOf = this;
-        shared.oversizedSource = source;
-        shared.bytes += bytesOf(pixels);
-    }
-    return pixels;
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= OversizedBytes;
 }
 
 std::size_t StretchCache::bytesHeld()
@@ -118,27 +109,69 @@ std::size_t StretchCache::bytesHeld()
     return budget().bytes;
 }
 
-void StretchCache::trim(const SDL_Surface* newest)
+SDL_Texture* StretchCache::uploaded(SDL_Surface* picture, SDL_Renderer* renderer, unsigned generation)
+{
+    const std::uint64_t use = ++budget().uses;
+    if (upload_.texture == nullptr || upload_.on != renderer || upload_.generation != generation) {
+        dropUpload();
+        upload_.texture = uploadWithMargin(renderer, picture);
+        if (upload_.texture == nullptr) {
+            return nullptr;
+        }
+        upload_.on = renderer;
+        upload_.generation = generation;
+        upload_.bytes = static_cast<std::size_t>(picture->w + SoftwareTriangles::Margin) *
+                        static_cast<std::size_t>(picture->h + SoftwareTriangles::Margin) * 4u;
+        budget().bytes += upload_.bytes;
+    }
+    upload_.lastUse = use;
+    trim(upload_.texture);
+    return upload_.texture;
+}
+
+void StretchCache::trim(const void* newest)
 {
     Budget& shared = budget();
-    while (shared.kept() > BudgetBytes) {
+    while (shared.bytes > BudgetBytes) {
         StretchCache* oldestCache = nullptr;
-        std::size_t oldestIndex = 0;
+        std::size_t oldestIndex = 0;  // stretches_.size(): the upload
+        std::uint64_t oldestUse = 0;
+        const auto consider = [&](StretchCache* cache, std::size_t index, const void* made, std::uint64_t lastUse) {
+            if (made != newest && (oldestCache == nullptr || lastUse < oldestUse)) {
+                oldestCache = cache;
+                oldestIndex = index;
+                oldestUse = lastUse;
+            }
+        };
         for (StretchCache* cache : shared.caches) {
             for (std::size_t i = 0; i < cache->stretches_.size(); ++i) {
-                const Stretch& s = cache->stretches_[i];
-                if (s.pixels != newest &&
-                    (oldestCache == nullptr || s.lastUse < oldestCache->stretches_[oldestIndex].lastUse)) {
-                    oldestCache = cache;
-                    oldestIndex = i;
-                }
+                consider(cache, i, cache->stretches_[i].pixels, cache->stretches_[i].lastUse);
+            }
+            if (cache->upload_.texture != nullptr) {
+                consider(cache, cache->stretches_.size(), cache->upload_.texture, cache->upload_.lastUse);
             }
         }
         if (oldestCache == nullptr) {
             return;
         }
-        oldestCache->drop(oldestIndex);
+        if (oldestIndex == oldestCache->stretches_.size()) {
+            oldestCache->dropUpload();
+        } else {
+            oldestCache->drop(oldestIndex);
+        }
     }
+}
+
+void StretchCache::dropUpload()
+{
+    if (upload_.texture == nullptr) {
+        return;
+    }
+    if (upload_.generation == SurfaceTarget::liveGeneration()) {
+        SDL_DestroyTexture(upload_.texture);
+    }
+    budget().bytes -= upload_.bytes;
+    upload_ = Upload{};
 }
 
 void StretchCache::drop(std::size_t index)
