@@ -35,19 +35,19 @@ bool GameMainScene::init()
         return false;
     }
     setKeysForPlay(true);
-    game.initProc();
-    if (!playScreen.build(*this, game)) {
+    game_.initProc();
+    if (!playScreen_.build(*this, game_)) {
         return false;
     }
     GlobalControlData::retire = false;
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
-        game.startNewGame(GlobalControlData::gameCondition);
+        game_.startNewGame(GlobalControlData::gameCondition);
     }
-    game.finishStart();
-    sounds_.start(game);
-    playScreen.changeBackground(game.gameLevel);
+    game_.finishStart();
+    sounds_.start(game_);
+    playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
-    input.init();
+    input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     startUpdates();
     return true;
@@ -60,8 +60,8 @@ bool GameMainScene::resumeGame()
     if (!SuspendData::Load(state)) {
         return false;
     }
-    game.restore(state);
-    playScreen.play(*this, game);
+    game_.restore(state);
+    playScreen_.play(*this, game_);
     return true;
 }
 
@@ -104,35 +104,35 @@ void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
     for (const engine::Touch& touch : touches) {
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
-        input.onTouchBegan(x, y, touch.id, game.playerBlock.x, game.playerBlock.y);
-        playScreen.addTouchEffect(*this, touch.location);
+        input_.onTouchBegan(x, y, touch.id, game_.playerBlock.x, game_.playerBlock.y);
+        playScreen_.addTouchEffect(*this, touch.location);
     }
 }
 
 void GameMainScene::onTouchesMoved(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
+        input_.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
     }
 }
 
 void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input.onTouchEnded(touch.id);
+        input_.onTouchEnded(touch.id);
     }
 }
 
 void GameMainScene::onKeyPressed(engine::Key key)
 {
     if (!inputHeld()) {
-        input.onKeyPressed(key);
+        input_.onKeyPressed(key);
     }
 }
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    input.onKeyReleased(key);
+    input_.onKeyReleased(key);
     if (key == engine::Key::Escape) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
@@ -152,8 +152,8 @@ void GameMainScene::onComeToBackground()
 void GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    if (game.phase == GamePhase::Main) {
-        SuspendData::Save(game.snapshot());
+    if (game_.phase == GamePhase::Main) {
+        SuspendData::Save(game_.snapshot());
     }
 }
 
@@ -163,11 +163,11 @@ void GameMainScene::onPause()
         return;
     }
     GlobalControlData::retire = false;
-    engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
+    engine::Node* dialog = PauseDialog::createDialog(game_.phase == GamePhase::Main, true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
-        input.forgetPresses();
+        input_.forgetPresses();
     }
 }
 
@@ -180,26 +180,26 @@ void GameMainScene::onExit()
 void GameMainScene::update(float dt)
 {
     writePendingRecords();
-    game.beginFrame();
-    if (game.phase == GamePhase::Main) {
-        const GameSession::Ending ending = game.judgeEnd();
+    game_.beginFrame();
+    if (game_.phase == GamePhase::Main) {
+        const GameSession::Ending ending = game_.judgeEnd();
         if (ending != GameSession::Ending::None) {
             endGame(ending);
         }
-        if (game.phase == GamePhase::Main) {
+        if (game_.phase == GamePhase::Main) {
             takeInput(dt);
         }
     }
-    if (game.phase != GamePhase::Main) {
-        input.forgetPresses();
+    if (game_.phase != GamePhase::Main) {
+        input_.forgetPresses();
     }
-    if (game.phase == GamePhase::Ready && ++readyFrames_ > 1) {
+    if (game_.phase == GamePhase::Ready && ++readyFrames_ > 1) {
         renderResultLabelAhead();
     }
-    game.resolve();
-    playScreen.play(*this, game);
-    playScreen.refresh(game, input);
-    sounds_.afterFrame(game, playScreen.borderWarned());
+    game_.resolve();
+    playScreen_.play(*this, game_);
+    playScreen_.refresh(game_, input_);
+    sounds_.afterFrame(game_, playScreen_.borderWarned());
 }
 
 void GameMainScene::renderResultLabelAhead()
@@ -212,18 +212,18 @@ void GameMainScene::renderResultLabelAhead()
 
 void GameMainScene::takeInput(float dt)
 {
-    input.pad.update(dt);
-    input.holdKeys(dt);
-    input.keyProcMain(game, GameSetting::operationMode);
-    input.keyProcKeyboard(game);
+    input_.pad.update(dt);
+    input_.holdKeys(dt);
+    input_.keyProcMain(game_, GameSetting::operationMode);
+    input_.keyProcKeyboard(game_);
     if (DebugSetting::isAutoPlay) {
-        input.keyProcKorvax(game);
+        input_.keyProcKorvax(game_);
     }
 }
 
 void GameMainScene::endGame(GameSession::Ending ending)
 {
-    playScreen.hideBoard(game);
+    playScreen_.hideBoard(game_);
     if (ending == GameSession::Ending::Cleared) {
         initGameClear();
     } else {
@@ -243,10 +243,10 @@ void GameMainScene::showBannerThen(const char* name, void (GameMainScene::*next)
 
 void GameMainScene::initGameReady()
 {
-    if (game.phase == GamePhase::Ready) {
+    if (game_.phase == GamePhase::Ready) {
         return;
     }
-    game.phase = GamePhase::Ready;
+    game_.phase = GamePhase::Ready;
     GameBanners::addStartBanner(*this);
     sounds_.ready();
     run(engine::Sequence::create(engine::Delay::create(GameBanners::goDelay),
@@ -256,10 +256,10 @@ void GameMainScene::initGameReady()
 
 void GameMainScene::initGameMain()
 {
-    if (game.phase == GamePhase::Main) {
+    if (game_.phase == GamePhase::Main) {
         return;
     }
-    game.phase = GamePhase::Main;
+    game_.phase = GamePhase::Main;
     GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
@@ -268,7 +268,7 @@ void GameMainScene::initGameMain()
 // for the next frame, so that no frame carries both.
 void GameMainScene::finishGame(GamePhase phase)
 {
-    game.phase = phase;
+    game_.phase = phase;
     recordsPending_ = true;
 }
 
@@ -278,7 +278,7 @@ void GameMainScene::writePendingRecords()
         return;
     }
     recordsPending_ = false;
-    recordsSaved_ = GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game_);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");
     }
@@ -286,7 +286,7 @@ void GameMainScene::writePendingRecords()
 
 void GameMainScene::initGameClear()
 {
-    if (game.phase == GamePhase::Clear) {
+    if (game_.phase == GamePhase::Clear) {
         return;
     }
     finishGame(GamePhase::Clear);
@@ -297,7 +297,7 @@ void GameMainScene::initGameClear()
 
 void GameMainScene::initGameFailed()
 {
-    if (game.phase == GamePhase::Failed) {
+    if (game_.phase == GamePhase::Failed) {
         return;
     }
     finishGame(GamePhase::Failed);
@@ -308,18 +308,18 @@ void GameMainScene::initGameFailed()
 
 void GameMainScene::initGameOver()
 {
-    if (game.phase == GamePhase::Over) {
+    if (game_.phase == GamePhase::Over) {
         return;
     }
-    game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
+    game_.phase = GamePhase::Over;
+    GameBanners::addResultScreen(*this, game_.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
 {
-    if (game.phase == GamePhase::Result) {
+    if (game_.phase == GamePhase::Result) {
         return;
     }
-    game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
+    game_.phase = GamePhase::Result;
+    GameBanners::addResultScreen(*this, game_.playData, true, recordsSaved_);
 }

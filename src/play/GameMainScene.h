@@ -31,10 +31,10 @@ public:
     void initGameResult();
     void onPause();
 
-    GameSession& session() { return game; }
-    const GameSession& session() const { return game; }
-    PlayerControls& controls() { return input; }
-    const PlayScreen& screen() const { return playScreen; }
+    GameSession& session() { return game_; }
+    const GameSession& session() const { return game_; }
+    PlayerControls& controls() { return input_; }
+    const PlayScreen& screen() const { return playScreen_; }
     // Whether the game's end reached the records (true until they are written, on the
     // frame after the one that ends the game).
     bool recordsSaved() const { return recordsSaved_; }
@@ -67,9 +67,9 @@ private:
     void renderResultLabelAhead();
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
-    GameSession game;
-    PlayerControls input;
-    PlayScreen playScreen;
+    GameSession game_;
+    PlayerControls input_;
+    PlayScreen playScreen_;
     GameSounds sounds_;
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
