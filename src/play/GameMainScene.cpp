@@ -13,6 +13,7 @@
 #include "platform/Sequence.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
+#include "play/MuteNotice.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
 #include "ui/PauseDialog.h"
@@ -36,9 +37,11 @@ bool GameMainScene::init()
     }
     setKeysForPlay(true);
     game.initProc();
-    if (!playScreen.build(*this, game)) {
+    MuteNotice* const muteNotice = MuteNotice::create();
+    if (!playScreen.build(*this, game) || muteNotice == nullptr) {
         return false;
     }
+    addChild(muteNotice);
     GlobalControlData::retire = false;
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game.startNewGame(GlobalControlData::gameCondition);
