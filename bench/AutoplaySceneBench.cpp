@@ -57,7 +57,7 @@ void AutoplaySceneFrame(benchmark::State& state)
 {
     const auto dir = std::filesystem::temp_directory_path() / "quillamo-bench-autoplay";
     std::filesystem::create_directories(dir);
-    KeyValueStore::setDirectory(dir.string());
+    engine::KeyValueStore::setDirectory(dir.string());
     SeedSource::fix(1);
     GlobalControlData::gameCondition =
         GameCondition{GameMode::STANDARD, GameDifficulty::NORMAL, ConditionType::REACH_LINES, 100, ConditionType::NONE, 0};
@@ -71,7 +71,7 @@ void AutoplaySceneFrame(benchmark::State& state)
         }
     }
     DebugSetting::isAutoPlay = false;
-    KeyValueStore::getInstance().close();
+    engine::KeyValueStore::getInstance().close();
     std::filesystem::remove_all(dir);
 
     for (std::vector<double>* times : {&micros.all, &micros.play}) {

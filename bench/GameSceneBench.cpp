@@ -111,7 +111,7 @@ public:
     {
         const auto dir = std::filesystem::temp_directory_path() / "quillamo-bench";
         std::filesystem::create_directories(dir);
-        KeyValueStore::setDirectory(dir.string());
+        engine::KeyValueStore::setDirectory(dir.string());
         GameSetting::operationMode = GameSetting::SWIPE;
         board = crowdedField(7);
         newScene(true);

@@ -25,11 +25,11 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "quillamo-bench-XXXXXX").string();
         dir = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-        KeyValueStore::setDirectory(dir);
+        engine::KeyValueStore::setDirectory(dir);
     }
     ~ScratchStore()
     {
-        KeyValueStore::getInstance().close();
+        engine::KeyValueStore::getInstance().close();
         std::filesystem::remove_all(dir);
     }
 

@@ -60,9 +60,9 @@ int main(int argc, char** argv)
     }
     AppDelegate::registerGame();
     if (!arguments->dataDir.empty()) {
-        KeyValueStore::setDirectory(arguments->dataDir);
+        engine::KeyValueStore::setDirectory(arguments->dataDir);
     }
-    if (!KeyValueStore::getInstance().prepareDirectory(error)) {
+    if (!engine::KeyValueStore::getInstance().prepareDirectory(error)) {
         std::fprintf(stderr, "quillamo: cannot keep the records in %s\n", error.c_str());
         return 1;
     }

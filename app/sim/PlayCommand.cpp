@@ -175,8 +175,8 @@ int PlayCommand::run(const std::vector<std::string>& args)
             return 1;
         }
     }
-    KeyValueStore::setDirectory(scratch ? scratch->path() : options->dataDir);
-    if (!KeyValueStore::getInstance().prepareDirectory(error)) {
+    engine::KeyValueStore::setDirectory(scratch ? scratch->path() : options->dataDir);
+    if (!engine::KeyValueStore::getInstance().prepareDirectory(error)) {
         std::cerr << "quillamo-sim play: cannot keep the records in " << error << '\n';
         return 1;
     }
@@ -191,7 +191,7 @@ int PlayCommand::run(const std::vector<std::string>& args)
     std::vector<Outcome> games;
     const double seconds = playGames(options->games, games);
     // The scratch directory goes only after the store has let go of its file.
-    KeyValueStore::getInstance().close();
+    engine::KeyValueStore::getInstance().close();
     // Stopped from outside (a killed soak shard, Ctrl+C): nothing is left behind,
     // and the process ends by the signal that stopped it.
     if (engine::QuitSignals::raised()) {
@@ -204,7 +204,7 @@ int PlayCommand::run(const std::vector<std::string>& args)
         std::count_if(games.begin(), games.end(), [](const Outcome& game) { return !game.capped && !game.stored; });
     if (unstored > 0) {
         std::cerr << "quillamo-sim play: the records of " << unstored << " of " << games.size()
-                  << " games could not be saved in " << KeyValueStore::getInstance().getFilePath() << '\n';
+                  << " games could not be saved in " << engine::KeyValueStore::getInstance().getFilePath() << '\n';
         return 1;
     }
     return 0;

@@ -70,7 +70,7 @@ void writeLoaded(JsonWriter& json, bool loaded, const PlayData& record, bool exi
 // could not be played back), so that missing records are never taken for none.
 bool writeStoreFile(JsonWriter& json)
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     const bool exists = store.fileExists();
     const bool readable = store.flush();
     const bool journalPending = store.journalPending();
@@ -249,8 +249,8 @@ int RecordsCommand::run(const std::vector<std::string>& args)
         std::cerr << "usage: quillamo-sim " << usage() << '\n';
         return 2;
     }
-    KeyValueStore::setReadOnly(true);
-    KeyValueStore::setDirectory(*dir);
+    engine::KeyValueStore::setReadOnly(true);
+    engine::KeyValueStore::setDirectory(*dir);
     JsonWriter json(std::cout);
     json.beginObject();
     const bool readable = writeStoreFile(json);

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("quillamo-player-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
     AppDelegate::registerGame();
-    KeyValueStore::setDirectory(data.string());
+    engine::KeyValueStore::setDirectory(data.string());
     SeedSource::fix(7);
     DebugSetting::isAutoPlay = true;
 

@@ -29,23 +29,23 @@ class Statement {
 public:
     Statement(sqlite3* db, const char* sql)
     {
-        if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            stmt = nullptr;
+        if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            stmt_ = nullptr;
         }
     }
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     bool bindKey(const std::string& key)
     {
-        return stmt != nullptr
-            && sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+        return stmt_ != nullptr
+            && sqlite3_bind_text(stmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
-    sqlite3_stmt* get() const { return stmt; }
+    sqlite3_stmt* get() const { return stmt_; }
 
 private:
-    sqlite3_stmt* stmt = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 bool fitsInt(sqlite3_int64 value)
@@ -63,6 +63,8 @@ int removeIfPresent(const std::string& path)
 
 } // namespace
 
+namespace engine {
+
 KeyValueStore& KeyValueStore::getInstance()
 {
     static KeyValueStore instance;
@@ -75,61 +77,61 @@ KeyValueStore::~KeyValueStore()
 }
 
 KeyValueStore::Batch::Batch()
-    : store(KeyValueStore::getInstance()), exceptionsAtStart(std::uncaught_exceptions())
+    : store_(KeyValueStore::getInstance()), exceptionsAtStart_(std::uncaught_exceptions())
 {
-    store.beginBatch();
+    store_.beginBatch();
 }
 
 KeyValueStore::Batch::~Batch()
 {
-    if (!ended) {
-        store.endBatch(std::uncaught_exceptions() > exceptionsAtStart);
+    if (!ended_) {
+        store_.endBatch(std::uncaught_exceptions() > exceptionsAtStart_);
     }
 }
 
 bool KeyValueStore::Batch::end(bool keep)
 {
-    if (!ended) {
-        ended = true;
-        succeeded = store.endBatch(!keep);
+    if (!ended_) {
+        ended_ = true;
+        succeeded_ = store_.endBatch(!keep);
     }
-    return succeeded;
+    return succeeded_;
 }
 
 void KeyValueStore::beginBatch()
 {
-    if (batchDepth++ == 0) {
+    if (batchDepth_++ == 0) {
         // IMMEDIATE takes the write lock now, waiting out a reader as any set does,
         // so no write of the batch can meet a lock it cannot get.
-        batchFailed = readOnly || !open() || !execute("BEGIN IMMEDIATE");
+        batchFailed_ = readOnly_ || !open() || !execute("BEGIN IMMEDIATE");
     }
 }
 
 bool KeyValueStore::endBatch(bool abandon)
 {
-    batchFailed = batchFailed || abandon;
-    if (--batchDepth > 0) {
-        return !batchFailed;
+    batchFailed_ = batchFailed_ || abandon;
+    if (--batchDepth_ > 0) {
+        return !batchFailed_;
     }
-    const bool committed = !batchFailed && execute("COMMIT");
+    const bool committed = !batchFailed_ && execute("COMMIT");
     // SQLite may have rolled back by itself after a failed write; a refused commit
     // (a reader holding on) leaves the transaction open.
-    if (!committed && db != nullptr && sqlite3_get_autocommit(db) == 0) {
+    if (!committed && db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
         execute("ROLLBACK");
     }
-    batchFailed = false;
+    batchFailed_ = false;
     return committed;
 }
 
 sqlite3* KeyValueStore::writer()
 {
-    return !readOnly && !batchFailed && open() ? db : nullptr;
+    return !readOnly_ && !batchFailed_ && open() ? db_ : nullptr;
 }
 
 bool KeyValueStore::wrote(bool done)
 {
-    if (!done && batchDepth > 0) {
-        batchFailed = true;
+    if (!done && batchDepth_ > 0) {
+        batchFailed_ = true;
     }
     return done;
 }
@@ -138,7 +140,7 @@ void KeyValueStore::setDirectory(const std::string& dir)
 {
     KeyValueStore& store = getInstance();
     store.close();
-    store.directory = dir;
+    store.directory_ = dir;
     store.setAside_.clear();
 }
 
@@ -146,7 +148,7 @@ void KeyValueStore::setReadOnly(bool readOnly)
 {
     KeyValueStore& store = getInstance();
     store.close();
-    store.readOnly = readOnly;
+    store.readOnly_ = readOnly;
 }
 
 void KeyValueStore::setName(const std::string& name)
@@ -187,7 +189,7 @@ bool KeyValueStore::prepareDirectory(std::string& why) const
 
 std::string KeyValueStore::getFilePath() const
 {
-    return (directory.empty() ? defaultDirectory() : directory) + "/" + name_ + ".sqlite3";
+    return (directory_.empty() ? defaultDirectory() : directory_) + "/" + name_ + ".sqlite3";
 }
 
 bool KeyValueStore::fileExists() const
@@ -198,7 +200,7 @@ bool KeyValueStore::fileExists() const
 
 bool KeyValueStore::open()
 {
-    if (db != nullptr) {
+    if (db_ != nullptr) {
         return true;
     }
     if (name_.empty()) {
@@ -207,14 +209,14 @@ bool KeyValueStore::open()
         return false;
     }
     const std::string path = getFilePath();
-    if (readOnly && !fileExists()) {
+    if (readOnly_ && !fileExists()) {
         return false;
     }
     std::string why;
     Opening opening = connect(path, why);
     // The records in a file SQLite cannot read are lost to the game either way; kept
     // aside they can still be looked at, and the game goes on recording.
-    if (opening == Opening::Unreadable && !readOnly && setAside(path, why)) {
+    if (opening == Opening::Unreadable && !readOnly_ && setAside(path, why)) {
         opening = connect(path, why);
     }
     if (opening != Opening::Done) {
@@ -227,21 +229,21 @@ bool KeyValueStore::open()
 KeyValueStore::Opening KeyValueStore::connect(const std::string& path, std::string& why)
 {
     std::error_code error;
-    if (!readOnly) {
+    if (!readOnly_) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     }
     if (std::filesystem::is_directory(path, error)) {
         why = "a directory stands in its place";
         return Opening::Unreadable;
     }
-    if (sqlite3_open_v2(path.c_str(), &db, openFlags(path), nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(db);
+    if (sqlite3_open_v2(path.c_str(), &db_, openFlags(path), nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db_);
         return Opening::Failed;
     }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     // A rollback journal keeps the store in one file at rest; FULL syncs it on every
     // commit, so a committed set survives a power cut as well as a crash.
-    const bool prepared = readOnly
+    const bool prepared = readOnly_
         || (execute("PRAGMA journal_mode = DELETE") && execute("PRAGMA synchronous = FULL") && execute(createTable));
     if (!prepared) {
         return failure(why);
@@ -253,7 +255,7 @@ KeyValueStore::Opening KeyValueStore::connect(const std::string& path, std::stri
 // file the store cannot use, whatever SQLite let us open.
 KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
 {
-    Statement check(db, "PRAGMA quick_check(1)");
+    Statement check(db_, "PRAGMA quick_check(1)");
     if (check.get() == nullptr || sqlite3_step(check.get()) != SQLITE_ROW) {
         return failure(why);
     }
@@ -262,10 +264,10 @@ KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
         why = verdict != nullptr ? verdict : "its pages cannot be checked";
         return Opening::Unreadable;
     }
-    const bool ours = Statement(db, selectValue).get() != nullptr
-        && (readOnly || (Statement(db, upsertValue).get() != nullptr && Statement(db, deleteValue).get() != nullptr));
+    const bool ours = Statement(db_, selectValue).get() != nullptr
+        && (readOnly_ || (Statement(db_, upsertValue).get() != nullptr && Statement(db_, deleteValue).get() != nullptr));
     if (!ours) {
-        why = std::string("its kv table is not the store's: ") + sqlite3_errmsg(db);
+        why = std::string("its kv table is not the store's: ") + sqlite3_errmsg(db_);
         return Opening::Unreadable;
     }
     return Opening::Done;
@@ -273,8 +275,8 @@ KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
 
 KeyValueStore::Opening KeyValueStore::failure(std::string& why) const
 {
-    why = sqlite3_errmsg(db);
-    const int code = sqlite3_extended_errcode(db) & 0xff;
+    why = sqlite3_errmsg(db_);
+    const int code = sqlite3_extended_errcode(db_) & 0xff;
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Opening::Unreadable : Opening::Failed;
 }
 
@@ -283,7 +285,7 @@ KeyValueStore::Opening KeyValueStore::failure(std::string& why) const
 // connection cannot, so the committed records show instead of none.
 int KeyValueStore::openFlags(const std::string& path) const
 {
-    if (!readOnly) {
+    if (!readOnly_) {
         return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
     const bool journal = std::filesystem::exists(path + "-journal");
@@ -321,17 +323,17 @@ bool KeyValueStore::setAside(const std::string& path, const std::string& why)
 
 bool KeyValueStore::execute(const char* sql)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void KeyValueStore::close()
 {
     // Closing drops an open transaction, and with it every write of the batch.
-    if (batchDepth > 0) {
-        batchFailed = true;
+    if (batchDepth_ > 0) {
+        batchFailed_ = true;
     }
-    sqlite3_close_v2(db);
-    db = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 int KeyValueStore::getInteger(const std::string& key, int defaultValue)
@@ -342,7 +344,7 @@ int KeyValueStore::getInteger(const std::string& key, int defaultValue)
 
 std::int64_t KeyValueStore::getWideInteger(const std::string& key, std::int64_t defaultValue)
 {
-    Statement select(open() ? db : nullptr, selectValue);
+    Statement select(open() ? db_ : nullptr, selectValue);
     if (!select.bindKey(key) || sqlite3_step(select.get()) != SQLITE_ROW
         || sqlite3_column_type(select.get(), 0) != SQLITE_INTEGER) {
         return defaultValue;
@@ -352,7 +354,7 @@ std::int64_t KeyValueStore::getWideInteger(const std::string& key, std::int64_t 
 
 bool KeyValueStore::getBytes(const std::string& key, Bytes& value)
 {
-    Statement select(open() ? db : nullptr, selectValue);
+    Statement select(open() ? db_ : nullptr, selectValue);
     if (!select.bindKey(key) || sqlite3_step(select.get()) != SQLITE_ROW
         || sqlite3_column_type(select.get(), 0) != SQLITE_BLOB) {
         return false;
@@ -396,8 +398,8 @@ bool KeyValueStore::flush()
 
 bool KeyValueStore::canWrite()
 {
-    if (batchDepth > 0) {
-        return !batchFailed;
+    if (batchDepth_ > 0) {
+        return !batchFailed_;
     }
     sqlite3* const connection = writer();
     if (connection == nullptr || sqlite3_db_readonly(connection, "main") == 1) {
@@ -431,7 +433,7 @@ bool KeyValueStore::journalPending() const
 int KeyValueStore::deleteFile()
 {
     close();
-    if (readOnly) {
+    if (readOnly_) {
         return EROFS;
     }
     const std::string path = getFilePath();
@@ -440,3 +442,5 @@ int KeyValueStore::deleteFile()
     const int fileError = removeIfPresent(path);
     return fileError != 0 ? fileError : journalError;
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 struct sqlite3;
 
+namespace engine {
+
 // The game's persistent key-value store: integers and byte strings by key, kept in
 // one SQLite file. Every set is its own committed transaction, so a crash or a power
 // cut leaves a key with its old value or its new one, never a torn file. A save
@@ -42,10 +44,10 @@ public:
         Batch& operator=(const Batch&) = delete;
 
     private:
-        KeyValueStore& store;
-        const int exceptionsAtStart;
-        bool ended = false;
-        bool succeeded = false;
+        KeyValueStore& store_;
+        const int exceptionsAtStart_;
+        bool ended_ = false;
+        bool succeeded_ = false;
     };
 
     static KeyValueStore& getInstance();
@@ -130,12 +132,14 @@ private:
 
     std::string defaultDirectory() const;
 
-    sqlite3* db = nullptr;
-    std::string directory;
+    sqlite3* db_ = nullptr;
+    std::string directory_;
     std::string name_;
-    bool readOnly = false;
-    int batchDepth = 0;
-    bool batchFailed = false;
+    bool readOnly_ = false;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
     std::string setAside_;
     std::string openError_;
 };
+
+}  // namespace engine

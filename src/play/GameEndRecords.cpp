@@ -43,7 +43,7 @@ bool GameEndRecords::record(GameSession& session)
     playData.AddChainTop(static_cast<unsigned>(session.chain.best));
     playData.exp += calculateExp(playData.totalScore, playData.GetEvaluation());
 
-    KeyValueStore::Batch batch;
+    engine::KeyValueStore::Batch batch;
     const bool saved = CumulativeData::Add(playData) && enterRankedGame(playData);
     return batch.end(saved);
 }

@@ -12,12 +12,12 @@ bool GamepadSetting::swapped = false;
 
 bool GamepadSetting::Load()
 {
-    swapped = KeyValueStore::getInstance().getInteger(key, 0) == 1;
+    swapped = engine::KeyValueStore::getInstance().getInteger(key, 0) == 1;
     return true;
 }
 
 bool GamepadSetting::Save()
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     return store.setInteger(key, swapped ? 1 : 0) && store.flush();
 }

@@ -19,8 +19,8 @@ bool isSet(const char* value)
 
 std::optional<Language::ID> stored()
 {
-    KeyValueStore::Bytes bytes;
-    if (!KeyValueStore::getInstance().getBytes(key, bytes)) {
+    engine::KeyValueStore::Bytes bytes;
+    if (!engine::KeyValueStore::getInstance().getBytes(key, bytes)) {
         return std::nullopt;
     }
     return Language::parse(std::string(bytes.begin(), bytes.end()));
@@ -53,8 +53,8 @@ bool Language::Load()
 bool Language::Save()
 {
     const std::string text = code(active);
-    KeyValueStore& store = KeyValueStore::getInstance();
-    return store.setBytes(key, KeyValueStore::Bytes(text.begin(), text.end())) && store.flush();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    return store.setBytes(key, engine::KeyValueStore::Bytes(text.begin(), text.end())) && store.flush();
 }
 
 std::optional<Language::ID> Language::parse(const std::string_view code)

@@ -21,7 +21,7 @@ bool SaveData::Save(const std::string& key, const Bytes& body)
         Bytes container(body);
         RecordWriter(container).uint32(Crc32::calc_crc32(body.data(), static_cast<std::uint32_t>(body.size())));
         Crypt::crypt(container.data(), container.data(), container.size());
-        KeyValueStore& store = KeyValueStore::getInstance();
+        engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
         return store.setBytes(key, container) && store.flush();
     } catch (const std::bad_alloc&) {
         return false;
@@ -31,7 +31,7 @@ bool SaveData::Save(const std::string& key, const Bytes& body)
 bool SaveData::Load(const std::string& key, Bytes& out)
 {
     Bytes stored;
-    if (!KeyValueStore::getInstance().getBytes(key, stored)) {
+    if (!engine::KeyValueStore::getInstance().getBytes(key, stored)) {
         return false;
     }
     Crypt::crypt(stored.data(), stored.data(), stored.size());
@@ -47,18 +47,18 @@ bool SaveData::Load(const std::string& key, Bytes& out)
 bool SaveData::Exists(const std::string& key)
 {
     Bytes stored;
-    return KeyValueStore::getInstance().getBytes(key, stored);
+    return engine::KeyValueStore::getInstance().getBytes(key, stored);
 }
 
 bool SaveData::Init(const std::string& key)
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     return store.deleteKey(key) && store.flush();
 }
 
 bool SaveData::Init()
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     if (!store.fileExists()) {
         return true;
     }

@@ -77,7 +77,7 @@ bool ScoreData::getHistoryData(GameMode mode, std::uint32_t slot, PlayData& reco
 
 bool ScoreData::addRankingData(GameMode mode, const PlayData& record)
 {
-    KeyValueStore::Batch batch;
+    engine::KeyValueStore::Batch batch;
     std::vector<PlayData> ranking;
     ranking.reserve(Entries + 1);
     for (std::uint32_t place = 0; place < Entries; ++place) {
@@ -95,7 +95,7 @@ bool ScoreData::addRankingData(GameMode mode, const PlayData& record)
 
 bool ScoreData::addHistoryData(GameMode mode, const PlayData& record)
 {
-    KeyValueStore::Batch batch;
+    engine::KeyValueStore::Batch batch;
     bool saved = true;
     for (std::uint32_t slot = Entries - 1; slot > 0; --slot) {
         saved = saved && setHistoryData(mode, slot, entryOrEmpty(mode, HISTORY, slot - 1));

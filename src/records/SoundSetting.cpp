@@ -10,7 +10,7 @@ const char* const effectsKey = "SoundEffectsVolume";
 const char* const musicKey = "SoundMusicVolume";
 const char* const mutedKey = "SoundMuted";
 
-int percent(KeyValueStore& store, const char* key, int defaultValue)
+int percent(engine::KeyValueStore& store, const char* key, int defaultValue)
 {
     return std::clamp(store.getInteger(key, defaultValue), 0, 100);
 }
@@ -23,7 +23,7 @@ bool SoundSetting::muted = false;
 
 bool SoundSetting::Load()
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     effectsVolume = percent(store, effectsKey, defaultEffectsVolume);
     musicVolume = percent(store, musicKey, defaultMusicVolume);
     muted = store.getInteger(mutedKey, 0) != 0;
@@ -32,8 +32,8 @@ bool SoundSetting::Load()
 
 bool SoundSetting::Save()
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
-    KeyValueStore::Batch batch;
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    engine::KeyValueStore::Batch batch;
     const bool written = store.setInteger(effectsKey, effectsVolume) && store.setInteger(musicKey, musicVolume) &&
                          store.setInteger(mutedKey, muted ? 1 : 0);
     return batch.end(written) && store.flush();

@@ -127,7 +127,7 @@ void AppDelegate::registerGame()
         {Global::lgFont, false},
         {Global::ttFont, true},
     });
-    KeyValueStore::setName(Global::dataName);
+    engine::KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
+#include "ui/MessageDialog.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
 
@@ -33,6 +34,12 @@ const std::array<Link, 4> links = {{
     {TextResource::info_etc, QUILLAMO_URL_OTHER_APPS, {"", ""}},
 }};
 
+// The shipped page a button opens for want of an address; empty for none.
+std::string shippedFile(const Link& link)
+{
+    return *link.url != '\0' ? std::string() : engine::AssetResolver::asset(link.shippedPage);
+}
+
 // What a button opens: its address, else the shipped page's file; nothing when
 // neither is there, and the button shows disabled.
 std::function<bool()> opener(const Link& link)
@@ -40,7 +47,7 @@ std::function<bool()> opener(const Link& link)
     if (*link.url != '\0') {
         return [url = std::string(link.url)] { return engine::Device::openUrl(url); };
     }
-    const std::string page = engine::AssetResolver::asset(link.shippedPage);
+    const std::string page = shippedFile(link);
     if (!page.empty()) {
         return [page] { return engine::Device::openFile(page); };
     }
@@ -88,9 +95,10 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
         button->setTitleText(link.caption);
         button->setPosition(size.width / 2.0f, cursor - height / 2.0f);
         if (open) {
-            button->setCallback([open, caption = link.caption](engine::Node*) {
+            button->setCallback([this, open, caption = link.caption, file = shippedFile(link)](engine::Node*) {
                 if (!open()) {
                     engine::Device::log("Cannot open the page of \"%s\"", caption.get());
+                    tellUnopened(file);
                 }
             });
         }
@@ -99,5 +107,16 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
     }
 
     return addOkButton(frame, wrapClose(std::move(onClose)));
+}
+
+// The player pressed and nothing opened (no browser, no xdg-open): say so, and
+// where the shipped page lies, so it can be opened by hand.
+void InformationDialog::tellUnopened(const std::string& file)
+{
+    MessageDialog* box = MessageDialog::createDialog(TextResource::info_page_unopened, nullptr, true, this,
+                                                     MessageDialog::TYPE_OK);
+    if (box && !file.empty()) {
+        box->addDetail(std::string(TextResource::info_page_file) + "\n" + file);
+    }
 }
 

@@ -19,4 +19,7 @@ protected:
     InformationDialog() = default;
     bool init(DialogButton::Callback onClose, bool withGreyout);
     template <class T, class... A> friend T* engine::create(A&&...);
+
+private:
+    void tellUnopened(const std::string& file);
 };

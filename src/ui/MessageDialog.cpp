@@ -58,6 +58,7 @@ bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, 
     const engine::Vec2 messageAt{size.width / 2.0f, size.height * 0.75f};
     text->setPosition(messageAt);
     frame->addChild(text);
+    message_ = text;
     if (picture) {
         picture->setPosition(messageAt);
         frame->addChild(picture);
@@ -86,6 +87,20 @@ void MessageDialog::focusYesFirst()
         no_->item()->setFirstFocus(false);
         yes_->item()->setFirstFocus(true);
     }
+}
+
+void MessageDialog::addDetail(const std::string& detail)
+{
+    engine::Node* frame = message_->parent();
+    engine::Label* label = createCaption(detail, 40.0f, frame->contentSize().width - 96.0f);
+    if (!label) {
+        return;
+    }
+    const float half = (label->contentSize().height + 16.0f) / 2.0f;
+    const engine::Vec2 at = message_->position();
+    message_->setPosition(at.x, at.y + half);
+    label->setPosition(at.x, at.y - half + 16.0f);
+    frame->addChild(label);
 }
 
 DialogButton* MessageDialog::addButton(engine::Node* frame, const DialogButton::KIND kind, const std::string& caption,

@@ -6,6 +6,10 @@
 
 // The modal message box: a message, optionally a picture, and an "OK" button or a
 // "いいえ"/"はい" pair. Each screen's back key closes an open box before anything else.
+namespace engine {
+class Label;
+}
+
 class MessageDialog : public DialogLayer {
 public:
     enum DialogType {
@@ -37,6 +41,9 @@ public:
     // question whose "はい" is the one that loses nothing (resuming a kept game)
     // opens on that instead.
     void focusYesFirst();
+    // A smaller line under the message, wrapped to the box (a file's path); the
+    // message moves up to make room.
+    void addDetail(const std::string& detail);
 
 protected:
     MessageDialog() = default;
@@ -48,6 +55,7 @@ private:
     DialogButton* addButton(engine::Node* frame, DialogButton::KIND kind, const std::string& caption, float x,
                             DialogButton::Callback action);
 
+    engine::Label* message_ = nullptr;
     DialogButton* yes_ = nullptr;
     DialogButton* no_ = nullptr;
 };

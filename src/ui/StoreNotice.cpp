@@ -21,7 +21,7 @@ std::string told;
 
 engine::Node* StoreNotice::createUnwritableNotice()
 {
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     if (store.canWrite()) {
         return nullptr;
     }
@@ -36,7 +36,7 @@ engine::Node* StoreNotice::createUnsavedGameNotice()
 
 bool StoreNotice::takeSetAsideMessage(std::string& message)
 {
-    const std::string& file = KeyValueStore::getInstance().setAsideFile();
+    const std::string& file = engine::KeyValueStore::getInstance().setAsideFile();
     if (file.empty() || file == told) {
         return false;
     }

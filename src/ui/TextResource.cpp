@@ -102,6 +102,8 @@ const Text TextResource::info_privacypolicy{"PRIVACY POLICY", "Privacy Policy"};
 const Text TextResource::info_support{"ヘルプ＆サポート", "Help & Support"};
 const Text TextResource::info_review{"レビュー", "Rate the Game"};
 const Text TextResource::info_etc{"その他のアプリ", "More Games"};
+const Text TextResource::info_page_unopened{"ページを開けませんでした。", "Could not open the page."};
+const Text TextResource::info_page_file{"ページのファイル:", "The page's file:"};
 const Text TextResource::store_unwritable{"記録を保存できません", "Your records cannot be saved"};
 const Text TextResource::store_unsavedGame{"このゲームの記録は保存できませんでした",
                                            "This game's results could not be saved"};

@@ -32,8 +32,8 @@ inline const std::string& storeDirectory()
         if (mkdtemp(pattern.data()) == nullptr) {
             abort();
         }
-        KeyValueStore::setName(Global::dataName);
-        KeyValueStore::setDirectory(pattern);
+        engine::KeyValueStore::setName(Global::dataName);
+        engine::KeyValueStore::setDirectory(pattern);
         return ScratchDirectory{pattern};
     }();
     return dir.path;

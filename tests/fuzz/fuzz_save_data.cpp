@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::storeDirectory();
-    KeyValueStore& store = KeyValueStore::getInstance();
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     fuzz::require(store.setBytes("CUMULATIVE", Bytes(data, data + size)));
     Bytes loaded = {1, 2, 3};
     const bool valid = SaveData::Load("CUMULATIVE", loaded);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Bytes = KeyValueStore::Bytes;
+using Bytes = engine::KeyValueStore::Bytes;
 
 std::string fileContent(const std::string& path)
 {
@@ -134,7 +134,7 @@ TEST_F(KeyValueStoreTest, DefaultDirectoryFollowsXdgThenHome)
         {nullptr, dir + "/home/.local/share/quillamo/quillamo.sqlite3"},
     };
     setenv("HOME", (dir + "/home").c_str(), 1);
-    KeyValueStore::setDirectory("");
+    engine::KeyValueStore::setDirectory("");
     for (const Case& c : cases) {
         if (c.xdg != nullptr) {
             setenv("XDG_DATA_HOME", c.xdg, 1);
@@ -148,7 +148,7 @@ TEST_F(KeyValueStoreTest, DefaultDirectoryFollowsXdgThenHome)
 TEST_F(KeyValueStoreTest, TheDataDirectoryIsCreatedOnFirstUse)
 {
     const std::string nested = dir + "/a/b";
-    KeyValueStore::setDirectory(nested);
+    engine::KeyValueStore::setDirectory(nested);
     EXPECT_FALSE(std::filesystem::exists(nested));
     ASSERT_TRUE(store().setInteger("k", 3));
     EXPECT_TRUE(std::filesystem::is_regular_file(nested + "/quillamo.sqlite3"));
@@ -156,16 +156,16 @@ TEST_F(KeyValueStoreTest, TheDataDirectoryIsCreatedOnFirstUse)
 
 TEST_F(KeyValueStoreTest, ReadOnlyStoreNeverCreatesOrChangesAnything)
 {
-    KeyValueStore::setReadOnly(true);
+    engine::KeyValueStore::setReadOnly(true);
     EXPECT_EQ(store().getInteger("k", 4), 4);
     EXPECT_FALSE(store().setInteger("k", 1));
     EXPECT_FALSE(store().fileExists());
 
-    KeyValueStore::setReadOnly(false);
+    engine::KeyValueStore::setReadOnly(false);
     ASSERT_TRUE(store().setBytes("k", {7, 8}));
     const std::string before = fileContent(store().getFilePath());
 
-    KeyValueStore::setReadOnly(true);
+    engine::KeyValueStore::setReadOnly(true);
     Bytes value;
     EXPECT_TRUE(store().getBytes("k", value));
     EXPECT_EQ(value, (Bytes{7, 8}));
@@ -218,16 +218,16 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsSetAsideAndAFreshStoreStarted)
     };
     for (const auto& c : cases) {
         const std::string place = dir + "/" + c.name;
-        KeyValueStore::setDirectory(place);
+        engine::KeyValueStore::setDirectory(place);
         const std::string path = store().getFilePath();
         std::filesystem::create_directories(place);
         c.spoil(path);
         const std::string spoiled = std::filesystem::is_directory(path) ? std::string() : fileContent(path);
 
-        KeyValueStore::setReadOnly(true);
+        engine::KeyValueStore::setReadOnly(true);
         EXPECT_FALSE(store().flush()) << c.name;
         EXPECT_TRUE(store().setAsideFile().empty()) << c.name;
-        KeyValueStore::setReadOnly(false);
+        engine::KeyValueStore::setReadOnly(false);
 
         ASSERT_TRUE(store().setInteger("n", 3)) << c.name;
         EXPECT_EQ(store().getInteger("n"), 3) << c.name;
@@ -246,10 +246,10 @@ TEST_F(KeyValueStoreTest, ABatchCommitsOnceAtTheEndOfTheOutermostScope)
     ASSERT_TRUE(store().setInteger("old", 1));
     StoreFile file(store().getFilePath());
     {
-        KeyValueStore::Batch outer;
+        engine::KeyValueStore::Batch outer;
         ASSERT_TRUE(store().setInteger("a", 1));
         {
-            KeyValueStore::Batch inner;
+            engine::KeyValueStore::Batch inner;
             ASSERT_TRUE(store().setBytes("b", {2}));
             ASSERT_TRUE(store().deleteKey("old"));
             EXPECT_TRUE(inner.end());
@@ -271,22 +271,22 @@ TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
 {
     struct Case {
         const char* name;
-        std::function<void(KeyValueStore::Batch& inner)> failInside;
+        std::function<void(engine::KeyValueStore::Batch& inner)> failInside;
     };
     const Case cases[] = {
-        {"refused write", [this](KeyValueStore::Batch&) { EXPECT_FALSE(store().setInteger("refused", 1)); }},
-        {"connection closed", [this](KeyValueStore::Batch&) { store().close(); }},
-        {"exception", [](KeyValueStore::Batch&) { throw std::runtime_error("out"); }},
-        {"caller's own failure", [](KeyValueStore::Batch& inner) { EXPECT_FALSE(inner.end(false)); }},
+        {"refused write", [this](engine::KeyValueStore::Batch&) { EXPECT_FALSE(store().setInteger("refused", 1)); }},
+        {"connection closed", [this](engine::KeyValueStore::Batch&) { store().close(); }},
+        {"exception", [](engine::KeyValueStore::Batch&) { throw std::runtime_error("out"); }},
+        {"caller's own failure", [](engine::KeyValueStore::Batch& inner) { EXPECT_FALSE(inner.end(false)); }},
     };
     ASSERT_TRUE(store().setInteger("a", 1));
     ASSERT_TRUE(store().setBytes("b", {1}));
     StoreFile(store().getFilePath()).refuse("refused");
     for (const Case& c : cases) {
         try {
-            KeyValueStore::Batch outer;
+            engine::KeyValueStore::Batch outer;
             ASSERT_TRUE(store().setInteger("a", 2)) << c.name;
-            KeyValueStore::Batch inner;
+            engine::KeyValueStore::Batch inner;
             c.failInside(inner);
             EXPECT_FALSE(store().setBytes("b", {2})) << c.name << ": a failed batch takes no more writes";
             EXPECT_FALSE(inner.end()) << c.name;
@@ -307,8 +307,8 @@ TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
 
 TEST_F(KeyValueStoreTest, ABatchOnAStoreThatCannotWriteFails)
 {
-    KeyValueStore::setReadOnly(true);
-    KeyValueStore::Batch batch;
+    engine::KeyValueStore::setReadOnly(true);
+    engine::KeyValueStore::Batch batch;
     EXPECT_FALSE(store().setInteger("k", 1));
     EXPECT_FALSE(batch.end());
 }

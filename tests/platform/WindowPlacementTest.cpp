@@ -66,7 +66,7 @@ TEST_F(WindowPlacementStoreTest, ThePlacementSurvivesInItsOwnKey)
     ASSERT_TRUE((WindowPlacement{600, 1000, true}.save()));
     store().close();
     EXPECT_EQ(WindowPlacement::load(), (WindowPlacement{600, 1000, true}));
-    KeyValueStore::Bytes stored;
+    engine::KeyValueStore::Bytes stored;
     ASSERT_TRUE(store().getBytes(WindowPlacement::storeKey, stored));
     EXPECT_EQ(std::string(stored.begin(), stored.end()), "600x1000 fullscreen");
     // Something else under the key reads as nothing remembered.

@@ -143,7 +143,7 @@ EndOfGameRecords expectedAfter(std::uint64_t count)
 [[noreturn]] void endGamesForever(SharedCounter& counter)
 {
     for (std::uint64_t n = counter.committed.load(); n < saveLimit; ++n) {
-        KeyValueStore::Batch batch;
+        engine::KeyValueStore::Batch batch;
         const PlayData game = gameOf(n);
         const bool saved = CumulativeData::Add(game) && ScoreData::addHistoryData(GameMode::STANDARD, game)
             && ScoreData::addRankingData(GameMode::STANDARD, game);

@@ -56,7 +56,7 @@ protected:
 
     void storeText(const std::string& text)
     {
-        ASSERT_TRUE(store().setBytes("Language", KeyValueStore::Bytes(text.begin(), text.end())));
+        ASSERT_TRUE(store().setBytes("Language", engine::KeyValueStore::Bytes(text.begin(), text.end())));
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(LanguageSetting, SaveKeepsTheCurrentLanguageUnderItsOwnKey)
     for (const Language::ID id : {Language::EN, Language::JA}) {
         Language::set(id);
         ASSERT_TRUE(Language::Save());
-        KeyValueStore::Bytes bytes;
+        engine::KeyValueStore::Bytes bytes;
         ASSERT_TRUE(store().getBytes("Language", bytes));
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Language::code(id));
         Language::set(id == Language::JA ? Language::EN : Language::JA);

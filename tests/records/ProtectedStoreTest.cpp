@@ -178,7 +178,7 @@ TEST_F(SaveDataTest, SaveReportsAStoreThatCannotWrite)
     EXPECT_FALSE(SaveData::Save("a", {0xF0, 0x01, 0xFF}));
     EXPECT_FALSE(SaveData::Init("a"));
 
-    KeyValueStore::setDirectory(dir);
+    engine::KeyValueStore::setDirectory(dir);
     EXPECT_TRUE(SaveData::Exists("a"));
 }
 

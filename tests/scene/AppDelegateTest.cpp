@@ -21,7 +21,7 @@ protected:
 
 TEST_F(AppStart, LaunchSetsUpTheEngineLoadsTheSettingAndShowsTheTitle)
 {
-    KeyValueStore::getInstance().setInteger("OperationMode", 5);
+    engine::KeyValueStore::getInstance().setInteger("OperationMode", 5);
     engine::Director& director = engine::Director::getInstance();
     director.setFrameInterval(0.5);
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "ScreenFixture.h"
 #include "platform/KeyValueStore.h"
+#include "NodeSearch.h"
+#include "platform/AssetResolver.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
@@ -93,7 +99,7 @@ TEST_F(Dialogs, NoToTheHomeQuestionKeepsThePause)
 
 TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
 {
-    KeyValueStore::getInstance().setInteger("OperationMode", 1);
+    engine::KeyValueStore::getInstance().setInteger("OperationMode", 1);
     GameSetting::Load();
     OperationDialog* dialog = OperationDialog::createDialog(true, scene);
     ASSERT_NE(dialog, nullptr);
@@ -108,10 +114,10 @@ TEST_F(Dialogs, OperationDialogShowsTheStoredSchemeAndStoresTheChoice)
     tap(swipe);
     EXPECT_TRUE(frame->findChild("swipe_layer")->isVisible());
     EXPECT_FALSE(frame->findChild("touch_layer")->isVisible());
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 1);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("OperationMode", -1), 1);
 
     tap(findButton(dialog, "OK"));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("OperationMode", -1), 0);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("OperationMode", -1), 0);
     EXPECT_EQ(scene->findChild(OperationDialog::LayerName), nullptr);
 }
 
@@ -120,6 +126,33 @@ TEST_F(Dialogs, OperationDialogOpensOverThePauseDialog)
     PauseDialog* dialog = openPause(true);
     tap(findButton(dialog, TextResource::operationSelect));
     EXPECT_NE(dialog->findChild(OperationDialog::LayerName), nullptr);
+}
+
+// With no xdg-open to be found the page cannot open: a box says so and where the
+// shipped page lies; its OK leaves the information dialog as it was.
+TEST_F(Dialogs, APageThatCannotOpenIsSaidPlainlyWithItsFile)
+{
+    const char* const path = std::getenv("PATH");
+    const std::string kept = path != nullptr ? path : "";
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "quillamo-no-opener";
+    std::filesystem::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    InformationDialog* dialog = InformationDialog::createDialog(true, scene);
+    ASSERT_NE(dialog, nullptr);
+    waitForTheGuard();
+    tap(findButton(dialog, TextResource::info_privacypolicy));
+    setenv("PATH", kept.c_str(), 1);
+
+    MessageDialog* box = MessageDialog::getDialog(dialog);
+    ASSERT_NE(box, nullptr) << "nothing said on screen";
+    EXPECT_EQ(nodesearch::countLabels(*box, TextResource::info_page_unopened), 1);
+    const std::string file = engine::AssetResolver::asset("pages/privacy.ja.html");
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(nodesearch::countLabels(*box, std::string(TextResource::info_page_file) + "\n" + file), 1);
+    waitForTheGuard();
+    tap(findButton(box, "OK"));
+    EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
+    EXPECT_NE(scene->findChild(InformationDialog::LayerName), nullptr);
 }
 
 TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)

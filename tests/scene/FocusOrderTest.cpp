@@ -367,11 +367,11 @@ TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
     toggle->activate();
     EXPECT_TRUE(engine::Director::getInstance().pads().isSwapped()) << "pads follow at once";
     EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
 
     waitForTheGuard();
     tap(findButton(dialog, "OK"));
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
     GamepadSetting::swapped = false;
     GamepadSetting::Load();
     EXPECT_TRUE(GamepadSetting::swapped);

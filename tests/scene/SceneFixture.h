@@ -34,7 +34,7 @@ protected:
     {
         char pattern[] = "/tmp/quillamo-scene-XXXXXX";
         dataDir = mkdtemp(pattern);
-        KeyValueStore::setDirectory(dataDir);
+        engine::KeyValueStore::setDirectory(dataDir);
         SeedSource::fix(4242);
         GlobalControlData::gameCondition = endlessEasy();
         GlobalControlData::resumeFromSuspendData = false;
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         runner.reset();
-        KeyValueStore::getInstance().close();
+        engine::KeyValueStore::getInstance().close();
         std::filesystem::remove_all(dataDir);
     }
 

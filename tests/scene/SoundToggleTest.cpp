@@ -77,7 +77,7 @@ TEST_F(SoundSwitch, TheSpeakersAndTheMKeyMuteTogetherAndTheChoiceIsStored)
     tapAt(homeToggle->toWorld({0.0f, 0.0f}));
     EXPECT_TRUE(SoundSetting::muted);
     EXPECT_TRUE(engine::Audio::getInstance().muted());
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("SoundMuted", -1), 1);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("SoundMuted", -1), 1);
     EXPECT_TRUE(homeToggle->showsMuted());
 
     PauseDialog* pause = PauseDialog::createDialog(true, true, home);
@@ -88,7 +88,7 @@ TEST_F(SoundSwitch, TheSpeakersAndTheMKeyMuteTogetherAndTheChoiceIsStored)
 
     runner().pressKey(engine::Key::M);
     EXPECT_FALSE(SoundSetting::muted);
-    EXPECT_EQ(KeyValueStore::getInstance().getInteger("SoundMuted", -1), 0);
+    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("SoundMuted", -1), 0);
     EXPECT_FALSE(homeToggle->showsMuted());
     EXPECT_FALSE(pauseToggle->showsMuted());
     engine::Director::getInstance().resume();

@@ -19,26 +19,26 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "quillamo-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        KeyValueStore::setReadOnly(false);
-        KeyValueStore::setName(Global::dataName);
-        KeyValueStore::setDirectory(dir);
+        engine::KeyValueStore::setReadOnly(false);
+        engine::KeyValueStore::setName(Global::dataName);
+        engine::KeyValueStore::setDirectory(dir);
     }
 
     void TearDown() override
     {
-        KeyValueStore::setReadOnly(false);
-        KeyValueStore::getInstance().close();
+        engine::KeyValueStore::setReadOnly(false);
+        engine::KeyValueStore::getInstance().close();
         std::filesystem::remove_all(dir);
     }
 
-    KeyValueStore& store() { return KeyValueStore::getInstance(); }
+    engine::KeyValueStore& store() { return engine::KeyValueStore::getInstance(); }
 
     // Points the store at a directory that cannot exist (it would lie below a
     // regular file), so that every write fails for real, also when run as root.
     void makeStoreUnwritable()
     {
         std::ofstream(dir + "/plain") << "x";
-        KeyValueStore::setDirectory(dir + "/plain/below");
+        engine::KeyValueStore::setDirectory(dir + "/plain/below");
     }
 
     std::string dir;
