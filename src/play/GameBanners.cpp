@@ -72,6 +72,17 @@ engine::Label* panelText(const std::string& text, float size)
     return PlayText::create(text, Global::enFont, size, engine::Rgba{0, 0, 0, 96}, 8);
 }
 
+engine::Label* headingText(const std::string& text)
+{
+    return PlayText::create(text, Global::lgFont, 88, engine::Rgba{255, 255, 255, 48}, 8);
+}
+
+engine::Label* rankLetter(const std::string& text, const PlayData::Color& color)
+{
+    return PlayText::create(text, Global::enFont, 384, engine::Rgba{0, 0, 0, 96}, 32,
+                            engine::Rgba{color.r, color.g, color.b, color.a});
+}
+
 void addRow(engine::Node& panel, const char* caption, const std::string& value, float y)
 {
     const Screen screen = visibleScreen();
@@ -117,8 +128,7 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     greyout->run(engine::FadeTo::create(0.25f, 128));
     layer->addChild(greyout);
 
-    if (engine::Label* heading = PlayText::create(cleared ? "GAME CLEAR" : "GAME OVER", Global::lgFont, 88,
-                                                  engine::Rgba{255, 255, 255, 48}, 8)) {
+    if (engine::Label* heading = headingText(cleared ? "GAME CLEAR" : "GAME OVER")) {
         heading->setName("result_heading");
         heading->setPosition(screen.size.width / 2, screen.size.height * 3 / 4);
         layer->addChild(heading);
@@ -169,9 +179,7 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
     addRow(*panel, "RANK", evaluation, y0 + h * 8 / 16);
 
     const PlayData::Color color = playData.GetEvaluationTextColor();
-    engine::Label* rank = PlayText::create(playData.GetEvaluationText(), Global::enFont, 384,
-                                           engine::Rgba{0, 0, 0, 96}, 32, engine::Rgba{color.r, color.g, color.b, color.a});
-    if (rank != nullptr) {
+    if (engine::Label* rank = rankLetter(playData.GetEvaluationText(), color)) {
         rank->setName("rank_letter");
         rank->setPosition(screen.origin.x + screen.size.width / 2, y0 + h * 6 / 16);
         rank->setOpacity(0);
@@ -182,6 +190,24 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
         panel->addChild(rank);
     }
     return panel;
+}
+
+std::vector<engine::Retained<engine::Label>> createResultLabelsAhead()
+{
+    std::vector<engine::Label*> made = {headingText("GAME CLEAR GAME OVER"), panelText("SCORE LINE RANK", 64),
+                                        panelText("0123456789.", 96)};
+    // A letter a label: at this size one outlined letter is a frame's fair share.
+    for (float evaluation = 0.0f; evaluation <= 100.0f; evaluation += 20.0f) {
+        const PlayData::TextColorPair& rank = PlayData::EvaluationTextColorPair(evaluation);
+        made.push_back(rankLetter(rank.first, rank.second));
+    }
+    std::vector<engine::Retained<engine::Label>> labels;
+    for (engine::Label* label : made) {
+        if (label != nullptr) {
+            labels.emplace_back(label);
+        }
+    }
+    return labels;
 }
 
 void leaveToHome()

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/Label.h"
+#include "platform/Retained.h"
+
 namespace engine {
 class Node;
 class Scene;
@@ -30,6 +35,12 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
 engine::Node* CreatePlayDataLayer(const PlayData& playData);
 
 // Where a finished or abandoned game leads.
+// Labels in the result screens' styles holding every glyph those screens show, for
+// the game scene to render ahead, one a frame, while the start banner is up: the
+// first use of a font size, or of a large outlined glyph, costs milliseconds that
+// the frame bringing up the result screen has no room for.
+std::vector<engine::Retained<engine::Label>> createResultLabelsAhead();
+
 void leaveToHome();
 
 } // namespace GameBanners

@@ -51,6 +51,7 @@ bool GameMainScene::init()
     playScreen.changeBackground(game.gameLevel);
     registerListeners();
     input.init();
+    resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     startUpdates();
     return true;
 }
@@ -148,10 +149,12 @@ void GameMainScene::onComeToBackground()
     onPause();
 }
 
-// Only a game being played has anything to keep: before play starts nothing has
-// happened, and a finished game has its records already.
+// Only a game being played has a snapshot to keep: before play starts nothing has
+// happened. A finished game whose records still wait for their frame writes them
+// now, as the program may be closing.
 void GameMainScene::keepGameInPlay()
 {
+    writePendingRecords();
     if (game.phase == GamePhase::Main) {
         SuspendData::Save(game.snapshot());
     }
@@ -171,8 +174,15 @@ void GameMainScene::onPause()
     }
 }
 
+void GameMainScene::onExit()
+{
+    writePendingRecords();
+    Scene::onExit();
+}
+
 void GameMainScene::update(float dt)
 {
+    writePendingRecords();
     game.beginFrame();
     if (game.phase == GamePhase::Main) {
         const GameSession::Ending ending = game.judgeEnd();
@@ -186,10 +196,21 @@ void GameMainScene::update(float dt)
     if (game.phase != GamePhase::Main) {
         input.forgetPresses();
     }
+    if (game.phase == GamePhase::Ready && ++readyFrames_ > 1) {
+        renderResultLabelAhead();
+    }
     game.resolve();
     playScreen.play(*this, game);
     playScreen.refresh(game, input);
     sounds_.afterFrame(game, playScreen.borderWarned());
+}
+
+void GameMainScene::renderResultLabelAhead()
+{
+    if (!resultLabelsAhead_.empty()) {
+        resultLabelsAhead_.back().get()->texture();
+        resultLabelsAhead_.pop_back();
+    }
 }
 
 void GameMainScene::takeInput(float dt)
@@ -246,9 +267,20 @@ void GameMainScene::initGameMain()
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
 
+// The frame that ends a game puts up its banner; the records' synced commit waits
+// for the next frame, so that no frame carries both.
 void GameMainScene::finishGame(GamePhase phase)
 {
     game.phase = phase;
+    recordsPending_ = true;
+}
+
+void GameMainScene::writePendingRecords()
+{
+    if (!recordsPending_) {
+        return;
+    }
+    recordsPending_ = false;
     recordsSaved_ = GameEndRecords::record(game);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");

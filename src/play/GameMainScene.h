@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/Label.h"
+#include "platform/Retained.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "play/GameSession.h"
@@ -19,6 +21,7 @@ public:
     bool init() override;
     void onEntryTransitionDone() override;
     void update(float dt) override;
+    void onExit() override;
 
     void initGameReady();
     void initGameMain();
@@ -32,7 +35,8 @@ public:
     const GameSession& session() const { return game; }
     PlayerControls& controls() { return input; }
     const PlayScreen& screen() const { return playScreen; }
-    // Whether the game's end reached the records (true until the game has ended).
+    // Whether the game's end reached the records (true until they are written, on the
+    // frame after the one that ends the game).
     bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
@@ -59,11 +63,18 @@ private:
     void keyProcKorvax();
     void endGame(GameSession::Ending ending);
     void finishGame(GamePhase phase);
+    void writePendingRecords();
+    void renderResultLabelAhead();
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
     GameSession game;
     PlayerControls input;
     PlayScreen playScreen;
     GameSounds sounds_;
+    // Rendered one a frame during the start banner, from its second frame on (the
+    // first one builds the play screen), then let go (GameBanners).
+    std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
+    int readyFrames_ = 0;
+    bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -93,6 +94,44 @@ TEST(StretchCacheTest, EveryPictureSharesOneBudgetLeastRecentlyUsedFirst)
     }
     EXPECT_EQ(StretchCache::bytesHeld(), before);
     SDL_FreeSurface(picture);
+}
+
+// The copies on the renderer count against the same budget as the stretches: a
+// picture drawn all along keeps its copy while pictures drawn once each lose theirs,
+// and one drawn again after losing it gets a new copy.
+TEST(StretchCacheTest, RendererCopiesShareTheBudgetWithTheStretches)
+{
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Surface* picture = patterned(1000, 1000);
+    const std::size_t before = StretchCache::bytesHeld();
+    {
+        StretchCache kept;
+        SDL_Texture* const keptCopy = kept.uploaded(picture, renderer, 0);
+        ASSERT_NE(keptCopy, nullptr);
+        std::vector<std::unique_ptr<StretchCache>> drawnOnce;
+        for (int i = 0; i < 10; ++i) {
+            drawnOnce.push_back(std::make_unique<StretchCache>());
+            ASSERT_NE(drawnOnce.back()->uploaded(picture, renderer, 0), nullptr);
+            ASSERT_NE(drawnOnce.back()->get(picture, {0, 0, 64, 48}, 500, 500), nullptr);
+            EXPECT_EQ(kept.uploaded(picture, renderer, 0), keptCopy) << i;
+            EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes) << i;
+        }
+        const auto givesBack = [](std::unique_ptr<StretchCache>& cache) {
+            const std::size_t held = StretchCache::bytesHeld();
+            cache.reset();
+            return held - StretchCache::bytesHeld();
+        };
+        EXPECT_GT(givesBack(drawnOnce.back()), 0u) << "the last drawn keeps its copy";
+        ASSERT_NE(drawnOnce[1]->uploaded(picture, renderer, 0), nullptr) << "a lost copy is made again";
+        EXPECT_EQ(givesBack(drawnOnce.front()), 0u) << "the first drawn lost its copy and stretch";
+        EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes);
+    }
+    EXPECT_EQ(StretchCache::bytesHeld(), before);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
 }
 
 // A picture zooming over the whole screen takes a new size every frame, each above

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/EventDispatcher.h"
 #include "platform/Label.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
@@ -56,9 +57,11 @@ TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
     step();
     EXPECT_EQ(game().phase, GamePhase::Clear);
     EXPECT_NE(scene->findChild(GameBanners::clearName), nullptr);
+    EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD)) << "the records wait for the next frame";
+    step();
     EXPECT_FALSE(SuspendData::Exists(GameMode::STANDARD));
     EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS));
-    step(185);
+    step(184);
     EXPECT_EQ(game().phase, GamePhase::Result);
     engine::Node* result = scene->findChild(GameBanners::resultName);
     ASSERT_NE(result, nullptr);
@@ -75,7 +78,7 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
     ASSERT_TRUE(SuspendData::Save(stored));
     playOnEmptyBoard();
     game().field.set(0, 10, 1, nullptr);
-    step();
+    step(2);
     EXPECT_EQ(game().phase, GamePhase::Failed);
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals)) << "the totals count every game";
@@ -83,6 +86,29 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
     EXPECT_TRUE(SuspendData::Exists()) << "the snapshot of this mode stays";
     PlayData best;
     EXPECT_FALSE(ScoreData::getRankingData(GameMode::STANDARD, 0, best) && best.playCount > 0);
+}
+
+// The program closing (or the scene going) on the frame that ends the game still
+// writes the records that were waiting for the next frame.
+TEST_F(GameEndTest, RecordsWaitingForTheirFrameAreWrittenWhenTheGameIsLeft)
+{
+    for (const bool closing : {true, false}) {
+        GlobalControlData::gameCondition = standardEasy();
+        playOnEmptyBoard();
+        game().field.set(0, 10, 1, nullptr);
+        step();
+        ASSERT_EQ(game().phase, GamePhase::Failed) << closing;
+        if (closing) {
+            engine::Director::getInstance().events().dispatch(GameMainScene::backgroundEventName);
+        } else {
+            scene->onExit();  // the ended game's scene goes
+        }
+        PlayData totals;
+        ASSERT_TRUE(CumulativeData::Load(totals)) << closing;
+        EXPECT_EQ(totals.playCount, closing ? 1u : 2u);
+        PlayData latest;
+        EXPECT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest)) << closing;
+    }
 }
 
 TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
@@ -122,7 +148,7 @@ TEST_F(GameEndTest, TheResultScreenSaysWhenTheGameCouldNotBeSaved)
         GlobalControlData::gameCondition = standardEasy();
         playOnEmptyBoard();
         game().field.set(0, 10, 1, nullptr);
-        step();
+        step(2);
         ASSERT_EQ(game().phase, GamePhase::Failed) << writable;
         EXPECT_EQ(scene->recordsSaved(), writable);
         step(400);

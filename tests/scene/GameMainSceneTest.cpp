@@ -149,6 +149,7 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
     step();
     EXPECT_EQ(game().phase, GamePhase::Failed);
     EXPECT_NE(scene->findChild(GameBanners::failedName), nullptr);
+    step(); // the records follow the end banner by a frame
     const PlayData& record = game().playData;
     EXPECT_EQ(record.playCount, 1u);
     EXPECT_EQ(record.playPoint, 123u);

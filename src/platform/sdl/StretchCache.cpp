@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sdl/SoftwareTriangles.h"
+#include "platform/sdl/SurfaceTarget.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -24,6 +27,24 @@ SDL_Surface* stretch(SDL_Surface* picture, const SDL_Rect& source, int width, in
 bool matches(const SDL_Surface* pixels, const SDL_Rect& stretched, const SDL_Rect& source, int width, int height)
 {
     return pixels->w == width && pixels->h == height && SDL_RectEquals(&stretched, &source);
+}
+
+SDL_Texture* uploadWithMargin(SDL_Renderer* renderer, SDL_Surface* pixels)
+{
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, pixels->w + SoftwareTriangles::Margin,
+                                                         pixels->h + SoftwareTriangles::Margin, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    if (padded == nullptr) {
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pixels, nullptr, padded, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, padded);
+    SDL_FreeSurface(padded);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 // The one budget of every cache.
@@ -51,6 +72,7 @@ StretchCache::~StretchCache()
     while (!stretches_.empty()) {
         drop(stretches_.size() - 1);
     }
+    dropUpload();
     Budget& shared = budget();
     shared.caches.erase(std::find(shared.caches.begin(), shared.caches.end(), this));
 }
@@ -87,27 +109,69 @@ std::size_t StretchCache::bytesHeld()
     return budget().bytes;
 }
 
-void StretchCache::trim(const SDL_Surface* newest)
+SDL_Texture* StretchCache::uploaded(SDL_Surface* picture, SDL_Renderer* renderer, unsigned generation)
+{
+    const std::uint64_t use = ++budget().uses;
+    if (upload_.texture == nullptr || upload_.on != renderer || upload_.generation != generation) {
+        dropUpload();
+        upload_.texture = uploadWithMargin(renderer, picture);
+        if (upload_.texture == nullptr) {
+            return nullptr;
+        }
+        upload_.on = renderer;
+        upload_.generation = generation;
+        upload_.bytes = static_cast<std::size_t>(picture->w + SoftwareTriangles::Margin) *
+                        static_cast<std::size_t>(picture->h + SoftwareTriangles::Margin) * 4u;
+        budget().bytes += upload_.bytes;
+    }
+    upload_.lastUse = use;
+    trim(upload_.texture);
+    return upload_.texture;
+}
+
+void StretchCache::trim(const void* newest)
 {
     Budget& shared = budget();
     while (shared.bytes > BudgetBytes) {
         StretchCache* oldestCache = nullptr;
-        std::size_t oldestIndex = 0;
+        std::size_t oldestIndex = 0;  // stretches_.size(): the upload
+        std::uint64_t oldestUse = 0;
+        const auto consider = [&](StretchCache* cache, std::size_t index, const void* made, std::uint64_t lastUse) {
+            if (made != newest && (oldestCache == nullptr || lastUse < oldestUse)) {
+                oldestCache = cache;
+                oldestIndex = index;
+                oldestUse = lastUse;
+            }
+        };
         for (StretchCache* cache : shared.caches) {
             for (std::size_t i = 0; i < cache->stretches_.size(); ++i) {
-                const Stretch& s = cache->stretches_[i];
-                if (s.pixels != newest &&
-                    (oldestCache == nullptr || s.lastUse < oldestCache->stretches_[oldestIndex].lastUse)) {
-                    oldestCache = cache;
-                    oldestIndex = i;
-                }
+                consider(cache, i, cache->stretches_[i].pixels, cache->stretches_[i].lastUse);
+            }
+            if (cache->upload_.texture != nullptr) {
+                consider(cache, cache->stretches_.size(), cache->upload_.texture, cache->upload_.lastUse);
             }
         }
         if (oldestCache == nullptr) {
             return;
         }
-        oldestCache->drop(oldestIndex);
+        if (oldestIndex == oldestCache->stretches_.size()) {
+            oldestCache->dropUpload();
+        } else {
+            oldestCache->drop(oldestIndex);
+        }
     }
+}
+
+void StretchCache::dropUpload()
+{
+    if (upload_.texture == nullptr) {
+        return;
+    }
+    if (upload_.generation == SurfaceTarget::liveGeneration()) {
+        SDL_DestroyTexture(upload_.texture);
+    }
+    budget().bytes -= upload_.bytes;
+    upload_ = Upload{};
 }
 
 void StretchCache::drop(std::size_t index)

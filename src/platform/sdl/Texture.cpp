@@ -9,8 +9,6 @@
 #include "platform/Device.h"
 #include "platform/Image.h"
 #include "platform/sdl/SdlRuntime.h"
-#include "platform/sdl/SoftwareTriangles.h"
-#include "platform/sdl/SurfaceTarget.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine {
@@ -31,47 +29,18 @@ bool everyPixelOpaque(SDL_Surface* surface)
     return opaque;
 }
 
-// The renderer's copy of `pixels` with a blank margin right and below, which the
-// triangles SoftwareTriangles prepares may address but never sample.
-SDL_Texture* uploadWithMargin(SDL_Renderer* renderer, SDL_Surface* pixels)
-{
-    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, pixels->w + sdl::SoftwareTriangles::Margin,
-                                                         pixels->h + sdl::SoftwareTriangles::Margin, 32,
-                                                         SDL_PIXELFORMAT_ARGB8888);
-    if (padded == nullptr) {
-        return nullptr;
-    }
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(pixels, nullptr, padded, nullptr);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, padded);
-    SDL_FreeSurface(padded);
-    return texture;
-}
-
 }  // namespace
 
 Texture::Backend::Backend(SDL_Surface* pixels) : surface(pixels), opaque(pixels != nullptr && everyPixelOpaque(pixels)) {}
 
 Texture::Backend::~Backend()
 {
-    if (uploaded != nullptr && uploadedGeneration == sdl::SurfaceTarget::liveGeneration()) {
-        SDL_DestroyTexture(uploaded);
-    }
     SDL_FreeSurface(surface);
 }
 
 SDL_Texture* Texture::Backend::on(SDL_Renderer* renderer, unsigned rendererGeneration)
 {
-    if (uploaded != nullptr && uploadedOn == renderer && uploadedGeneration == rendererGeneration) {
-        return uploaded;
-    }
-    uploaded = uploadWithMargin(renderer, surface);
-    uploadedOn = renderer;
-    uploadedGeneration = rendererGeneration;
-    if (uploaded != nullptr) {
-        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-    }
-    return uploaded;
+    return stretches.uploaded(surface, renderer, rendererGeneration);
 }
 
 SDL_Surface* Texture::Backend::stretched(const SDL_Rect& source, int width, int height)

@@ -5,10 +5,9 @@
 
 namespace engine {
 
-// The pixels of a texture kept in memory (ARGB8888), and their copy on the renderer
-// of the current frame target, made when SDL first draws it. Targets come and go (a test's
-// headless runner, a resized window); a copy belonging to an earlier target is
-// dropped by SDL together with that target's renderer, never touched again here.
+// The pixels of a texture kept in memory (ARGB8888), and what is made from them to
+// draw them: stretches, and the copy on the renderer of the current frame target
+// when SDL first draws it, both under the one budget of StretchCache.
 struct Texture::Backend {
     explicit Backend(SDL_Surface* pixels);
     ~Backend();
@@ -23,9 +22,6 @@ struct Texture::Backend {
 
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // every pixel has full alpha
-    SDL_Texture* uploaded = nullptr;
-    SDL_Renderer* uploadedOn = nullptr;
-    unsigned uploadedGeneration = 0;
     sdl::StretchCache stretches;
 };
 
