@@ -13,6 +13,7 @@
 #include "platform/Sequence.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
+#include "play/MuteNotice.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
 #include "ui/PauseDialog.h"
@@ -35,19 +36,21 @@ bool GameMainScene::init()
         return false;
     }
     setKeysForPlay(true);
-    game_.initProc();
-    if (!playScreen_.build(*this, game_)) {
+    game.initProc();
+    MuteNotice* const muteNotice = MuteNotice::create();
+    if (!playScreen.build(*this, game) || muteNotice == nullptr) {
         return false;
     }
+    addChild(muteNotice);
     GlobalControlData::retire = false;
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
-        game_.startNewGame(GlobalControlData::gameCondition);
+        game.startNewGame(GlobalControlData::gameCondition);
     }
-    game_.finishStart();
-    sounds_.start(game_);
-    playScreen_.changeBackground(game_.gameLevel);
+    game.finishStart();
+    sounds_.start(game);
+    playScreen.changeBackground(game.gameLevel);
     registerListeners();
-    input_.init();
+    input.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     startUpdates();
     return true;
@@ -60,8 +63,8 @@ bool GameMainScene::resumeGame()
     if (!SuspendData::Load(state)) {
         return false;
     }
-    game_.restore(state);
-    playScreen_.play(*this, game_);
+    game.restore(state);
+    playScreen.play(*this, game);
     return true;
 }
 
@@ -104,35 +107,35 @@ void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
     for (const engine::Touch& touch : touches) {
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
-        input_.onTouchBegan(x, y, touch.id, game_.playerBlock.x, game_.playerBlock.y);
-        playScreen_.addTouchEffect(*this, touch.location);
+        input.onTouchBegan(x, y, touch.id, game.playerBlock.x, game.playerBlock.y);
+        playScreen.addTouchEffect(*this, touch.location);
     }
 }
 
 void GameMainScene::onTouchesMoved(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input_.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
+        input.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
     }
 }
 
 void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input_.onTouchEnded(touch.id);
+        input.onTouchEnded(touch.id);
     }
 }
 
 void GameMainScene::onKeyPressed(engine::Key key)
 {
     if (!inputHeld()) {
-        input_.onKeyPressed(key);
+        input.onKeyPressed(key);
     }
 }
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    input_.onKeyReleased(key);
+    input.onKeyReleased(key);
     if (key == engine::Key::Escape) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
@@ -152,8 +155,8 @@ void GameMainScene::onComeToBackground()
 void GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    if (game_.phase == GamePhase::Main) {
-        SuspendData::Save(game_.snapshot());
+    if (game.phase == GamePhase::Main) {
+        SuspendData::Save(game.snapshot());
     }
 }
 
@@ -163,11 +166,11 @@ void GameMainScene::onPause()
         return;
     }
     GlobalControlData::retire = false;
-    engine::Node* dialog = PauseDialog::createDialog(game_.phase == GamePhase::Main, true, nullptr);
+    engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
-        input_.forgetPresses();
+        input.forgetPresses();
     }
 }
 
@@ -180,26 +183,26 @@ void GameMainScene::onExit()
 void GameMainScene::update(float dt)
 {
     writePendingRecords();
-    game_.beginFrame();
-    if (game_.phase == GamePhase::Main) {
-        const GameSession::Ending ending = game_.judgeEnd();
+    game.beginFrame();
+    if (game.phase == GamePhase::Main) {
+        const GameSession::Ending ending = game.judgeEnd();
         if (ending != GameSession::Ending::None) {
             endGame(ending);
         }
-        if (game_.phase == GamePhase::Main) {
+        if (game.phase == GamePhase::Main) {
             takeInput(dt);
         }
     }
-    if (game_.phase != GamePhase::Main) {
-        input_.forgetPresses();
+    if (game.phase != GamePhase::Main) {
+        input.forgetPresses();
     }
-    if (game_.phase == GamePhase::Ready && ++readyFrames_ > 1) {
+    if (game.phase == GamePhase::Ready && ++readyFrames_ > 1) {
         renderResultLabelAhead();
     }
-    game_.resolve();
-    playScreen_.play(*this, game_);
-    playScreen_.refresh(game_, input_);
-    sounds_.afterFrame(game_, playScreen_.borderWarned());
+    game.resolve();
+    playScreen.play(*this, game);
+    playScreen.refresh(game, input);
+    sounds_.afterFrame(game, playScreen.borderWarned());
 }
 
 void GameMainScene::renderResultLabelAhead()
@@ -212,18 +215,18 @@ void GameMainScene::renderResultLabelAhead()
 
 void GameMainScene::takeInput(float dt)
 {
-    input_.pad.update(dt);
-    input_.holdKeys(dt);
-    input_.keyProcMain(game_, GameSetting::operationMode);
-    input_.keyProcKeyboard(game_);
+    input.pad.update(dt);
+    input.holdKeys(dt);
+    input.keyProcMain(game, GameSetting::operationMode);
+    input.keyProcKeyboard(game);
     if (DebugSetting::isAutoPlay) {
-        input_.keyProcKorvax(game_);
+        input.keyProcKorvax(game);
     }
 }
 
 void GameMainScene::endGame(GameSession::Ending ending)
 {
-    playScreen_.hideBoard(game_);
+    playScreen.hideBoard(game);
     if (ending == GameSession::Ending::Cleared) {
         initGameClear();
     } else {
@@ -243,10 +246,10 @@ void GameMainScene::showBannerThen(const char* name, void (GameMainScene::*next)
 
 void GameMainScene::initGameReady()
 {
-    if (game_.phase == GamePhase::Ready) {
+    if (game.phase == GamePhase::Ready) {
         return;
     }
-    game_.phase = GamePhase::Ready;
+    game.phase = GamePhase::Ready;
     GameBanners::addStartBanner(*this);
     sounds_.ready();
     run(engine::Sequence::create(engine::Delay::create(GameBanners::goDelay),
@@ -256,10 +259,10 @@ void GameMainScene::initGameReady()
 
 void GameMainScene::initGameMain()
 {
-    if (game_.phase == GamePhase::Main) {
+    if (game.phase == GamePhase::Main) {
         return;
     }
-    game_.phase = GamePhase::Main;
+    game.phase = GamePhase::Main;
     GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
@@ -268,7 +271,7 @@ void GameMainScene::initGameMain()
 // for the next frame, so that no frame carries both.
 void GameMainScene::finishGame(GamePhase phase)
 {
-    game_.phase = phase;
+    game.phase = phase;
     recordsPending_ = true;
 }
 
@@ -278,7 +281,7 @@ void GameMainScene::writePendingRecords()
         return;
     }
     recordsPending_ = false;
-    recordsSaved_ = GameEndRecords::record(game_);
+    recordsSaved_ = GameEndRecords::record(game);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");
     }
@@ -286,7 +289,7 @@ void GameMainScene::writePendingRecords()
 
 void GameMainScene::initGameClear()
 {
-    if (game_.phase == GamePhase::Clear) {
+    if (game.phase == GamePhase::Clear) {
         return;
     }
     finishGame(GamePhase::Clear);
@@ -297,7 +300,7 @@ void GameMainScene::initGameClear()
 
 void GameMainScene::initGameFailed()
 {
-    if (game_.phase == GamePhase::Failed) {
+    if (game.phase == GamePhase::Failed) {
         return;
     }
     finishGame(GamePhase::Failed);
@@ -308,18 +311,18 @@ void GameMainScene::initGameFailed()
 
 void GameMainScene::initGameOver()
 {
-    if (game_.phase == GamePhase::Over) {
+    if (game.phase == GamePhase::Over) {
         return;
     }
-    game_.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game_.playData, false, recordsSaved_);
+    game.phase = GamePhase::Over;
+    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
 {
-    if (game_.phase == GamePhase::Result) {
+    if (game.phase == GamePhase::Result) {
         return;
     }
-    game_.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game_.playData, true, recordsSaved_);
+    game.phase = GamePhase::Result;
+    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
 }

@@ -117,14 +117,20 @@ bool DialogButton::init(const KIND kind, const STATUS status)
     return true;
 }
 
+engine::Sprite* DialogButton::createIcon(const ICON icon)
+{
+    if (icon < ICON_BLANK || icon > ICON_SOUND_OFF) {
+        return nullptr;
+    }
+    return engine::Sprite::create(iconSheet, {iconCells[icon].x, iconCells[icon].y, iconSize, iconSize});
+}
+
 bool DialogButton::init(const ICON icon, const STATUS status)
 {
-    if (!Node::init() || icon < ICON_BLANK || icon > ICON_SOUND_OFF) {
+    if (!Node::init()) {
         return false;
     }
-    const engine::Rect cell{iconCells[icon].x, iconCells[icon].y, iconSize, iconSize};
-    if (!initImages(engine::Sprite::create(iconSheet, cell), engine::Sprite::create(iconSheet, cell),
-                    engine::Sprite::create(iconSheet, cell), status)) {
+    if (!initImages(createIcon(icon), createIcon(icon), createIcon(icon), status)) {
         return false;
     }
     for (engine::Node* image : {normal_, selected_, disabled_}) {

@@ -9,6 +9,7 @@
 namespace engine {
 class Menu;
 class MenuItem;
+class Sprite;
 }
 
 // A tappable button of the menus and dialogs: a framed panel of "dialog.webp" (a
@@ -57,6 +58,8 @@ public:
 
     static DialogButton* createButton(KIND kind, STATUS status);
     static DialogButton* createButton(ICON icon, STATUS status);
+    // An icon's picture alone, centred on its position, without a caption or a touch.
+    static engine::Sprite* createIcon(ICON icon);
 
     void setTitleText(const std::string& text);
     // Only mode buttons carry a description.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "platform/sdl/PixelBlit.h"
@@ -57,6 +59,31 @@ TEST(PixelBlitTest, EveryPixelOfARowBlendsAlikeAndAsExpected)
         EXPECT_NEAR(static_cast<int>((s.at(0) >> 16) & 0xFF), static_cast<int>((c.expected >> 16) & 0xFF), 1);
         EXPECT_NEAR(static_cast<int>((s.at(0) >> 8) & 0xFF), static_cast<int>((c.expected >> 8) & 0xFF), 1);
         EXPECT_NEAR(static_cast<int>(s.at(0) & 0xFF), static_cast<int>(c.expected & 0xFF), 1);
+    }
+}
+
+// Every alpha over every pair of channel values that can round either way: the
+// four-at-a-time blend is the exact source × alpha + frame × (255 − alpha), / 255 rounded.
+TEST(PixelBlitTest, TheBlendIsExactForEveryAlpha)
+{
+    const Uint32 levels[] = {0, 1, 2, 64, 127, 128, 129, 200, 253, 254, 255};
+    for (Uint32 alpha = 0; alpha < 256; ++alpha) {
+        for (const Uint32 source : levels) {
+            for (const Uint32 frame : levels) {
+                Surfaces s(4, (alpha << 24) | (source << 16) | (frame << 8) | source,
+                           0xFF000000u | (frame << 16) | (source << 8) | frame);
+                PixelBlit::draw(s.source, {0, 0, 4, 1}, s.frame, 0, 0, {0, 0, 4, 1}, {255, 255, 255, 255},
+                                PixelBlit::Mode::Blend);
+                const auto mixed = [alpha](Uint32 a, Uint32 b) {
+                    return static_cast<Uint32>(std::lround((a * alpha + b * (255 - alpha)) / 255.0));
+                };
+                const Uint32 expected =
+                    0xFF000000u | (mixed(source, frame) << 16) | (mixed(frame, source) << 8) | mixed(source, frame);
+                for (int x = 0; x < 4; ++x) {
+                    ASSERT_EQ(s.at(x), expected) << "alpha " << alpha << " source " << source << " frame " << frame;
+                }
+            }
+        }
     }
 }
 

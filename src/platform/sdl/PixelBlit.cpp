@@ -69,10 +69,13 @@ inline __m128i alphaLanes(__m128i unpacked)
     return _mm_shufflehi_epi16(_mm_shufflelo_epi16(unpacked, 0xFF), 0xFF);
 }
 
+// s × alpha + d × (255 − alpha) as (s − d) × alpha + d × 256 − d: one multiply
+// instead of two. The lanes wrap in between, but the sum itself fits in 16 bits,
+// so it comes out the same.
 inline __m128i mixedRow(__m128i s, __m128i d, __m128i alpha)
 {
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, rest));
+    const __m128i weighed = _mm_mullo_epi16(_mm_sub_epi16(s, d), alpha);
+    const __m128i sum = _mm_add_epi16(weighed, _mm_sub_epi16(_mm_slli_epi16(d, 8), d));
     return divide255(_mm_add_epi16(sum, _mm_set1_epi16(128)));
 }
 
