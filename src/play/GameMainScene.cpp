@@ -38,7 +38,7 @@ bool GameMainScene::init()
     setKeysForPlay(true);
     game.initProc();
     MuteNotice* const muteNotice = MuteNotice::create();
-    if (!playScreen.build(*this, game) || muteNotice == nullptr) {
+    if (!playScreen_.build(*this, game_) || muteNotice == nullptr) {
         return false;
     }
     addChild(muteNotice);
@@ -47,10 +47,10 @@ bool GameMainScene::init()
         game.startNewGame(GlobalControlData::gameCondition);
     }
     game.finishStart();
-    sounds_.start(game);
-    playScreen.changeBackground(game.gameLevel);
+    sounds_.start(game_);
+    playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
-    input.init();
+    input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     startUpdates();
     return true;
@@ -64,7 +64,7 @@ bool GameMainScene::resumeGame()
         return false;
     }
     game.restore(state);
-    playScreen.play(*this, game);
+    playScreen_.play(*this, game_);
     return true;
 }
 
@@ -107,7 +107,7 @@ void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
     for (const engine::Touch& touch : touches) {
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
-        input.onTouchBegan(x, y, touch.id, game.playerBlock.x, game.playerBlock.y);
+        input_.onTouchBegan(x, y, touch.id, game_.playerBlock.x, game_.playerBlock.y);
         playScreen.addTouchEffect(*this, touch.location);
     }
 }
