@@ -36,7 +36,7 @@ bool GameMainScene::init()
         return false;
     }
     setKeysForPlay(true);
-    game.initProc();
+    game_.initProc();
     MuteNotice* const muteNotice = MuteNotice::create();
     if (!playScreen_.build(*this, game_) || muteNotice == nullptr) {
         return false;
@@ -44,9 +44,9 @@ bool GameMainScene::init()
     addChild(muteNotice);
     GlobalControlData::retire = false;
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
-        game.startNewGame(GlobalControlData::gameCondition);
+        game_.startNewGame(GlobalControlData::gameCondition);
     }
-    game.finishStart();
+    game_.finishStart();
     sounds_.start(game_);
     playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
@@ -63,7 +63,7 @@ bool GameMainScene::resumeGame()
     if (!SuspendData::Load(state)) {
         return false;
     }
-    game.restore(state);
+    game_.restore(state);
     playScreen_.play(*this, game_);
     return true;
 }
@@ -108,34 +108,34 @@ void GameMainScene::onTouchesBegan(const std::vector<engine::Touch>& touches)
         const int x = static_cast<int>(touch.location.x);
         const int y = static_cast<int>(touch.location.y);
         input_.onTouchBegan(x, y, touch.id, game_.playerBlock.x, game_.playerBlock.y);
-        playScreen.addTouchEffect(*this, touch.location);
+        playScreen_.addTouchEffect(*this, touch.location);
     }
 }
 
 void GameMainScene::onTouchesMoved(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
+        input_.onTouchMoved(static_cast<int>(touch.location.x), static_cast<int>(touch.location.y), touch.id);
     }
 }
 
 void GameMainScene::onTouchesEnded(const std::vector<engine::Touch>& touches)
 {
     for (const engine::Touch& touch : touches) {
-        input.onTouchEnded(touch.id);
+        input_.onTouchEnded(touch.id);
     }
 }
 
 void GameMainScene::onKeyPressed(engine::Key key)
 {
     if (!inputHeld()) {
-        input.onKeyPressed(key);
+        input_.onKeyPressed(key);
     }
 }
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    input.onKeyReleased(key);
+    input_.onKeyReleased(key);
     if (key == engine::Key::Escape) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
@@ -155,8 +155,8 @@ void GameMainScene::onComeToBackground()
 void GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    if (game.phase == GamePhase::Main) {
-        SuspendData::Save(game.snapshot());
+    if (game_.phase == GamePhase::Main) {
+        SuspendData::Save(game_.snapshot());
     }
 }
 
@@ -166,11 +166,11 @@ void GameMainScene::onPause()
         return;
     }
     GlobalControlData::retire = false;
-    engine::Node* dialog = PauseDialog::createDialog(game.phase == GamePhase::Main, true, nullptr);
+    engine::Node* dialog = PauseDialog::createDialog(game_.phase == GamePhase::Main, true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
-        input.forgetPresses();
+        input_.forgetPresses();
     }
 }
 
@@ -183,26 +183,26 @@ void GameMainScene::onExit()
 void GameMainScene::update(float dt)
 {
     writePendingRecords();
-    game.beginFrame();
-    if (game.phase == GamePhase::Main) {
-        const GameSession::Ending ending = game.judgeEnd();
+    game_.beginFrame();
+    if (game_.phase == GamePhase::Main) {
+        const GameSession::Ending ending = game_.judgeEnd();
         if (ending != GameSession::Ending::None) {
             endGame(ending);
         }
-        if (game.phase == GamePhase::Main) {
+        if (game_.phase == GamePhase::Main) {
             takeInput(dt);
         }
     }
-    if (game.phase != GamePhase::Main) {
-        input.forgetPresses();
+    if (game_.phase != GamePhase::Main) {
+        input_.forgetPresses();
     }
-    if (game.phase == GamePhase::Ready && ++readyFrames_ > 1) {
+    if (game_.phase == GamePhase::Ready && ++readyFrames_ > 1) {
         renderResultLabelAhead();
     }
-    game.resolve();
-    playScreen.play(*this, game);
-    playScreen.refresh(game, input);
-    sounds_.afterFrame(game, playScreen.borderWarned());
+    game_.resolve();
+    playScreen_.play(*this, game_);
+    playScreen_.refresh(game_, input_);
+    sounds_.afterFrame(game_, playScreen_.borderWarned());
 }
 
 void GameMainScene::renderResultLabelAhead()
@@ -215,18 +215,18 @@ void GameMainScene::renderResultLabelAhead()
 
 void GameMainScene::takeInput(float dt)
 {
-    input.pad.update(dt);
-    input.holdKeys(dt);
-    input.keyProcMain(game, GameSetting::operationMode);
-    input.keyProcKeyboard(game);
+    input_.pad.update(dt);
+    input_.holdKeys(dt);
+    input_.keyProcMain(game_, GameSetting::operationMode);
+    input_.keyProcKeyboard(game_);
     if (DebugSetting::isAutoPlay) {
-        input.keyProcKorvax(game);
+        input_.keyProcKorvax(game_);
     }
 }
 
 void GameMainScene::endGame(GameSession::Ending ending)
 {
-    playScreen.hideBoard(game);
+    playScreen_.hideBoard(game_);
     if (ending == GameSession::Ending::Cleared) {
         initGameClear();
     } else {
@@ -246,10 +246,10 @@ void GameMainScene::showBannerThen(const char* name, void (GameMainScene::*next)
 
 void GameMainScene::initGameReady()
 {
-    if (game.phase == GamePhase::Ready) {
+    if (game_.phase == GamePhase::Ready) {
         return;
     }
-    game.phase = GamePhase::Ready;
+    game_.phase = GamePhase::Ready;
     GameBanners::addStartBanner(*this);
     sounds_.ready();
     run(engine::Sequence::create(engine::Delay::create(GameBanners::goDelay),
@@ -259,10 +259,10 @@ void GameMainScene::initGameReady()
 
 void GameMainScene::initGameMain()
 {
-    if (game.phase == GamePhase::Main) {
+    if (game_.phase == GamePhase::Main) {
         return;
     }
-    game.phase = GamePhase::Main;
+    game_.phase = GamePhase::Main;
     GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
@@ -271,7 +271,7 @@ void GameMainScene::initGameMain()
 // for the next frame, so that no frame carries both.
 void GameMainScene::finishGame(GamePhase phase)
 {
-    game.phase = phase;
+    game_.phase = phase;
     recordsPending_ = true;
 }
 
@@ -281,15 +281,15 @@ void GameMainScene::writePendingRecords()
         return;
     }
     recordsPending_ = false;
-    recordsSaved_ = GameEndRecords::record(game);
+    recordsSaved_ = GameEndRecords::record(game_);
     if (!recordsSaved_) {
-        engine::Device::log("The records of this game could not be saved");
+        engine::Device::log("The records of this game_ could not be saved");
     }
 }
 
 void GameMainScene::initGameClear()
 {
-    if (game.phase == GamePhase::Clear) {
+    if (game_.phase == GamePhase::Clear) {
         return;
     }
     finishGame(GamePhase::Clear);
@@ -300,7 +300,7 @@ void GameMainScene::initGameClear()
 
 void GameMainScene::initGameFailed()
 {
-    if (game.phase == GamePhase::Failed) {
+    if (game_.phase == GamePhase::Failed) {
         return;
     }
     finishGame(GamePhase::Failed);
@@ -311,18 +311,18 @@ void GameMainScene::initGameFailed()
 
 void GameMainScene::initGameOver()
 {
-    if (game.phase == GamePhase::Over) {
+    if (game_.phase == GamePhase::Over) {
         return;
     }
-    game.phase = GamePhase::Over;
-    GameBanners::addResultScreen(*this, game.playData, false, recordsSaved_);
+    game_.phase = GamePhase::Over;
+    GameBanners::addResultScreen(*this, game_.playData, false, recordsSaved_);
 }
 
 void GameMainScene::initGameResult()
 {
-    if (game.phase == GamePhase::Result) {
+    if (game_.phase == GamePhase::Result) {
         return;
     }
-    game.phase = GamePhase::Result;
-    GameBanners::addResultScreen(*this, game.playData, true, recordsSaved_);
+    game_.phase = GamePhase::Result;
+    GameBanners::addResultScreen(*this, game_.playData, true, recordsSaved_);
 }
