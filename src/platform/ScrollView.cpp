@@ -87,13 +87,16 @@ void ScrollView::listen()
     };
     addListener(wheel);
 
-    // ↑ and ↓ (a pad's too) scroll for as long as they are held; the keyboard
-    // focus lets them through where they have no button to go to.
+    // ↑ and ↓ (a pad's too) step at once and scroll on while held; the keyboard
+    // focus lets them through where they have no button to go to. A quick tap,
+    // down and up within one frame, still moves by its step.
     KeyListener* keys = KeyListener::create();
     keys->onPressed = [this](Key key) {
         if (key == Key::Up || key == Key::Down) {
             keyDirection_ = key == Key::Down ? 1 : -1;
+            keyHeld_ = 0.0f;
             speed_ = 0.0f;
+            setScrollOffset(offset_ + static_cast<float>(keyDirection_) * keyStep_);
         }
     };
     keys->onReleased = [this](Key key) {
@@ -113,7 +116,12 @@ void ScrollView::update(float seconds)
         speed_ = latestWeight * (dragged_ / seconds) + (1.0f - latestWeight) * speed_;
         dragged_ = 0.0f;
     } else if (keyDirection_ != 0) {
-        setScrollOffset(offset_ + static_cast<float>(keyDirection_) * KeySpeed * seconds);
+        const float before = keyHeld_;
+        keyHeld_ += seconds;
+        const float scrolling = keyHeld_ - std::max(before, KeyHoldSeconds);
+        if (scrolling > 0.0f) {
+            setScrollOffset(offset_ + static_cast<float>(keyDirection_) * KeySpeed * scrolling);
+        }
     } else if (speed_ != 0.0f) {
         glide(seconds);
     }

@@ -8,7 +8,8 @@ class TouchListener;
 
 // A window onto a taller inner area that a finger drags up and down. A flick keeps
 // it gliding, slowing down, after the finger lets go; the mouse wheel scrolls it
-// too, and so do the ↑ ↓ keys while held. Vertical only, no bounce: the inner area stops at its ends. Anchor (0, 0):
+// too, and so do the ↑ ↓ keys: a press moves one step (a row of the list), and held
+// past a moment they scroll on. Vertical only, no bounce: the inner area stops at its ends. Anchor (0, 0):
 // its position is its lower-left corner; its content size is the window. Children
 // go into container(), whose lower-left corner is the inner area's; drawing is
 // clipped to the window. It starts scrolled to the top. Drags claim the touch
@@ -30,8 +31,11 @@ public:
 
     // Design units one notch of the mouse wheel scrolls.
     static constexpr float WheelStep = 160.0f;
-    // Design units a second a held ↑ or ↓ scrolls.
+    // Design units a second a held ↑ or ↓ scrolls, once held for KeyHoldSeconds.
     static constexpr float KeySpeed = 960.0f;
+    static constexpr float KeyHoldSeconds = 0.25f;
+    // Design units one press of ↑ or ↓ moves (WheelStep unless set: a list's row).
+    void setKeyStep(float step) { keyStep_ = step; }
 
     void update(float seconds) override;
     void visit(Canvas& canvas, const Transform& parentWorld, const Rgba& parentTint) override;
@@ -52,6 +56,8 @@ private:
     float dragged_ = 0.0f;  // by the finger since the last frame
     float speed_ = 0.0f;    // offset units a second: the finger's while dragging, then the glide's
     int keyDirection_ = 0;  // +1 while ↓ is held, -1 while ↑ is, else 0
+    float keyHeld_ = 0.0f;  // seconds the key has been held
+    float keyStep_ = WheelStep;
 };
 
 }  // namespace engine

@@ -173,6 +173,7 @@ bool AchievementScene::addList(const Entries& entries)
     list->setPosition(frameCorner + engine::Vec2{ListMargin, ListMargin});
     const float innerHeight = PanelHeight * static_cast<float>(entries.size());
     list->setInnerSize({list->contentSize().width, innerHeight});
+    list->setKeyStep(PanelHeight);
     float top = innerHeight;
     for (const auto& [id, entry] : entries) {
         engine::Node* const row = createRow(entry);

@@ -490,16 +490,20 @@ TEST_F(FocusOrder, TheSpeakerOfThePauseDialogKeepsTheFocusWhenPressedByAKey)
     }
 }
 
-TEST_F(FocusOrder, TheAchievementsListScrollsWithUpAndDownWhileTheyAreHeld)
+TEST_F(FocusOrder, TheAchievementsListStepsARowAPressAndScrollsWhileUpOrDownIsHeld)
 {
     AchievementScene* achievements = start(AchievementScene::create());
     auto* list = nodesearch::findFirst<engine::ScrollView>(*achievements);
     ASSERT_NE(list, nullptr);
     runner().keyDown(engine::Key::Down);
     EXPECT_TRUE(focus().isShown()) << "the key shows the focus on 戻る and passes on";
+    EXPECT_EQ(list->scrollOffset(), AchievementScene::PanelHeight) << "a row at once";
     step(30);
     runner().keyUp(engine::Key::Down);
-    EXPECT_NEAR(list->scrollOffset(), engine::ScrollView::KeySpeed / 2.0f, 20.0f);
+    EXPECT_NEAR(list->scrollOffset(),
+                AchievementScene::PanelHeight +
+                    engine::ScrollView::KeySpeed * (0.5f - engine::ScrollView::KeyHoldSeconds),
+                20.0f);
     const float held = list->scrollOffset();
     step(10);
     EXPECT_EQ(list->scrollOffset(), held) << "it stops with the key";
@@ -507,6 +511,16 @@ TEST_F(FocusOrder, TheAchievementsListScrollsWithUpAndDownWhileTheyAreHeld)
     step(60);
     runner().keyUp(engine::Key::Up);
     EXPECT_EQ(list->scrollOffset(), 0.0f);
+    // Single presses, down and up at once, step a row each.
+    for (const float expected : {1.0f, 2.0f, 1.0f}) {
+        const engine::Key key = expected > list->scrollOffset() / AchievementScene::PanelHeight ? engine::Key::Down
+                                                                                                  : engine::Key::Up;
+        runner().keyDown(key);
+        runner().keyUp(key);
+        step();
+        EXPECT_EQ(list->scrollOffset(), expected * AchievementScene::PanelHeight);
+    }
+    list->setScrollOffset(0.0f);
     press(engine::Key::Enter);
     step(40);
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr) << "Enter presses 戻る";
