@@ -283,7 +283,7 @@ void GameMainScene::writePendingRecords()
     recordsPending_ = false;
     recordsSaved_ = GameEndRecords::record(game_);
     if (!recordsSaved_) {
-        engine::Device::log("The records of this game_ could not be saved");
+        engine::Device::log("The records of this game could not be saved");
     }
 }
 
