@@ -6,6 +6,16 @@
 
 namespace engine::sdl {
 
+namespace {
+
+bool sameLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask;
+}
+
+}  // namespace
+
 SdlCanvas& FramePresenter::begin()
 {
     const Size design = Director::getInstance().designSize();
@@ -38,6 +48,16 @@ void FramePresenter::presentTo(SDL_Surface* output) const
         SDL_BlitSurface(frame, nullptr, output, &viewport);
     } else if (output->format->format == frame->format->format) {
         SDL_SoftStretchLinear(frame, nullptr, output, &viewport);
+    } else if (sameLayout(output->format, frame->format)) {
+        // A window of 32-bit pixels with the colours where the frame has them (the
+        // usual X11 one, whose top byte is unused) takes the stretch as it is: seen
+        // as the frame's format, there is no second pass to change the format.
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32, output->pitch,
+                                                               frame->format->format);
+        if (view != nullptr) {
+            SDL_SoftStretchLinear(frame, nullptr, view, &viewport);
+            SDL_FreeSurface(view);
+        }
     } else {
         // A window in another pixel format gets the same smooth scaling, then the
         // format change: never a different picture from the headless one.
