@@ -288,6 +288,29 @@ TEST_F(FocusOrder, ADrawnFocusIsAGlowAroundTheButtonAndGoneWithThePointer)
     EXPECT_EQ(engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline), before);
 }
 
+// The outline is drawn after every node of the screen and its dialogs: where it
+// runs over the neighbouring button (スワイプ next to タッチ in the controls
+// dialog) its cream core line lies on top of that button.
+TEST_F(FocusOrder, TheFocusIsDrawnOverTheNeighbouringButtons)
+{
+    plain();
+    addDialog(OperationDialog::createDialog(true, nullptr));
+    const std::vector<engine::MenuItem*> order = focus().order();
+    ASSERT_GE(order.size(), 2u);
+    const engine::MenuItem* swipe = order[0];
+    const engine::MenuItem* touch = order[1];
+    ASSERT_EQ(describe(swipe), std::string(TextResource::swipe));
+    const engine::Rect right = swipe->boundsInWorld();
+    // The core line's middle: 14 units outside the button, inside its neighbour.
+    const engine::Vec2 onTheLine{right.right() + 14.0f, right.y + right.height / 2.0f};
+    ASSERT_TRUE(touch->boundsInWorld().contains(onTheLine)) << "the buttons no longer touch: move the probe";
+    press(engine::Key::Down);
+    ASSERT_EQ(focus().focused(), swipe);
+    const engine::Rgba lit = engine::HeadlessRunner::pixelAt(runner().capture(), onTheLine);
+    EXPECT_GT(lit.r, 230) << "green タッチ shows through: the outline is under it";
+    EXPECT_GT(lit.b, 180);
+}
+
 TEST_F(FocusOrder, KeysTheFocusTakesReachNoListener)
 {
     engine::Scene* scene = plain();
