@@ -39,38 +39,19 @@ PY
 
 # 2. Records written the way the game stores them: the body, its CRC-32C, the whole
 #    scrambled with the build's seed, in the store's one table.
-python3 - "$work/data" "$seed" <<'PY'
-import os, sqlite3, struct, sys
+PYTHONPATH="$(dirname "$0")" python3 - "$work/data" "$seed" <<'PY'
+import struct, sys
+from stored_records import write_store, stored as stored_with
 folder, seed = sys.argv[1], int(sys.argv[2], 0)
 
-def crc32c(data):
-    crc = 0xFFFFFFFF
-    for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ (0x82F63B78 if crc & 1 else 0)
-    return crc ^ 0xFFFFFFFF
-
-def scramble(data):
-    s, out = seed, bytearray()
-    for byte in data:
-        s ^= (s << 13) & 0xFFFFFFFF
-        s ^= s >> 17
-        out.append(byte ^ (s & 0xFF))
-        s ^= (s << 15) & 0xFFFFFFFF
-    return bytes(out)
-
 def stored(body):
-    return scramble(body + struct.pack(">I", crc32c(body)))
+    return stored_with(body, seed)
 
 def ranking_body(score, lines):
     values = [0] * 66
     values[14], values[15], values[52], values[54] = score, lines, 1, 6  # points, lines, games, best chain
     return b"\xF0\x01\xB0" + struct.pack(">66I", *values) + b"\xFF"
 
-os.makedirs(folder)
-db = sqlite3.connect(os.path.join(folder, "quillamo.sqlite3"))
-db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
 rows = {
     "STANDARD_RANKING_0": stored(ranking_body(123456, 42)),
     "ENDLESS_HISTORY_0": stored(ranking_body(500, 3)),
@@ -80,11 +61,8 @@ damaged = bytearray(stored(ranking_body(999, 9)))
 damaged[40] ^= 1
 rows["STANDARD_RANKING_1"] = bytes(damaged)
 rows["ENDLESS_SUSPEND"] = b"\x00\x01\x02\x03\x04"
-for key, value in rows.items():
-    db.execute("INSERT INTO kv (key, value) VALUES (?, ?)", (key, value))
-db.execute("INSERT INTO kv (key, value) VALUES ('OperationMode', 1)")
-db.commit()
-db.close()
+rows["OperationMode"] = 1
+write_store(folder, rows)
 PY
 before=$(sha256sum "$work/data/quillamo.sqlite3")
 "$sim" records --data-dir "$work/data" >"$work/data.json"

@@ -17,29 +17,13 @@ seed=$(sed -n 's/^QUILLAMO_CRYPT_SEED:STRING=//p' "$build/CMakeCache.txt")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # 1 and 2: records written the way the game stores them.
-python3 - "$work" "$seed" <<'PY' || fail "could not write the stores"
-import os, sqlite3, struct, sys
+PYTHONPATH="$(dirname "$0")" python3 - "$work" "$seed" <<'PY' || fail "could not write the stores"
+import os, struct, sys
+from stored_records import write_store, stored as stored_with
 work, seed = sys.argv[1], int(sys.argv[2], 0)
 
-def crc32c(data):
-    crc = 0xFFFFFFFF
-    for byte in data:
-        crc ^= byte
-        for _ in range(8):
-            crc = (crc >> 1) ^ (0x82F63B78 if crc & 1 else 0)
-    return crc ^ 0xFFFFFFFF
-
-def scramble(data):
-    s, out = seed, bytearray()
-    for byte in data:
-        s ^= (s << 13) & 0xFFFFFFFF
-        s ^= s >> 17
-        out.append(byte ^ (s & 0xFF))
-        s ^= (s << 15) & 0xFFFFFFFF
-    return bytes(out)
-
 def stored(body):
-    return scramble(body + struct.pack(">I", crc32c(body)))
+    return stored_with(body, seed)
 
 # A snapshot of an empty board at level 1 with no goal line, of game mode `mode`.
 def snapshot(mode):
@@ -52,13 +36,7 @@ def snapshot(mode):
     return stored(body)
 
 def store(name, rows):
-    os.makedirs(os.path.join(work, name))
-    db = sqlite3.connect(os.path.join(work, name, "quillamo.sqlite3"))
-    db.execute("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
-    for key, value in rows.items():
-        db.execute("INSERT INTO kv (key, value) VALUES (?, ?)", (key, value))
-    db.commit()
-    db.close()
+    write_store(os.path.join(work, name), rows)
 
 store("own-key", {"STANDARD_SUSPEND": snapshot(0), "ENDLESS_SUSPEND": snapshot(1)})
 store("wrong-key", {"ENDLESS_SUSPEND": snapshot(0), "STANDARD_SUSPEND": snapshot(1)})
