@@ -69,9 +69,20 @@ struct Director::State {
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
     Scheduler scheduler;
-    FocusNavigator focus;
+    FocusNavigator focus{[this] { return FocusNavigator::Layers{running, overlayNode()}; }};
     EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
-    GamepadKeys pads;
+    GamepadKeys pads{focus, events};
+
+    // Made on first use, whether the director or the focus asks first.
+    Node& overlayNode()
+    {
+        if (overlay == nullptr) {
+            overlay = Node::create();
+            overlay->retain();
+            overlay->onEnter();
+        }
+        return *overlay;
+    }
 
     void queue(SceneChange change)
     {
@@ -149,12 +160,7 @@ bool Director::isInTransition() const
 
 Node& Director::overlay()
 {
-    if (state_->overlay == nullptr) {
-        state_->overlay = Node::create();
-        state_->overlay->retain();
-        state_->overlay->onEnter();
-    }
-    return *state_->overlay;
+    return state_->overlayNode();
 }
 
 void Director::State::beginChange()

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
-#include "platform/Director.h"
 #include "platform/FocusRing.h"
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
@@ -166,17 +166,18 @@ Rows rowsOf(const Node* scope)
 
 }  // namespace
 
+FocusNavigator::FocusNavigator(LayerSource layers) : layers_(std::move(layers)) {}
+
 // A modal of the director's overlay (an interstitial card) lies above the whole
 // scene, its dialogs included.
 const Node* FocusNavigator::activeScope() const
 {
-    Director& director = Director::getInstance();
-    const std::vector<const Node*> above = shownModals(director.overlay());
+    const Layers layers = layers_();
+    const std::vector<const Node*> above = shownModals(layers.overlay);
     if (!above.empty()) {
         return above.back();
     }
-    const Scene* scene = director.runningScene();
-    return scene != nullptr ? scopeOf(*scene) : nullptr;
+    return layers.scene != nullptr ? scopeOf(*layers.scene) : nullptr;
 }
 
 std::vector<MenuItem*> FocusNavigator::order() const
@@ -222,9 +223,10 @@ void FocusNavigator::focus(MenuItem* item)
 {
     focused_ = Retained<MenuItem>(item);
     const Node* scope = activeScope();
-    const Scene* scene = Director::getInstance().runningScene();
+    const Layers layers = layers_();
+    const Scene* scene = layers.scene;
     std::vector<const Node*> live = scene != nullptr ? shownModals(*scene) : std::vector<const Node*>{};
-    const std::vector<const Node*> above = shownModals(Director::getInstance().overlay());
+    const std::vector<const Node*> above = shownModals(layers.overlay);
     live.insert(live.end(), above.begin(), above.end());
     live.push_back(scene);
     std::erase_if(remembered_, [&](const auto& entry) {
@@ -242,7 +244,7 @@ void FocusNavigator::handOver(const MenuItem* from, MenuItem* to)
 
 void FocusNavigator::forgetOtherScenes()
 {
-    const Scene* scene = Director::getInstance().runningScene();
+    const Scene* scene = layers_().scene;
     if (scene != scene_) {
         scene_ = scene;
         focused_ = {};
@@ -367,7 +369,9 @@ void FocusNavigator::draw(Canvas& canvas, const long frame) const
 
 void FocusNavigator::reset()
 {
-    *this = FocusNavigator{};
+    // The layers stay the director's; everything else starts over.
+    FocusNavigator fresh{layers_};
+    *this = std::move(fresh);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,6 +40,16 @@ class Scene;
 // focus every key passes on untouched.
 class FocusNavigator {
 public:
+    // What the focus moves over: the running scene (null before the first) and the
+    // overlay above it. The director hands these over when it makes the navigator,
+    // so the navigator needs no director of its own.
+    struct Layers {
+        const Scene* scene;
+        const Node& overlay;
+    };
+    using LayerSource = std::function<Layers()>;
+    explicit FocusNavigator(LayerSource layers);
+
     // From the event dispatcher; true when the key was taken.
     bool keyDown(Key key);
     bool keyUp(Key key);
@@ -80,6 +91,7 @@ private:
     const Scene* scene_ = nullptr;  // compared only
     // The last focused button of each modal layer (compared only) and of the scene.
     std::vector<std::pair<const Node*, Retained<MenuItem>>> remembered_;
+    LayerSource layers_;
     std::vector<Key> taken_;
     std::optional<Press> press_;
     bool shown_ = false;

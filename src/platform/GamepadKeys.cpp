@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
 
@@ -29,6 +28,8 @@ Key stickKey(PadAxis axis, int side)
 
 }  // namespace
 
+GamepadKeys::GamepadKeys(const FocusNavigator& focus, EventDispatcher& events) : focus_(&focus), events_(&events) {}
+
 Key GamepadKeys::keyFor(PadButton button, bool menus) const
 {
     if (swapped_ && (button == PadButton::South || button == PadButton::East)) {
@@ -52,7 +53,7 @@ Key GamepadKeys::keyFor(PadButton button, bool menus) const
 void GamepadKeys::press(int pad, PadButton button)
 {
     drive(pad);
-    const Key key = keyFor(button, Director::getInstance().focus().drivesMenus());
+    const Key key = keyFor(button, focus_->drivesMenus());
     if (key != Key::Unknown) {
         hold(static_cast<int>(button), key);
     }
@@ -108,7 +109,7 @@ void GamepadKeys::hold(int source, Key key)
     }
     holds_.push_back({source, key});
     if (++pressedBy_[key] == 1) {
-        Director::getInstance().events().keyDown(key);
+        events_->keyDown(key);
     }
 }
 
@@ -122,7 +123,7 @@ void GamepadKeys::letGo(int source)
     holds_.erase(it);
     if (--pressedBy_[key] == 0) {
         pressedBy_.erase(key);
-        Director::getInstance().events().keyUp(key);
+        events_->keyUp(key);
     }
 }
 
@@ -136,7 +137,7 @@ void GamepadKeys::letGoAll()
 
 void GamepadKeys::reset()
 {
-    *this = GamepadKeys{};
+    *this = GamepadKeys{*focus_, *events_};
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class EventDispatcher;
+class FocusNavigator;
+
 // Gamepads as another keyboard: buttons and the left stick become the engine's key
 // presses and releases, so every screen and the game take them with the same hold
 // times and repeat rules as keys (a button held is a key held; nothing repeats).
@@ -28,6 +31,11 @@ class GamepadKeys {
 public:
     static constexpr float StickPress = 0.5f;
     static constexpr float StickRelease = 0.3f;
+
+    // The director hands over its focus (which layout applies) and its event
+    // dispatcher (where the keys go) when it makes the pads, so they need no
+    // director of their own.
+    GamepadKeys(const FocusNavigator& focus, EventDispatcher& events);
 
     void press(int pad, PadButton button);
     void release(int pad, PadButton button);
@@ -56,6 +64,8 @@ private:
     void letGo(int source);
     void letGoAll();
 
+    const FocusNavigator* focus_;
+    EventDispatcher* events_;
     std::optional<int> driver_;
     std::vector<Hold> holds_;
     std::map<Key, int> pressedBy_;  // how many holds press each key
