@@ -31,9 +31,9 @@
 //   so a pad follows every rule a keyboard does. The window backend reads pads
 //   through SDL's game-controller API (sdl/GamepadInput).
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
-//   functions Normal, Additive and Invert. A frame is drawn at the design resolution
-//   and then letterboxed into the window (or the headless output), so a headless PNG
-//   shows exactly what a window shows.
+//   functions Normal, Additive and Invert. A frame is drawn at the size it is shown,
+//   never above the design resolution (headless: the design resolution itself), and
+//   letterboxed into the window.
 // - Overlay: Director::overlay(), a running node drawn above every scene and above
 //   the transitions between them (the ads live there, so fades do not dim them);
 //   its listeners and modal nodes come before the scene's.

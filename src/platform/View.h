@@ -17,9 +17,9 @@ public:
     // Size of the drawable area in real pixels (high-DPI aware).
     virtual Size frameSize() const = 0;
     virtual void setTitle(const std::string& title) = 0;
-    // Starts a frame cleared to black, drawn at the design resolution (one design
-    // unit, one pixel); endFrame lays it into the view's pixels through the
-    // director's show-all viewport, so every view shows the same picture.
+    // Starts a frame cleared to black, drawn at the size of the director's show-all
+    // viewport, never larger than the design resolution (one design unit, one
+    // pixel); endFrame lays it into the view's pixels, letterboxed.
     virtual Canvas& beginFrame() = 0;
     virtual void endFrame() = 0;
 };

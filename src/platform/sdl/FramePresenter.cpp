@@ -19,8 +19,13 @@ bool sameLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
 SdlCanvas& FramePresenter::begin()
 {
     const Size design = Director::getInstance().designSize();
-    const int width = static_cast<int>(std::lround(design.width));
-    const int height = static_cast<int>(std::lround(design.height));
+    const Rect area = Director::getInstance().viewport();
+    // A window smaller than the design gets its frame drawn at its own size: a third
+    // of the pixels at a 1080-line screen's fit, and no second pass to shrink it.
+    // A larger one gets the design-size frame, stretched.
+    const bool smaller = area.width < design.width && area.width >= 1.0f && area.height >= 1.0f;
+    const int width = static_cast<int>(std::lround(smaller ? area.width : design.width));
+    const int height = static_cast<int>(std::lround(smaller ? area.height : design.height));
     if (!frame_ || frame_->width() != width || frame_->height() != height) {
         // The old frame goes first: a texture copy must never outlive its renderer.
         frame_.reset();

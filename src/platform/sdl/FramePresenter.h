@@ -10,10 +10,10 @@
 
 namespace engine::sdl {
 
-// Every view draws its frame at the design resolution, one design unit to a pixel,
-// and only then lays it into its own pixels with the show-all letterbox. So a
-// headless PNG and the window show one and the same picture, and the drawing itself
-// never depends on the size of the window.
+// A view draws its frame at the size of its show-all viewport, so a window pays for
+// the pixels it shows and nothing is shrunk twice; a viewport larger than the
+// design gets the design-size frame (one design unit, one pixel) stretched into
+// it. Headless, the viewport is the design size, so a PNG is the design-size frame.
 class FramePresenter {
 public:
     FramePresenter() = default;
@@ -21,7 +21,7 @@ public:
     FramePresenter(const FramePresenter&) = delete;
     FramePresenter& operator=(const FramePresenter&) = delete;
 
-    // A canvas on the design-size frame, cleared to black.
+    // A canvas on the frame, cleared to black.
     SdlCanvas& begin();
     void finish();
     // The frame into `output`: black bars, the frame scaled smoothly into the

@@ -9,12 +9,13 @@
 
 namespace engine::sdl {
 
-// The Canvas over one SDL software renderer drawing a design-size frame. Triangles
-// go to SDL_RenderGeometry, except the most common shapes by far, upright
-// rectangles: PixelBlit blends a picture straight into the frame, a scaled one from
-// the picture stretched as SDL_RenderCopy would stretch it, and RectFill lays a
-// plain colour or a top-to-bottom gradient (colour and gradient layers, veils). Every view uses
-// this canvas, so a headless frame is what the window shows. A layer is drawn on
+// The Canvas over one SDL software renderer drawing a frame (design coordinates
+// scaled to its pixels). Triangles go to SDL_RenderGeometry, except the most common
+// shapes by far, upright rectangles: PixelBlit blends a picture straight into the
+// frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it,
+// and RectFill lays a plain colour or a top-to-bottom gradient (colour and gradient
+// layers, veils). Every view uses this canvas, so a headless frame of a window's
+// size is what that window shows. A layer is drawn on
 // the frame itself, the frame under it set aside and laid back over it at the end.
 class SdlCanvas : public Canvas {
 public:
