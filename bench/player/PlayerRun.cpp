@@ -103,10 +103,11 @@ void PlayerRun::onFrame(const engine::FrameReport& report)
     if (screen != nullptr) {
         screen->workSeconds.push_back(report.workSeconds);
         // The first frame's time since the program began is the start-up, not a frame.
+        // A screenshot for the pictures of the walk is the bench's own time.
         if (report.frame > 1) {
             ++screen->intervals;
-            screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count();
-            screen->cpuSeconds += cpu - lastCpu_;
+            screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count() - report.screenshotSeconds;
+            screen->cpuSeconds += cpu - lastCpu_ - report.screenshotSeconds;
         }
         screen->peakRssKb = std::max(screen->peakRssKb, residentKb());
         const HouseAdsScreen::State ads = AdvertiseManager::getAdParent()->state();

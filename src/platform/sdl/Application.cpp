@@ -136,7 +136,12 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     }
     Screenshots screenshots;
     const auto capture = [&] { return window->pixels(); };
-    const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) { screenshots.take(path, capture); };
+    Uint64 shooting = 0;  // counter ticks spent writing screenshots this frame
+    const ScriptPlayer::ScreenshotTaker shoot = [&](const std::string& path) {
+        const Uint64 began = SDL_GetPerformanceCounter();
+        screenshots.take(path, capture);
+        shooting += SDL_GetPerformanceCounter() - began;
+    };
     sdl::FrameClock clock;
     long framesRun = 0;
     QuitSignals::install();
@@ -165,11 +170,19 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         director.runFrame(step, true);
         audio.frameDone();
         ++framesRun;
+        shooting = 0;
         scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
+        // The first frame carries the start-up (the first pictures and fonts), and a
+        // screenshot is the script's own: the clock starts afresh after either rather
+        // than racing to make the time up.
+        if (shooting > 0 || framesRun == 1) {
+            clock.restart();
+        }
         if (options.onFrame) {
             const Uint64 done = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            options.onFrame({framesRun, static_cast<double>(polled - started + done - woke) / frequency});
+            options.onFrame({framesRun, static_cast<double>(polled - started + done - woke - shooting) / frequency,
+                             static_cast<double>(shooting) / frequency});
         }
         if (options.frames > 0 && framesRun >= options.frames) {
             break;
