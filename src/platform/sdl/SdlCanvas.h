@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Size.h"
+#include "platform/sdl/PixelBlit.h"
 
 namespace engine::sdl {
 
@@ -51,6 +52,9 @@ private:
     bool fillRectangle(const std::vector<SDL_Vertex>& vertices, const SDL_FRect& target, SDL_BlendMode mode);
     bool blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, const SDL_Color& tint,
                       SDL_BlendMode mode);
+    void lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& drawn, const SDL_Color& tint,
+             PixelBlit::Mode blit);
+    SDL_Surface* pieceOf(const SDL_Rect& shown);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
@@ -70,6 +74,7 @@ private:
     bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
+    SDL_Surface* piece_ = nullptr;         // the shown part of a stretch not kept, reused
 };
 
 }  // namespace engine::sdl
