@@ -13,7 +13,8 @@ namespace engine::sdl {
 // The Canvas over one SDL software renderer drawing a frame (design coordinates
 // scaled to its pixels). Triangles go to SDL_RenderGeometry, except the most common
 // shapes by far, upright rectangles: PixelBlit blends a picture straight into the
-// frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it,
+// frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it
+// (a kept stretch, or the piece that shows stretched as drawn: see StretchCache),
 // and RectFill lays a plain colour or a top-to-bottom gradient (colour and gradient
 // layers, veils). Every view uses this canvas, so a headless frame of a window's
 // size is what that window shows. A layer is drawn on
