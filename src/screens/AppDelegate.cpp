@@ -128,7 +128,7 @@ void AppDelegate::registerGame()
         {Global::ttFont, true},
     });
     engine::KeyValueStore::setName(Global::dataName);
-    SceneFactory::setHome([] { return HomeScene::create(); });
+    SceneFactory::setHome([] { return HomeScene::create(); }, HomeScene::pictures());
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

@@ -11,6 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "rules/Global.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenBackground.h"
@@ -59,6 +60,13 @@ bool TitleScene::init()
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
     return true;
+}
+
+// The ad-loading screen comes next, after a touch.
+void TitleScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    engine::TextureCache::getInstance().preload(AdScene::pictures());
 }
 
 // The logo spans the visible width, whatever the screen's shape.

@@ -12,6 +12,7 @@ public:
 protected:
     TitleScene() = default;
     bool init() override;
+    void onEntryTransitionDone() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
