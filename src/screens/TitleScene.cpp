@@ -1,6 +1,7 @@
 #include "screens/TitleScene.h"
 
 #include <string>
+#include <vector>
 
 #include "ads/AdScene.h"
 #include "platform/Audio.h"
@@ -12,6 +13,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
+#include "records/Language.h"
 #include "rules/Global.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenBackground.h"
@@ -136,4 +138,9 @@ void TitleScene::onKeyReleased(const engine::Key key)
     }
     MessageDialog::createDialog([](engine::Node*) { engine::Director::getInstance().end(); },
                                 TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+}
+
+std::vector<std::string> TitleScene::pictures()
+{
+    return {logoImage.in(Language::JA), logoImage.in(Language::EN)};
 }

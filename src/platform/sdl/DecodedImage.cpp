@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <mutex>
 #include <utility>
 
 #include "platform/AssetResolver.h"
@@ -21,8 +22,20 @@ struct DecodedImage::Pixels {
     SDL_Surface* surface = nullptr;
 };
 
+// SDL shares one pixel format object a format among all surfaces, counted under a
+// spin lock of its own. The formats a read goes through (the decoders' RGBA and RGB,
+// our ARGB) are made here once, on the main thread, and kept: the reading thread
+// never frees one that the main thread made, the formats are not made again for
+// every picture, and ThreadSanitizer, which cannot see inside SDL's lock, has no such
+// free to report.
 void DecodedImage::prepare()
 {
+    static std::once_flag formatsKept;
+    std::call_once(formatsKept, [] {
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+            SDL_AllocFormat(format);
+        }
+    });
     sdl::SdlRuntime::startImages();
 }
 
