@@ -11,6 +11,8 @@ COLUMNS = [
     ("work_median_ms", "median ms", "{:.2f}", None),
     ("work_p99_ms", "p99 ms", "{:.2f}", ("<", 8.0)),
     ("work_worst_ms", "worst ms", "{:.2f}", ("<", 16.0)),
+    ("worst_frame", "at frame", "{}", None),
+    ("frames_over_a_frame", "> 16.7 ms", "{}", None),
     ("core_share", "core", "{:.0%}", ("<", 0.40)),
     ("peak_rss_MB", "RSS MB", "{:.0f}", ("<", 150.0)),
     ("card_share", "card", "{:.0%}", None),

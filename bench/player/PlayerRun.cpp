@@ -101,6 +101,10 @@ void PlayerRun::onFrame(const engine::FrameReport& report)
     const double cpu = processCpuSeconds();
     Figures* screen = figuresAt(report.frame);
     if (screen != nullptr) {
+        if (report.workSeconds > screen->worstSeconds) {
+            screen->worstSeconds = report.workSeconds;
+            screen->worstFrame = report.frame;
+        }
         screen->workSeconds.push_back(report.workSeconds);
         // The first frame's time since the program began is the start-up, not a frame.
         // A screenshot for the pictures of the walk is the bench's own time.
@@ -133,6 +137,8 @@ std::string PlayerRun::json() const
             << ", \"work_median_ms\": " << quantile(screen.workSeconds, 0.5) * 1e3
             << ", \"work_p99_ms\": " << quantile(screen.workSeconds, 0.99) * 1e3
             << ", \"work_worst_ms\": " << quantile(screen.workSeconds, 1.0) * 1e3
+            << ", \"worst_frame\": " << screen.worstFrame << ", \"frames_over_a_frame\": "
+            << std::count_if(screen.workSeconds.begin(), screen.workSeconds.end(), [](double s) { return s > 1.0 / 60.0; })
             << ", \"core_share\": " << screen.cpuSeconds / wall << ", \"peak_rss_MB\": " << screen.peakRssKb / 1024.0
             << ", \"card_share\": " << static_cast<double>(screen.framesWithCard) / std::max(frames, 1.0)
             << ", \"banner_share\": " << static_cast<double>(screen.framesWithBanner) / std::max(frames, 1.0) << "}";

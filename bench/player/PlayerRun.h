@@ -26,6 +26,8 @@ private:
     // What a screen took, frame by frame.
     struct Figures {
         std::vector<double> workSeconds;
+        double worstSeconds = 0.0;
+        long worstFrame = 0;  // the walk's frame number of the longest work, to find it in a trace
         long intervals = 0;  // frame-to-frame intervals timed, the start-up before frame 1 not among them
         double wallSeconds = 0.0;
         double cpuSeconds = 0.0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "platform/AssetResolver.h"
 #include "platform/Device.h"
@@ -140,17 +139,9 @@ TTF_Font* TextRenderer::font(const std::string& path, int size, int outline)
         return it->second;
     }
     SdlRuntime::startText();
-    std::vector<char>& file = fontFiles_[path];
-    if (file.empty()) {
-        // In one read: taken a character at a time, a 1.6 MB face cost a frame 15 ms.
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-        file.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (!file.empty() && !(in.seekg(0) && in.read(file.data(), size))) {
-            file.clear();
-        }
-    }
-    TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
+    const MappedFile& file = fontFiles_.try_emplace(path, path).first->second;
+    TTF_Font* opened =
+        file.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
     if (opened == nullptr) {
         Device::log("Cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;

@@ -11,6 +11,7 @@
 #include "platform/Size.h"
 #include "platform/TextStyle.h"
 #include "platform/sdl/GlyphRuns.h"
+#include "platform/sdl/MappedFile.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -47,9 +48,9 @@ private:
     // whose text changes asks for it each frame.
     const std::string& fontPath(const TextStyle& style, std::string& error);
 
-    // Font files are read into memory once: FreeType reading glyphs from the file
+    // Font files are mapped into memory once: FreeType reading glyphs from the file
     // costs a system call per seek, and counters re-render their labels every frame.
-    std::map<std::string, std::vector<char>> fontFiles_;
+    std::map<std::string, MappedFile> fontFiles_;
     // Each outline width has a face of its own: SDL_ttf forgets every glyph it has
     // rasterised when a face's outline changes, and a counter's label draws its
     // outline and then its plain glyphs every time its text changes.
