@@ -75,4 +75,29 @@ void drawBusyFrameWithChangingLabels(benchmark::State& state)
 }
 BENCHMARK(drawBusyFrameWithChangingLabels)->Unit(benchmark::kMillisecond);
 
+// A big outlined letter zooming in from eight times its size over a full-screen
+// picture, a new size every frame, as the result screen's rank does.
+void drawZoomingLetter(benchmark::State& state)
+{
+    HeadlessRunner runner;
+    Scene* scene = Scene::create();
+    if (Sprite* background = Sprite::create("background.webp")) {
+        background->setPosition(540, 960);
+        scene->addChild(background);
+    }
+    Label* letter = Label::create("S", "fonts/rounded-mplus-1c-medium.ttf", 384);
+    letter->setOutline({0, 0, 0, 96}, 32);
+    letter->setPosition(540, 720);
+    scene->addChild(letter);
+    Director::getInstance().runScene(scene);
+    runner.step();
+    int frame = 0;
+    for (auto _ : state) {
+        letter->setScale(8.0f - 7.0f * static_cast<float>(frame++ % 15) / 14.0f);
+        Director::getInstance().drawFrame();
+    }
+    state.SetLabel("384-point letter, scale 8 to 1, 1080x1920 software");
+}
+BENCHMARK(drawZoomingLetter)->Unit(benchmark::kMillisecond);
+
 }  // namespace

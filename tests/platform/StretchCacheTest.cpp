@@ -41,6 +41,14 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b)
     return true;
 }
 
+// A picture drawn at one size frame after frame asks for it again and again; the
+// second time it is kept.
+SDL_Surface* keptStretch(StretchCache& cache, SDL_Surface* picture, const SDL_Rect& source, int width, int height)
+{
+    cache.get(picture, source, width, height);
+    return cache.get(picture, source, width, height);
+}
+
 TEST(StretchCacheTest, EachRequestGetsTheStretchOfItsOwnRectangleAndSize)
 {
     SDL_Surface* picture = patterned(64, 48);
@@ -57,7 +65,7 @@ TEST(StretchCacheTest, EachRequestGetsTheStretchOfItsOwnRectangleAndSize)
     };
     StretchCache cache;
     for (const Request& r : requests) {
-        SDL_Surface* cached = cache.get(picture, r.source, r.width, r.height);
+        SDL_Surface* cached = keptStretch(cache, picture, r.source, r.width, r.height);
         ASSERT_NE(cached, nullptr);
         SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_EQ(SDL_SoftStretchLinear(picture, &r.source, fresh, nullptr), 0);
@@ -80,9 +88,9 @@ TEST(StretchCacheTest, EveryPictureSharesOneBudgetLeastRecentlyUsedFirst)
         SCOPED_TRACE(drawnAllAlong ? "drawn all along" : "not drawn since");
         auto first = std::make_unique<StretchCache>();
         StretchCache second;
-        ASSERT_NE(first->get(picture, all, 1000, 1000), nullptr);
+        ASSERT_NE(keptStretch(*first, picture, all, 1000, 1000), nullptr);
         for (int i = 0; i < 8; ++i) {
-            ASSERT_NE(second.get(picture, all, 1000 + i, 1000), nullptr);
+            ASSERT_NE(keptStretch(second, picture, all, 1000 + i, 1000), nullptr);
             if (drawnAllAlong) {
                 first->get(picture, all, 1000, 1000);
             }
@@ -114,7 +122,7 @@ TEST(StretchCacheTest, RendererCopiesShareTheBudgetWithTheStretches)
         for (int i = 0; i < 10; ++i) {
             drawnOnce.push_back(std::make_unique<StretchCache>());
             ASSERT_NE(drawnOnce.back()->uploaded(picture, renderer, 0), nullptr);
-            ASSERT_NE(drawnOnce.back()->get(picture, {0, 0, 64, 48}, 500, 500), nullptr);
+            ASSERT_NE(keptStretch(*drawnOnce.back(), picture, {0, 0, 64, 48}, 500, 500), nullptr);
             EXPECT_EQ(kept.uploaded(picture, renderer, 0), keptCopy) << i;
             EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes) << i;
         }
@@ -141,7 +149,7 @@ TEST(StretchCacheTest, AnOversizedStretchIsNeverMade)
     SDL_Surface* picture = patterned(64, 48);
     const SDL_Rect all{0, 0, 64, 48};
     StretchCache other;
-    SDL_Surface* const small = other.get(picture, all, 100, 100);
+    SDL_Surface* const small = keptStretch(other, picture, all, 100, 100);
     const std::size_t before = StretchCache::bytesHeld();
     {
         StretchCache zoom;
@@ -149,12 +157,55 @@ TEST(StretchCacheTest, AnOversizedStretchIsNeverMade)
             const int width = 1400 + 100 * i;
             const int height = 1300 + 100 * i;
             EXPECT_FALSE(StretchCache::keeps(width, height)) << i;
-            EXPECT_EQ(zoom.get(picture, all, width, height), nullptr) << i;
+            EXPECT_EQ(keptStretch(zoom, picture, all, width, height), nullptr) << i;
             EXPECT_EQ(StretchCache::bytesHeld(), before) << i;
         }
         EXPECT_TRUE(StretchCache::keeps(100, 100));
         EXPECT_EQ(other.get(picture, all, 100, 100), small);
     }
+    SDL_FreeSurface(picture);
+}
+
+// A size is kept when it is asked for again in the same frame or the next: a picture
+// zooming asks for each of its sizes once and none is made, while one drawn still
+// (or nine pieces of one picture, each at a size of its own) has its stretches from
+// the second frame on. A size last asked for two frames ago is forgotten.
+TEST(StretchCacheTest, ASizeIsKeptWhenAskedForAgainInTheNextFrame)
+{
+    SDL_Surface* picture = patterned(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    const std::size_t before = StretchCache::bytesHeld();
+    {
+        StretchCache zoom;
+        for (int frame = 0; frame < 10; ++frame) {
+            StretchCache::nextFrame();
+            EXPECT_EQ(zoom.get(picture, all, 500 - 30 * frame, 400 - 20 * frame), nullptr) << frame;
+        }
+        EXPECT_EQ(StretchCache::bytesHeld(), before);
+
+        StretchCache pieces;
+        const auto askForEveryPiece = [&] {
+            int kept = 0;
+            for (int piece = 0; piece < 9; ++piece) {
+                const SDL_Rect source{(piece % 3) * 20, (piece / 3) * 16, 20, 16};
+                kept += pieces.get(picture, source, 30 + piece, 40) != nullptr ? 1 : 0;
+            }
+            return kept;
+        };
+        StretchCache::nextFrame();
+        EXPECT_EQ(askForEveryPiece(), 0);
+        StretchCache::nextFrame();
+        EXPECT_EQ(askForEveryPiece(), 9);
+
+        StretchCache now;
+        StretchCache::nextFrame();
+        EXPECT_EQ(now.get(picture, all, 90, 90), nullptr);
+        StretchCache::nextFrame();
+        StretchCache::nextFrame();
+        EXPECT_EQ(now.get(picture, all, 90, 90), nullptr) << "asked for two frames ago";
+        EXPECT_NE(now.get(picture, all, 90, 90), nullptr) << "asked for earlier in the frame";
+    }
+    EXPECT_EQ(StretchCache::bytesHeld(), before);
     SDL_FreeSurface(picture);
 }
 

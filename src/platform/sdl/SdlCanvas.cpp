@@ -7,10 +7,11 @@
 #include <optional>
 
 #include "platform/Texture.h"
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/RectFill.h"
-#include "platform/sdl/StretchCache.h"
 #include "platform/sdl/SoftwareTriangles.h"
+#include "platform/sdl/StretchCache.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine::sdl {
@@ -42,15 +43,6 @@ bool sameSize(const SDL_Rect& source, const SDL_FRect& target)
 {
     return std::abs(target.w - static_cast<float>(source.w)) < 0.01f &&
            std::abs(target.h - static_cast<float>(source.h)) < 0.01f;
-}
-
-// A picture zoomed far past the frame (a rank letter shrinking in from eight times
-// its size): a whole stretch of it, a new size every frame, would cost tens of
-// megabytes each time, where SDL's triangles draw it scaled as they go.
-bool tooLargeToStretch(const SDL_Rect& source, const SDL_FRect& target)
-{
-    return !sameSize(source, target) && !StretchCache::keeps(static_cast<int>(std::lround(target.w)),
-                                                             static_cast<int>(std::lround(target.h)));
 }
 
 // Drawn with every corner fully transparent under a blend that weighs the source by
@@ -124,6 +116,7 @@ SdlCanvas::~SdlCanvas()
     if (readBack_ != nullptr) {
         SDL_DestroyTexture(readBack_);
     }
+    SDL_FreeSurface(piece_);
 }
 
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
@@ -134,6 +127,7 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
         releaseSpareLayers();
     }
     layeredLastFrame_ = false;
+    StretchCache::nextFrame();
     SDL_SetRenderTarget(renderer_, nullptr);
     clearPending_ = true;
     viewport_ = viewport;
@@ -237,9 +231,6 @@ bool SdlCanvas::copyAsRectangle(const Texture* picture, const std::vector<SDL_Ve
                           static_cast<int>(std::lround(v[3].tex_coord.y * height)),
                           static_cast<int>(std::lround((v[1].tex_coord.x - v[3].tex_coord.x) * width)),
                           static_cast<int>(std::lround((v[1].tex_coord.y - v[3].tex_coord.y) * height))};
-    if (tooLargeToStretch(source, target)) {
-        return false;
-    }
     // An opaque picture drawn fully opaque needs no blending: a plain copy.
     const bool plainCopy = picture->backend().opaque && color.a == 255 && mode == SDL_BLENDMODE_BLEND;
     if (blitDirectly(*picture, source, target, color, plainCopy ? SDL_BLENDMODE_NONE : mode)) {
@@ -304,32 +295,64 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
     if (mode == SDL_BLENDMODE_MOD || mode == SDL_BLENDMODE_MUL) {
         return false;
     }
-    const bool unscaled = sameSize(source, target);
-    SDL_Surface* pixels = texture.backend().surface;
-    SDL_Rect from = source;
-    SDL_Rect drawn{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
-                   source.h};
-    if (!unscaled) {
-        drawn = wholePixels(target);
-        if (drawn.w <= 0 || drawn.h <= 0) {
-            return true;
-        }
-        pixels = stretchesWhole(drawn) ? texture.backend().stretched(source, drawn.w, drawn.h) : nullptr;
-        if (pixels == nullptr) {
-            return false;
-        }
-        from = {0, 0, drawn.w, drawn.h};
-    }
     const PixelBlit::Mode blit = mode == SDL_BLENDMODE_NONE  ? PixelBlit::Mode::Copy
                                  : mode == SDL_BLENDMODE_ADD ? PixelBlit::Mode::Add
                                                              : PixelBlit::Mode::Blend;
+    SDL_Surface* picture = texture.backend().surface;
+    if (sameSize(source, target)) {
+        lay(picture, source, {static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)), source.w,
+                              source.h}, tint, blit);
+        return true;
+    }
+    const SDL_Rect drawn = wholePixels(target);
+    if (drawn.w <= 0 || drawn.h <= 0) {
+        return true;
+    }
+    if (!stretchesWhole(drawn)) {
+        return false;
+    }
+    if (SDL_Surface* kept = texture.backend().stretched(source, drawn.w, drawn.h)) {
+        lay(kept, {0, 0, drawn.w, drawn.h}, drawn, tint, blit);
+        return true;
+    }
+    // Not kept (too large, or a new size every frame): just the part that shows is
+    // stretched, the same pixels the whole stretch would have there.
+    const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
+    SDL_Surface* piece = pieceOf(shown);
+    if (piece != nullptr) {
+        LinearStretch::draw(picture, source, drawn.w, drawn.h, {shown.x - drawn.x, shown.y - drawn.y, shown.w, shown.h},
+                            piece);
+        lay(piece, {0, 0, shown.w, shown.h}, shown, tint, blit);
+    }
+    return true;
+}
+
+// `from` of `pixels` laid one to one with its upper left at `drawn`'s, inside the clip.
+void SdlCanvas::lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& drawn, const SDL_Color& tint,
+                    PixelBlit::Mode blit)
+{
     if (blit == PixelBlit::Mode::Copy && coversFrame(drawn)) {
         clearPending_ = false;
     }
     clearIfPending();
     SDL_RenderFlush(renderer_);
     PixelBlit::draw(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
-    return true;
+}
+
+// The surface a stretched piece of `shown`'s size is made in, reused from draw to
+// draw; null when there is nothing to show or no memory for it.
+SDL_Surface* SdlCanvas::pieceOf(const SDL_Rect& shown)
+{
+    if (shown.w <= 0 || shown.h <= 0) {
+        return nullptr;
+    }
+    if (piece_ == nullptr || piece_->w < shown.w || piece_->h < shown.h) {
+        const int width = std::max(shown.w, piece_ == nullptr ? 0 : piece_->w);
+        const int height = std::max(shown.h, piece_ == nullptr ? 0 : piece_->h);
+        SDL_FreeSurface(piece_);
+        piece_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return piece_;
 }
 
 // Whether SDL would lay down the whole stretched picture, cut only by the clip: it

@@ -6,13 +6,15 @@
 
 #include "platform/Canvas.h"
 #include "platform/Size.h"
+#include "platform/sdl/PixelBlit.h"
 
 namespace engine::sdl {
 
 // The Canvas over one SDL software renderer drawing a frame (design coordinates
 // scaled to its pixels). Triangles go to SDL_RenderGeometry, except the most common
 // shapes by far, upright rectangles: PixelBlit blends a picture straight into the
-// frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it,
+// frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it
+// (a kept stretch, or the piece that shows stretched as drawn: see StretchCache),
 // and RectFill lays a plain colour or a top-to-bottom gradient (colour and gradient
 // layers, veils). Every view uses this canvas, so a headless frame of a window's
 // size is what that window shows. A layer is drawn on
@@ -51,6 +53,9 @@ private:
     bool fillRectangle(const std::vector<SDL_Vertex>& vertices, const SDL_FRect& target, SDL_BlendMode mode);
     bool blitDirectly(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, const SDL_Color& tint,
                       SDL_BlendMode mode);
+    void lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& drawn, const SDL_Color& tint,
+             PixelBlit::Mode blit);
+    SDL_Surface* pieceOf(const SDL_Rect& shown);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
@@ -70,6 +75,7 @@ private:
     bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
+    SDL_Surface* piece_ = nullptr;         // the shown part of a stretch not kept, reused
 };
 
 }  // namespace engine::sdl

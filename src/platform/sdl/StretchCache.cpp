@@ -52,6 +52,7 @@ struct Budget {
     std::vector<StretchCache*> caches;
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
+    std::uint64_t frames = 0;
 };
 
 Budget& budget()
@@ -86,7 +87,7 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
         found->lastUse = use;
         return found->pixels;
     }
-    if (!keeps(width, height)) {
+    if (!keeps(width, height) || !askedBefore({source, width, height, 0})) {
         return nullptr;
     }
     SDL_Surface* pixels = stretch(picture, source, width, height);
@@ -97,6 +98,27 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
     budget().bytes += bytesOf(pixels);
     trim(pixels);
     return pixels;
+}
+
+bool StretchCache::askedBefore(Request request)
+{
+    const std::uint64_t now = budget().frames;
+    std::erase_if(requests_, [now](const Request& r) { return r.frame + 1 < now; });
+    const auto found = std::find_if(requests_.begin(), requests_.end(), [&request](const Request& r) {
+        return r.width == request.width && r.height == request.height && SDL_RectEquals(&r.source, &request.source);
+    });
+    if (found != requests_.end()) {
+        requests_.erase(found);
+        return true;
+    }
+    request.frame = now;
+    requests_.push_back(request);
+    return false;
+}
+
+void StretchCache::nextFrame()
+{
+    ++budget().frames;
 }
 
 bool StretchCache::keeps(int width, int height)

@@ -10,9 +10,12 @@ namespace engine::sdl {
 
 // What is made from a picture to draw it: its recent stretches, each made once by
 // SDL's own smooth scaling, and its copy on the renderer for SDL's triangles. A
-// picture drawn scaled mostly keeps its size from one frame to the next, and an
-// animated one goes through the same sizes every time the animation plays: the
-// trails behind moving blocks shrink alike, one after the other.
+// picture drawn scaled mostly keeps its size from one frame to the next; one whose
+// size changes every frame (a zoom) would make a stretch each frame that is never
+// used again, so a size is kept only when it was asked for in the frame before
+// (or earlier in the same frame). Until then, and for a size too large to keep,
+// the canvas stretches just the part of it that shows (LinearStretch), to the same
+// pixels.
 //
 // The stretches and renderer copies of every picture share one memory budget: when
 // a new one would pass it, the least recently used of any picture goes first, and
@@ -20,8 +23,7 @@ namespace engine::sdl {
 // screenful of sizes alive long after it was drawn, and every picture ever drawn
 // turned its copy on the renderer.
 // A stretch of more than a quarter of the budget (a picture zooming over the whole
-// screen, a new size every frame) is never made: such a copy is drawn scaled as it
-// goes, since a whole stretch of it would cost tens of megabytes a frame.
+// screen) is never made: it would push out the stretches of everything else.
 // Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
@@ -37,8 +39,11 @@ public:
     // Whether a stretch to `width` × `height` is small enough to be made and kept.
     static bool keeps(int width, int height);
 
-    // `source` of `picture` stretched to `width` × `height`; null when it cannot be
-    // made or is not kept.
+    // Called as every frame begins: what was asked for two frames ago is forgotten.
+    static void nextFrame();
+
+    // `source` of `picture` stretched to `width` × `height`; null when it is not
+    // kept (too large, or not asked for before) or cannot be made.
     SDL_Surface* get(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
     // The renderer's copy of `picture` with a blank margin right and below, which the
@@ -56,6 +61,14 @@ private:
         std::uint64_t lastUse;
     };
 
+    // A size asked for and not made, and the frame it was asked for in.
+    struct Request {
+        SDL_Rect source;
+        int width;
+        int height;
+        std::uint64_t frame;
+    };
+
     // A copy on a renderer; one belonging to an earlier target is gone with that
     // target's renderer, never touched again here.
     struct Upload {
@@ -71,8 +84,12 @@ private:
     static void trim(const void* newest);
     void drop(std::size_t index);
     void dropUpload();
+    // Whether `request` was asked for in this frame or the one before; remembers
+    // it when not.
+    bool askedBefore(Request request);
 
     std::vector<Stretch> stretches_;
+    std::vector<Request> requests_;
     Upload upload_;
 };
 

@@ -17,7 +17,7 @@ struct Texture::Backend {
     SDL_Texture* on(SDL_Renderer* renderer, unsigned rendererGeneration);
     // The picture's `source` rectangle stretched to `width` × `height` by SDL's own
     // smooth scaling, the very pixels SDL's software renderer lays down for a scaled
-    // copy; null when it cannot be made.
+    // copy; null when the stretch is not kept (see StretchCache::get).
     SDL_Surface* stretched(const SDL_Rect& source, int width, int height);
 
     SDL_Surface* surface = nullptr;
