@@ -72,7 +72,7 @@ std::string PlayerRun::script(const std::string& shots) const
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         const PlayerScreen& screen = screens_[i];
         if (!shots.empty()) {
-            out << start + screen.frames - 1 << " screenshot " << shots << '/' << i + 1 << ".png\n";
+            out << start + (screen.shotAt >= 0 ? screen.shotAt : screen.frames - 1) << " screenshot " << shots << '/' << i + 1 << ".png\n";
         }
         for (const PlayerScreen::Cue& cue : screen.cues) {
             out << start + cue.offset << ' ' << cue.event << '\n';

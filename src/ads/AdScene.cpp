@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "ads/AdvertiseManager.h"
 #include "platform/CallFunc.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+constexpr const char* DiscFile = "touch.webp";
 constexpr engine::Rect DiscCell{0.0f, 0.0f, 360.0f, 360.0f};
 constexpr float DiscScale = 0.5f;
 
@@ -68,14 +71,14 @@ void AdScene::addProgressCircle()
     const engine::Vec2 centre{origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f};
 
     addBackdrop(this, centre);
-    engine::Sprite* const disc = engine::Sprite::create("touch.webp", DiscCell);
+    engine::Sprite* const disc = engine::Sprite::create(DiscFile, DiscCell);
     if (disc != nullptr) {
         disc->setColor(engine::Rgb::Black);
         disc->setScale(DiscScale);
         disc->setPosition(centre);
         addChild(disc);
     }
-    engine::Sprite* const fill = engine::Sprite::create("touch.webp", DiscCell);
+    engine::Sprite* const fill = engine::Sprite::create(DiscFile, DiscCell);
     engine::RadialProgress* const indicator = fill != nullptr ? engine::RadialProgress::create(fill) : nullptr;
     if (indicator != nullptr) {
         indicator->setScale(DiscScale);
@@ -96,6 +99,8 @@ void AdScene::addProgressCircle()
 void AdScene::onEntryTransitionDone()
 {
     engine::Scene::onEntryTransitionDone();
+    // Not before: the title's clean-up at the end of the fade would drop them.
+    SceneFactory::preloadHome();
     progress_ = 0.0f;
 }
 
@@ -130,3 +135,7 @@ void AdScene::leave()
     })));
 }
 
+std::vector<std::string> AdScene::pictures()
+{
+    return {DiscFile};
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/RefCounted.h"
 #include "platform/Scene.h"
 
@@ -14,6 +17,8 @@ public:
     static constexpr float CrossFadeSeconds = 0.5f;
 
     static AdScene* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
     bool init() override;
 
     void onEntryTransitionDone() override;

@@ -1,6 +1,7 @@
 #include "platform/Director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
 #include "platform/GamepadKeys.h"
+#include "platform/Label.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -303,6 +305,10 @@ bool Director::hasEnded() const
 
 void Director::runFrame(double seconds, bool draw)
 {
+    // A drawn frame that is done early renders the labels waiting to be shown, up to
+    // this far into the frame: well inside its 16.7 ms, with room for presenting.
+    constexpr std::chrono::milliseconds spareTimeEnds{6};
+    const auto started = std::chrono::steady_clock::now();
     State& s = *state_;
     if (s.pending && !s.transition) {
         s.beginChange();
@@ -314,6 +320,8 @@ void Director::runFrame(double seconds, bool draw)
     ++s.frames;
     if (draw) {
         drawFrame();
+        Scene* const incoming = s.transition && !s.transition->swapped ? s.transition->change.scene : nullptr;
+        Label::renderAhead({s.running, s.overlay, incoming}, started + spareTimeEnds);
     }
     FrameReleasePool::getInstance().drain();
 }

@@ -40,6 +40,10 @@
 // - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
 //   gradient) is blended straight into the frame by our own blitter; only turned
 //   shapes and dots go through SDL's triangles.
+// - Pictures (TextureCache): loaded by file name on the main thread; a screen that
+//   knows what the next one draws has them read ahead (preload()) on the one thread
+//   of the engine's own (PictureDecoder), and get() takes them read. Read pictures
+//   nothing has taken are bounded and dropped with the unused textures.
 // - Sound (Audio): effects and crossfading music loops through SDL2_mixer, by asset
 //   name; what a frame asks for starts when the host ends the frame (frameDone).
 //   Silent without a device; a headless run records the mix only when asked.

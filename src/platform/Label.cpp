@@ -1,5 +1,9 @@
 #include "platform/Label.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
 #include "platform/Canvas.h"
 #include "platform/Device.h"
 #include "platform/Image.h"
@@ -7,6 +11,17 @@
 #include "platform/Texture.h"
 
 namespace engine {
+
+namespace {
+
+// Every label whose texture is out of date, to be rendered ahead.
+std::unordered_set<const Label*>& waiting()
+{
+    static std::unordered_set<const Label*> labels;
+    return labels;
+}
+
+}  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontFile, float size, float lineWidth,
                      TextAlign align)
@@ -37,11 +52,13 @@ bool Label::init(const std::string& text, const TextStyle& style)
     }
     text_ = text;
     style_ = style;
+    waiting().insert(this);
     return Node::init();
 }
 
 Label::~Label()
 {
+    waiting().erase(this);
     if (texture_ != nullptr) {
         texture_->release();
     }
@@ -51,8 +68,7 @@ void Label::setText(const std::string& text)
 {
     if (text != text_) {
         text_ = text;
-        dirty_ = true;
-        sized_ = false;
+        changed();
     }
 }
 
@@ -60,9 +76,15 @@ void Label::restyle(const TextStyle& style)
 {
     if (!(style == style_)) {
         style_ = style;
-        dirty_ = true;
-        sized_ = false;
+        changed();
     }
+}
+
+void Label::changed()
+{
+    dirty_ = true;
+    sized_ = false;
+    waiting().insert(this);
 }
 
 void Label::setFontSize(float size)
@@ -151,6 +173,7 @@ void Label::render() const
         return;
     }
     dirty_ = false;
+    waiting().erase(this);
     if (texture_ != nullptr) {
         texture_->release();
         texture_ = nullptr;
@@ -170,6 +193,26 @@ void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
     if (texture_ != nullptr) {
         canvas.drawQuad(texture_, world, {0, 0, renderedSize_.width, renderedSize_.height}, {0, 0, 1, 1}, tint,
                         blend());
+    }
+}
+
+void Label::renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until)
+{
+    std::vector<const Label*> due;
+    for (const Label* label : waiting()) {
+        const Node* root = label;
+        while (root->parent() != nullptr) {
+            root = root->parent();
+        }
+        if (std::find(shown.begin(), shown.end(), root) != shown.end()) {
+            due.push_back(label);
+        }
+    }
+    for (const Label* label : due) {
+        if (std::chrono::steady_clock::now() >= until) {
+            return;
+        }
+        label->render();
     }
 }
 

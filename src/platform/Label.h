@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "platform/TextStyle.h"
@@ -42,9 +44,17 @@ public:
     // The rendered text (null for empty text); the same texture until the text or
     // the style changes.
     const Texture* texture() const;
+    // Whether the texture is rendered for the current text and style.
+    bool upToDate() const { return !dirty_; }
 
     Size contentSize() const override;
     void draw(Canvas& canvas, const Transform& world, const Rgba& tint) override;
+
+    // Renders the labels under the trees of `shown` whose text or style changed since
+    // they were last drawn (the scene coming in behind a fade, a hidden page), until
+    // `until`: the director spends a drawn frame's spare time on them, so the frame
+    // that shows them has little left to do.
+    static void renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until);
 
 protected:
     Label() = default;
@@ -54,6 +64,7 @@ protected:
 
 private:
     void restyle(const TextStyle& style);
+    void changed();
     void render() const;
 
     std::string text_;

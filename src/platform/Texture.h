@@ -11,13 +11,11 @@ namespace engine {
 class Image;
 
 // Pixels a sprite or label draws from. Textures are shared: sprites retain theirs,
-// the TextureCache keeps loaded images by file name.
+// the TextureCache keeps loaded images by file name (read through DecodedImage).
 class Texture : public RefCounted {
 public:
     struct Backend;  // the backend's copy of the pixels (platform/sdl/)
 
-    // Loads an image from the assets (PNG, WebP); null when it cannot be found or read.
-    static Texture* load(const std::string& file);
     static Texture* fromImage(const Image& image);
 
     // Size in image pixels.

@@ -1,5 +1,8 @@
 #include "platform/TextureCache.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/Texture.h"
 
 namespace engine {
@@ -15,7 +18,7 @@ Texture* TextureCache::get(const std::string& file)
     if (Texture* known = find(file)) {
         return known;
     }
-    Texture* texture = Texture::load(file);
+    Texture* texture = decoder_.take(file).toTexture(file);
     if (texture != nullptr) {
         texture->retain();
         textures_[file] = texture;
@@ -29,6 +32,14 @@ Texture* TextureCache::find(const std::string& file) const
     return it == textures_.end() ? nullptr : it->second;
 }
 
+void TextureCache::preload(const std::vector<std::string>& files)
+{
+    std::vector<std::string> missing;
+    std::copy_if(files.begin(), files.end(), std::back_inserter(missing),
+                 [this](const std::string& file) { return find(file) == nullptr; });
+    decoder_.ask(missing);
+}
+
 void TextureCache::remove(const std::string& file)
 {
     const auto it = textures_.find(file);
@@ -40,6 +51,7 @@ void TextureCache::remove(const std::string& file)
 
 void TextureCache::removeUnused()
 {
+    decoder_.drop();
     std::erase_if(textures_, [](const auto& entry) {
         Texture* const texture = entry.second;
         if (texture->referenceCount() > 1) {
@@ -56,6 +68,12 @@ void TextureCache::clear()
         texture->release();
     }
     textures_.clear();
+    decoder_.stop();
+}
+
+std::size_t TextureCache::preloadedBytes() const
+{
+    return decoder_.heldBytes();
 }
 
 }  // namespace engine

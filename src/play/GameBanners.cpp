@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/Delay.h"
 #include "platform/Device.h"
@@ -101,6 +102,11 @@ void addRow(engine::Node& panel, const char* caption, const std::string& value, 
 } // namespace
 
 namespace GameBanners {
+
+std::vector<std::string> pictures()
+{
+    return {logoImage};
+}
 
 void addStartBanner(engine::Scene& scene)
 {

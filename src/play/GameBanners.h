@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Label.h"
@@ -25,6 +26,8 @@ constexpr int bannerZ = 8;
 // Seconds into the start banner at which its second band, GO, comes in.
 constexpr float goDelay = 1.2f;
 
+// The picture files the banners draw, for the game scene to hold from its start.
+std::vector<std::string> pictures();
 void addStartBanner(engine::Scene& scene);
 // clearName or failedName.
 void addEndBanner(engine::Scene& scene, const char* name);

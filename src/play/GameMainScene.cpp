@@ -1,5 +1,8 @@
 #include "play/GameMainScene.h"
 
+#include <string>
+#include <vector>
+
 #include "condition/DebugSetting.h"
 #include "condition/GlobalControlData.h"
 #include "platform/AllTouchesListener.h"
@@ -11,12 +14,19 @@
 #include "platform/EventDispatcher.h"
 #include "platform/KeyListener.h"
 #include "platform/Sequence.h"
+#include "platform/TextureCache.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
 #include "play/MuteNotice.h"
+#include "play/PlayScreenLayout.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
+#include "ui/DialogButton.h"
+#include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
+#include "ui/Utils.h"
+#include "visuals/Block.h"
+#include "visuals/TouchEffect.h"
 
 namespace {
 // Banners and the start of play are timed in seconds, on the scene's own actions,
@@ -52,8 +62,24 @@ bool GameMainScene::init()
     registerListeners();
     input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
+    holdPictures();
     startUpdates();
     return true;
+}
+
+std::vector<std::string> GameMainScene::pictures()
+{
+    return Utils::joined({PlayScreenLayout::pictures(), Block::pictures(), TouchEffect::pictures(),
+                          GameBanners::pictures(), DialogLayer::pictures(), DialogButton::pictures()});
+}
+
+void GameMainScene::holdPictures()
+{
+    for (const std::string& file : pictures()) {
+        if (engine::Texture* texture = engine::TextureCache::getInstance().get(file)) {
+            pictures_.emplace_back(texture);
+        }
+    }
 }
 
 // A missing or damaged snapshot starts a new game instead, without a word.

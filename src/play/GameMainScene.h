@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Label.h"
 #include "platform/Retained.h"
 #include "platform/Scene.h"
+#include "platform/Texture.h"
 #include "platform/Touch.h"
 #include "play/GameSession.h"
 #include "play/GameSounds.h"
@@ -17,6 +19,9 @@
 class GameMainScene : public engine::Scene {
 public:
     static GameMainScene* create();
+    // Every picture file a game draws: the play screen, the blocks, the banners and
+    // the pause dialog, for the game selection to have read ahead.
+    static std::vector<std::string> pictures();
 
     bool init() override;
     void onEntryTransitionDone() override;
@@ -65,6 +70,7 @@ private:
     void finishGame(GamePhase phase);
     void writePendingRecords();
     void renderResultLabelAhead();
+    void holdPictures();
     void showBannerThen(const char* name, void (GameMainScene::*next)());
 
     GameSession game_;
@@ -74,6 +80,10 @@ private:
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
+    // Every texture of pictures(), taken in init(): the banners, the blocks' trails and
+    // the pause dialog first draw theirs after the scene change, whose clean-up would
+    // otherwise drop what the game selection had read ahead for them.
+    std::vector<engine::Retained<engine::Texture>> pictures_;
     int readyFrames_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;

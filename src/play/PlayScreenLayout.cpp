@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Delay.h"
 #include "platform/Director.h"
@@ -36,6 +37,10 @@ using engine::Rgba;
 
 namespace {
 
+constexpr const char* backgroundFile = "background.webp";
+constexpr const char* fieldFile = "field.webp";
+constexpr const char* boxFile = "blockbox.webp";
+constexpr const char* menuButtonFile = "btn_menu.webp";
 const Rgba counterOutline{0, 0, 0, 96};
 constexpr int buttonZ = 5;
 constexpr int arrowZ = 2;
@@ -78,7 +83,7 @@ void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();
 
-    background = engine::Sprite::create("background.webp");
+    background = engine::Sprite::create(backgroundFile);
     if (background == nullptr) {
         return;
     }
@@ -90,7 +95,7 @@ void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
     scene.addChild(background, 0);
     DebugOverlay::buildToolbar(scene, session);
 
-    if (engine::Sprite* frame = engine::Sprite::create("field.webp")) {
+    if (engine::Sprite* frame = engine::Sprite::create(fieldFile)) {
         frame->setName("field_frame");
         frame->setPosition(540, 960);
         scene.addChild(frame, 0);
@@ -113,7 +118,7 @@ void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
     borderLine->setPosition(540, 420);
     scene.addChild(borderLine, 0);
 
-    if (engine::Sprite* boxFrame = engine::Sprite::create("blockbox.webp")) {
+    if (engine::Sprite* boxFrame = engine::Sprite::create(boxFile)) {
         boxFrame->setName("blockbox_frame");
         boxFrame->setPosition(540, 120);
         scene.addChild(boxFrame, 0);
@@ -208,7 +213,7 @@ void PlayScreenLayout::buildCounters(engine::Scene& scene)
 
 void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
 {
-    if (engine::Sprite* image = engine::Sprite::create("btn_menu.webp")) {
+    if (engine::Sprite* image = engine::Sprite::create(menuButtonFile)) {
         auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
             engine::Director::getInstance().events().dispatch(GameMainScene::pauseEventName);
         });
@@ -235,4 +240,10 @@ void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
         slideLimitArrow->setPosition(1032, 1560);
         scene.addChild(slideLimitArrow, arrowZ);
     }
+}
+
+std::vector<std::string> PlayScreenLayout::pictures()
+{
+    return Utils::joined({{backgroundFile, fieldFile, boxFile, menuButtonFile}, Cursor::pictures(), Cursor_TouchMode::pictures(),
+                           Power::pictures(), SlideArrow::pictures(), SlideLimitArrow::pictures()});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -23,6 +25,8 @@ public:
     // Builds every node into the scene; the power button asks the session for the move.
     // False when a picture is missing.
     bool build(engine::Scene& scene, GameSession& session);
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     engine::Sprite* background = nullptr;
     engine::Sprite* playerArea = nullptr;

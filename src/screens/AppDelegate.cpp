@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdScene.h"
 #include "ads/AdvertiseManager.h"
 #include "platform/AssetResolver.h"
 #include "platform/Audio.h"
@@ -22,6 +23,7 @@
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
+#include "ui/Utils.h"
 
 namespace {
 
@@ -63,24 +65,21 @@ bool AppDelegate::fontsInstalled() const
     return true;
 }
 
-// The pictures every screen is built from; the help pages are not among them, as
-// the help screen says in place of a missing one which it is.
+// The pictures every screen is built from, as the screens name them; the help pages
+// are not among them, as the help screen says in place of a missing one which it is.
 bool AppDelegate::imagesPresent() const
 {
-    static const char* const images[] = {
-        "arrow.webp", "background.webp", "block.webp", "blockbox.webp", "btn_menu.webp", "chip.webp",
-        "cursor.webp", "dialog.webp", "field.webp", "icon.webp", "logo.webp",
-        "power.webp", "residual.webp", "slarrow.webp", "title.webp", "en/title.webp", "touch.webp",
-    };
+    const std::vector<std::string> images = Utils::joined(
+        {TitleScene::pictures(), AdScene::pictures(), HomeScene::pictures(), GameMainScene::pictures()});
     const std::string& dataDir = engine::AssetResolver::dataDir();
     if (dataDir.empty()) {
         std::fprintf(stderr, "quillamo: the game's data folder is missing: none of %s holds its images\n",
                      joined(engine::AssetResolver::searchPath()).c_str());
         return false;
     }
-    for (const char* name : images) {
+    for (const std::string& name : images) {
         if (engine::AssetResolver::asset(name).empty()) {
-            std::fprintf(stderr, "quillamo: the image %s is missing from %s\n", name, dataDir.c_str());
+            std::fprintf(stderr, "quillamo: the image %s is missing from %s\n", name.c_str(), dataDir.c_str());
             return false;
         }
     }
@@ -128,7 +127,7 @@ void AppDelegate::registerGame()
         {Global::ttFont, true},
     });
     engine::KeyValueStore::setName(Global::dataName);
-    SceneFactory::setHome([] { return HomeScene::create(); });
+    SceneFactory::setHome([] { return HomeScene::create(); }, HomeScene::pictures());
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "play/GameMainScene.h"
 #include "records/SuspendData.h"
 #include "rules/Global.h"
@@ -136,10 +137,12 @@ bool GameSelectScene::init()
     return true;
 }
 
-// The first menu shows only once the entry fade is over.
+// The first menu shows only once the entry fade is over; the game's pictures are
+// read from then on (before, the home screen's clean-up would drop them).
 void GameSelectScene::onEntryTransitionDone()
 {
     Scene::onEntryTransitionDone();
+    engine::TextureCache::getInstance().preload(GameMainScene::pictures());
     Navigate(GameSelectMenu);
 }
 

@@ -30,6 +30,7 @@ public:
     std::uint32_t getPage() const { return page_; }
     void showPreviousPage();
     void showNextPage();
+    void onEntryTransitionDone() override;
 
     // The picture of a page; a file that cannot be loaded becomes a dark square
     // naming it, so a missing picture never leaves a hole or stops the paging.
@@ -44,6 +45,9 @@ private:
     bool addFrame();
     engine::Node* ensureDialogLayer();
     engine::Node* ensurePageNumberLayer();
+    static std::uint32_t previousOf(std::uint32_t page);
+    static std::uint32_t nextOf(std::uint32_t page);
+    void readNeighboursAhead() const;
 
     std::uint32_t page_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ads/AdvertiseManager.h"
 #include "condition/DebugSetting.h"
@@ -644,4 +645,9 @@ void HomeScene::onKeyReleased(const engine::Key key)
     if (MessageDialog* dialog = MessageDialog::getDialog(this)) {
         dialog->closeDialog();
     }
+}
+
+std::vector<std::string> HomeScene::pictures()
+{
+    return Utils::joined({DialogLayer::pictures(), DialogButton::pictures()});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Key.h"
 #include "platform/Scene.h"
@@ -11,6 +13,8 @@
 class HomeScene : public engine::Scene {
 public:
     static HomeScene* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void onEntryTransitionDone() override;
     // One step of the count-up per frame, whatever the frame time.

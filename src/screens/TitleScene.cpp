@@ -1,6 +1,7 @@
 #include "screens/TitleScene.h"
 
 #include <string>
+#include <vector>
 
 #include "ads/AdScene.h"
 #include "platform/Audio.h"
@@ -11,6 +12,8 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
+#include "records/Language.h"
 #include "rules/Global.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScreenBackground.h"
@@ -59,6 +62,13 @@ bool TitleScene::init()
     keys->onReleased = [this](const engine::Key key) { onKeyReleased(key); };
     addListener(keys);
     return true;
+}
+
+// The ad-loading screen comes next, after a touch.
+void TitleScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    engine::TextureCache::getInstance().preload(AdScene::pictures());
 }
 
 // The logo spans the visible width, whatever the screen's shape.
@@ -128,4 +138,9 @@ void TitleScene::onKeyReleased(const engine::Key key)
     }
     MessageDialog::createDialog([](engine::Node*) { engine::Director::getInstance().end(); },
                                 TextResource::shutdownQuestion, nullptr, true, this, MessageDialog::TYPE_YES_NO);
+}
+
+std::vector<std::string> TitleScene::pictures()
+{
+    return {logoImage.in(Language::JA), logoImage.in(Language::EN)};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Key.h"
 #include "platform/Scene.h"
 
@@ -8,10 +11,13 @@
 class TitleScene : public engine::Scene {
 public:
     static TitleScene* create();
+    // The picture files it draws, the logo in either language.
+    static std::vector<std::string> pictures();
 
 protected:
     TitleScene() = default;
     bool init() override;
+    void onEntryTransitionDone() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:

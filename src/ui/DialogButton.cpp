@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Label.h"
@@ -261,4 +263,9 @@ void DialogButton::setCallback(Callback callback)
 void DialogButton::setShortcut(const engine::Key key)
 {
     item_->setShortcut(key);
+}
+
+std::vector<std::string> DialogButton::pictures()
+{
+    return {sheet, iconSheet};
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Key.h"
 #include "platform/Node.h"
@@ -60,6 +61,8 @@ public:
     static DialogButton* createButton(ICON icon, STATUS status);
     // An icon's picture alone, centred on its position, without a caption or a touch.
     static engine::Sprite* createIcon(ICON icon);
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void setTitleText(const std::string& text);
     // Only mode buttons carry a description.

@@ -1,5 +1,8 @@
 #include "ui/DialogLayer.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/Label.h"
@@ -15,13 +18,14 @@ namespace {
 
 // The frames' corners are this wide; titles and buttons keep clear of them.
 constexpr float frameMargin = 72.0f;
+constexpr const char* frameFile = "dialog.webp";
 
 } // namespace
 
 engine::NineSliceSprite* DialogLayer::createFrame(const engine::Size& size)
 {
     engine::NineSliceSprite* frame =
-        engine::NineSliceSprite::create("dialog.webp", {0.0f, 0.0f, 240.0f, 240.0f}, {72.0f, 72.0f, 96.0f, 96.0f});
+        engine::NineSliceSprite::create(frameFile, {0.0f, 0.0f, 240.0f, 240.0f}, {72.0f, 72.0f, 96.0f, 96.0f});
     if (frame) {
         frame->setContentSize(size);
     }
@@ -111,4 +115,9 @@ bool DialogLayer::addOkButton(engine::Node* frame, DialogButton::Callback action
     ok->setCallback(std::move(action));
     frame->addChild(ok);
     return true;
+}
+
+std::vector<std::string> DialogLayer::pictures()
+{
+    return {frameFile};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Node.h"
 #include "ui/DialogButton.h"
@@ -19,6 +20,8 @@ public:
     // A panel of the plain cell of "dialog.webp" stretched to `size`; also the
     // frames of the home and game selection screens.
     static engine::NineSliceSprite* createFrame(const engine::Size& size);
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
     // Brown text with a warm glow, centred lines.
     static engine::Label* createCaption(const std::string& text, float size, float lineWidth = 0.0f);
 

@@ -2,14 +2,23 @@
 
 #include <utility>
 
-SceneFactory::Create SceneFactory::home_;
+#include "platform/TextureCache.h"
 
-void SceneFactory::setHome(Create create)
+SceneFactory::Create SceneFactory::home_;
+std::vector<std::string> SceneFactory::homePictures_;
+
+void SceneFactory::setHome(Create create, std::vector<std::string> pictures)
 {
     home_ = std::move(create);
+    homePictures_ = std::move(pictures);
 }
 
 engine::Scene* SceneFactory::createHome()
 {
     return home_ ? home_() : nullptr;
+}
+
+void SceneFactory::preloadHome()
+{
+    engine::TextureCache::getInstance().preload(homePictures_);
 }

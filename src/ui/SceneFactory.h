@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -14,10 +16,14 @@ class SceneFactory {
 public:
     using Create = std::function<engine::Scene*()>;
 
-    static void setHome(Create create);
+    // How to build the home screen, and the picture files it draws.
+    static void setHome(Create create, std::vector<std::string> pictures);
     // A new home screen; null while no factory has been registered.
     static engine::Scene* createHome();
+    // Has the home screen's pictures read ahead, for a screen that leads there.
+    static void preloadHome();
 
 private:
     static Create home_;
+    static std::vector<std::string> homePictures_;
 };

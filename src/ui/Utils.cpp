@@ -1,6 +1,8 @@
 #include "ui/Utils.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/Device.h"
@@ -61,4 +63,13 @@ engine::Sprite* Utils::createRectangle(const float width, const float height, co
     rectangle->setColor(color);
     rectangle->setOpacity(opacity);
     return rectangle;
+}
+
+std::vector<std::string> Utils::joined(const std::initializer_list<std::vector<std::string>> lists)
+{
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& list : lists) {
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -13,6 +15,8 @@ class Utils {
 public:
     // The value with a comma between groups of three digits: -1005 gives "-1,005".
     static std::string formatNumber(std::int32_t value);
+    // The lists one after the other (of picture files, say).
+    static std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> lists);
 
     // Cuts `count` cells of width × height from a sheet, `columns` to a row from
     // (originX, originY) downwards, into frames named "<file>/NNN" numbered from

@@ -222,3 +222,8 @@ void Block::Residual(const float direction)
         engine::RemoveSelf::create()));
     addChild(trail, -1, "Residual");
 }
+
+std::vector<std::string> Block::pictures()
+{
+    return {SheetFile, TrailFile};
+}

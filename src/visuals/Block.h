@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 
 namespace engine {
@@ -14,6 +17,8 @@ public:
     enum BlockKind { Normal = 0, Guide = 1 };
 
     static Block* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void setKind(BlockKind kind);
     void setNumber(int number);

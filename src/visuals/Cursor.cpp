@@ -1,5 +1,8 @@
 #include "visuals/Cursor.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/RepeatForever.h"
 #include "platform/ScaleTo.h"
 #include "platform/Sequence.h"
@@ -51,4 +54,9 @@ void Cursor::blink(const bool on)
         engine::Sequence::create(engine::ScaleTo::create(0.25f, 1.05f), engine::ScaleTo::create(0.25f, 0.95f)));
     pulse->setTag(PulseTag);
     picture->run(pulse);
+}
+
+std::vector<std::string> Cursor::pictures()
+{
+    return {SheetFile};
 }

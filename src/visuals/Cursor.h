@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 
 namespace engine {
@@ -16,6 +19,8 @@ public:
     static constexpr int PulseTag = 0x1111;
 
     static Cursor* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void setKind(CursorKind kind);
     CursorKind getKind() const { return kind; }

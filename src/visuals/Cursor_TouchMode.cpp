@@ -1,5 +1,8 @@
 #include "visuals/Cursor_TouchMode.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/Delay.h"
 #include "platform/FadeTo.h"
 #include "platform/RepeatForever.h"
@@ -107,4 +110,9 @@ void Cursor_TouchMode::makeSprite()
         chevrons_[i]->setRotation(direction_ == Down ? 0.0f : 180.0f);
         chevrons_[i]->setPosition(chevronPosition(i));
     }
+}
+
+std::vector<std::string> Cursor_TouchMode::pictures()
+{
+    return {SheetFile};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/Node.h"
 
@@ -18,6 +20,8 @@ public:
     static constexpr int ChevronCount = 4;
 
     static Cursor_TouchMode* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void setKind(CursorKind kind);
     void setDirection(CursorDirection direction);

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Delay.h"
 #include "platform/FadeOut.h"
@@ -193,4 +194,9 @@ void Power::addChip(const int d)
                                                        engine::ScaleTo::create(BurstSeconds / 2.0f, 0.1f))),
         engine::RemoveSelf::create()));
     addChild(chip, 0, ChipName);
+}
+
+std::vector<std::string> Power::pictures()
+{
+    return {SheetFile, ChipFile};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Node.h"
 
@@ -23,6 +25,8 @@ public:
     static constexpr const char* ChipName = "Chip";
 
     static Power* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     // Clamped to 0 .. 10,000.
     void setNumber(int n);

@@ -1,6 +1,8 @@
 #include "visuals/SlideArrow.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/FadeTo.h"
 #include "platform/RepeatForever.h"
@@ -72,4 +74,9 @@ void SlideArrow::setPercentage(const float p)
     base->setVisible(!charged);
     fill->setVisible(!charged);
     full->setVisible(charged);
+}
+
+std::vector<std::string> SlideArrow::pictures()
+{
+    return {SheetFile};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 
 namespace engine {
@@ -12,6 +15,8 @@ class Sprite;
 class SlideArrow : public engine::Node {
 public:
     static SlideArrow* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     // 0 to 100; 0 hides the arrow.
     void setPercentage(float p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Label.h"
 #include "platform/Sprite.h"
@@ -108,4 +109,9 @@ void SlideLimitArrow::cutFill()
     const float height = std::clamp(v * CellSize / 100.0f, 0.0f, CellSize);
     fill->setTextureRect({CellSize, static_cast<float>(kind) * CellSize, CellSize, height});
     fill->setPosition(0.0f, CellSize / 2.0f - height / 2.0f);
+}
+
+std::vector<std::string> SlideLimitArrow::pictures()
+{
+    return {SheetFile};
 }

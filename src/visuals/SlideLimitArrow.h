@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Node.h"
 
 namespace engine {
@@ -13,6 +16,8 @@ class Sprite;
 class SlideLimitArrow : public engine::Node {
 public:
     static SlideLimitArrow* create();
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 
     void setPercentage(float p);
     void setWaitCount(int n);

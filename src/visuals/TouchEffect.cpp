@@ -1,5 +1,8 @@
 #include "visuals/TouchEffect.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/FadeTo.h"
 #include "platform/RemoveSelf.h"
 #include "platform/ScaleTo.h"
@@ -7,9 +10,15 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 
+namespace {
+
+constexpr const char* RingFile = "touch.webp";
+
+}  // namespace
+
 engine::Sprite* TouchEffect::Create(const engine::Vec2& position)
 {
-    engine::Sprite* const ring = engine::Sprite::create("touch.webp", {0.0f, 0.0f, 360.0f, 360.0f});
+    engine::Sprite* const ring = engine::Sprite::create(RingFile, {0.0f, 0.0f, 360.0f, 360.0f});
     if (ring == nullptr) {
         return nullptr;
     }
@@ -22,4 +31,9 @@ engine::Sprite* TouchEffect::Create(const engine::Vec2& position)
         engine::Spawn::create(engine::ScaleTo::create(0.224f, 0.5f), engine::FadeTo::create(0.224f, 31)),
         engine::RemoveSelf::create()));
     return ring;
+}
+
+std::vector<std::string> TouchEffect::pictures()
+{
+    return {RingFile};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Sprite.h"
 #include "platform/Vec2.h"
 
@@ -9,4 +12,6 @@ public:
     // A ripple at `position` that removes itself when done; the caller adds it to
     // the scene. Null when its image cannot be loaded.
     static engine::Sprite* Create(const engine::Vec2& position);
+    // The picture files it draws, for the screen before to have read ahead.
+    static std::vector<std::string> pictures();
 };

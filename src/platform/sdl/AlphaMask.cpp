@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -72,24 +73,54 @@ AlphaMask AlphaMask::blurred(int radius) const
     return blurredOnce(half, true).blurredOnce(half, false).blurredOnce(half, true).blurredOnce(half, false);
 }
 
+// A box blur by running sums, the pixels outside the mask counting as clear. Both
+// directions walk the mask row by row (the vertical one keeps a sum per column), so
+// the memory is read in order: a shadowed label's blur was most of its rendering.
 AlphaMask AlphaMask::blurredOnce(int radius, bool horizontal) const
 {
     AlphaMask out(width_, height_);
     const int span = 2 * radius + 1;
-    const int lines = horizontal ? height_ : width_;
-    const int length = horizontal ? width_ : height_;
-    for (int line = 0; line < lines; ++line) {
-        const auto sample = [&](int i) { return horizontal ? at(i, line) : at(line, i); };
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i) {
-            sum += sample(i);
+    // sum / span for every sum a window can hold, so the inner loops do not divide.
+    std::vector<std::uint8_t> mean(static_cast<std::size_t>(255 * span + 1));
+    for (std::size_t sum = 0; sum < mean.size(); ++sum) {
+        mean[sum] = static_cast<std::uint8_t>(sum / static_cast<std::size_t>(span));
+    }
+    if (horizontal) {
+        for (int y = 0; y < height_; ++y) {
+            const std::uint8_t* row = alpha_.data() + static_cast<std::size_t>(y) * width_;
+            std::uint8_t* to = out.alpha_.data() + static_cast<std::size_t>(y) * width_;
+            const auto value = [&](int x) { return x >= 0 && x < width_ ? row[x] : 0; };
+            int sum = 0;
+            for (int x = 0; x <= radius && x < width_; ++x) {
+                sum += row[x];
+            }
+            for (int x = 0; x < width_; ++x) {
+                to[x] = mean[static_cast<std::size_t>(sum)];
+                sum += value(x + radius + 1) - value(x - radius);
+            }
         }
-        for (int i = 0; i < length; ++i) {
-            const std::size_t index = horizontal ? static_cast<std::size_t>(line) * width_ + i
-                                                 : static_cast<std::size_t>(i) * width_ + line;
-            out.alpha_[index] = static_cast<std::uint8_t>(sum / span);
-            sum += sample(i + radius + 1) - sample(i - radius);
+        return out;
+    }
+    std::vector<int> sums(static_cast<std::size_t>(width_), 0);
+    const auto addRow = [&](int y, int sign) {
+        if (y < 0 || y >= height_) {
+            return;
         }
+        const std::uint8_t* row = alpha_.data() + static_cast<std::size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) {
+            sums[static_cast<std::size_t>(x)] += sign * row[x];
+        }
+    };
+    for (int y = 0; y <= radius; ++y) {
+        addRow(y, 1);
+    }
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* to = out.alpha_.data() + static_cast<std::size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) {
+            to[x] = mean[static_cast<std::size_t>(sums[static_cast<std::size_t>(x)])];
+        }
+        addRow(y + radius + 1, 1);
+        addRow(y - radius, -1);
     }
     return out;
 }

@@ -16,9 +16,31 @@ namespace engine::sdl {
 
 namespace {
 
+// (n + d / 2) / d for the sums of two weighted channels (n < 2^17) and the alphas
+// they are weighed by (0 < d < 256), by a reciprocal instead of a division: the
+// reciprocal's error stays below one part in 2^32, too little to move a quotient of
+// numbers this small, so every result is the division's.
+class RoundingDivider {
+public:
+    RoundingDivider()
+    {
+        for (std::uint64_t d = 1; d < 256; ++d) {
+            reciprocals_[d] = (std::uint64_t{1} << 32) / d + 1;
+        }
+    }
+    std::uint8_t operator()(int n, int d) const
+    {
+        return static_cast<std::uint8_t>((static_cast<std::uint64_t>(n + d / 2) * reciprocals_[d]) >> 32);
+    }
+
+private:
+    std::uint64_t reciprocals_[256]{};
+};
+
 // One row of paint(): `count` pixels from `pixel` on, through `coverage`.
 void paintRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, const Rgba& color, int strength)
 {
+    static const RoundingDivider divide;
     for (int i = 0; i < count; ++i, pixel += 4) {
         const int covered = std::min(coverage[i] * strength >> 8, 255);
         const int srcA = (covered * color.a + 127) / 255;
@@ -35,7 +57,7 @@ void paintRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, cons
             continue;
         }
         const int outA = srcA + dstA;
-        const auto mix = [&](int src, int dst) { return static_cast<std::uint8_t>((src * srcA + dst * dstA + outA / 2) / outA); };
+        const auto mix = [&](int src, int dst) { return divide(src * srcA + dst * dstA, outA); };
         pixel[0] = mix(color.r, pixel[0]);
         pixel[1] = mix(color.g, pixel[1]);
         pixel[2] = mix(color.b, pixel[2]);

@@ -1,14 +1,10 @@
 #include "platform/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
 #include "platform/Image.h"
-#include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine {
@@ -57,27 +53,6 @@ bool Texture::init(std::unique_ptr<Backend> backend, const std::string& file)
     backend_ = std::move(backend);
     file_ = file;
     return backend_ != nullptr && backend_->surface != nullptr;
-}
-
-Texture* Texture::load(const std::string& file)
-{
-    const std::string path = AssetResolver::asset(file);
-    if (path.empty()) {
-        Device::log("Image not found: %s", file.c_str());
-        return nullptr;
-    }
-    sdl::SdlRuntime::startImages();
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        Device::log("Cannot read image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) {
-        return nullptr;
-    }
-    return engine::create<Texture>(std::make_unique<Backend>(argb), file);
 }
 
 Texture* Texture::fromImage(const Image& image)

@@ -1,0 +1,76 @@
+#include <chrono>
+
+#include "EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LabelRenderAheadTest : public EngineFixture {
+protected:
+    // A small frame: drawing it leaves each frame nearly all of its spare time.
+    LabelRenderAheadTest() : EngineFixture({108.0f, 192.0f}) {}
+
+    static Label* label(const std::string& text)
+    {
+        Label* made = Label::create(text, "fonts/rounded-mplus-1c-medium.ttf", 48);
+        made->setShadow({0, 0, 0, 128}, {4, -4}, 6);
+        return made;
+    }
+    static std::chrono::steady_clock::time_point inAMinute()
+    {
+        return std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    }
+};
+
+// The scene behind the first half of a fade is built but not shown yet: its labels
+// are rendered in the frames' spare time, so the frame that first shows it does not
+// render them all at once.
+TEST_F(LabelRenderAheadTest, TheSceneComingInBehindAFadeHasItsLabelsRenderedBeforeItShows)
+{
+    Scene* next = Scene::create();
+    Label* title = label("Achievements");
+    Node* row = Node::create();
+    Label* nested = label("Play 100 games");
+    row->addChild(nested);
+    next->addChild(title);
+    next->addChild(row);
+    Director& director = Director::getInstance();
+    director.replaceSceneWithFade(next, 0.5f);
+    for (int frame = 0; frame < 14; ++frame) {
+        director.runFrame(HeadlessRunner::FrameSeconds, true);
+    }
+    ASSERT_EQ(director.runningScene(), scene);
+    EXPECT_TRUE(title->upToDate());
+    EXPECT_TRUE(nested->upToDate());
+}
+
+TEST_F(LabelRenderAheadTest, OnlyLabelsOfTheTreesShownAreRenderedAndOnlyUntilTheDeadline)
+{
+    Label* shown = label("SCORE");
+    scene->addChild(shown);
+    Label* loose = label("not in any scene");
+    loose->retain();
+    Label::renderAhead({scene}, std::chrono::steady_clock::now());
+    EXPECT_FALSE(shown->upToDate()) << "past its deadline, nothing is rendered";
+    Label::renderAhead({scene}, inAMinute());
+    EXPECT_TRUE(shown->upToDate());
+    EXPECT_FALSE(loose->upToDate());
+    loose->release();
+}
+
+// A counter's label whose text changes waits again, and is rendered anew.
+TEST_F(LabelRenderAheadTest, AChangedTextWaitsAgainAndIsRenderedAnew)
+{
+    Label* counter = label("0001900");
+    scene->addChild(counter);
+    Label::renderAhead({scene}, inAMinute());
+    const Texture* before = counter->texture();
+    counter->setText("0002400");
+    EXPECT_FALSE(counter->upToDate());
+    Label::renderAhead({scene}, inAMinute());
+    ASSERT_TRUE(counter->upToDate());
+    EXPECT_NE(counter->texture(), before);
+}
+
+}  // namespace
