@@ -20,6 +20,9 @@ public:
     static void prepare();
     // The pixels of a file of the assets (PNG, WebP), or the reason there are none.
     static DecodedImage read(const std::string& file);
+    // Frees what reads left with the calling thread (the backend keeps an error
+    // message a thread); a thread of our own that read calls it as it ends.
+    static void endThread();
 
     DecodedImage();
     ~DecodedImage();

@@ -91,6 +91,7 @@ void PictureDecoder::readAhead()
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || mayRead(); });
         if (stopping_) {
+            DecodedImage::endThread();
             return;
         }
         const std::string file = std::move(queue_.front());

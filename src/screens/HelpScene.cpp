@@ -1,11 +1,13 @@
 #include "screens/HelpScene.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/DrawNode.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "rules/Global.h"
 #include "screens/HomeReturn.h"
 #include "ui/DialogButton.h"
@@ -61,6 +63,11 @@ const std::array<HelpScene::Page, HelpScene::PageCount> HelpScene::pages = {{
 HelpScene* HelpScene::create()
 {
     return engine::create<HelpScene>();
+}
+
+std::vector<std::string> HelpScene::pictures()
+{
+    return {pages[0].image.get()};
 }
 
 bool HelpScene::init()
@@ -155,14 +162,41 @@ void HelpScene::Navigate(const std::uint32_t newPage)
     numbers->addChild(PageControls::createCurrentDot(static_cast<int>(page_), PageCount), 0, "pageNumber");
 }
 
+std::uint32_t HelpScene::previousOf(const std::uint32_t page)
+{
+    return page == 0 ? PageCount - 1 : page - 1;
+}
+
+std::uint32_t HelpScene::nextOf(const std::uint32_t page)
+{
+    return page + 1 >= PageCount ? 0 : page + 1;
+}
+
 void HelpScene::showPreviousPage()
 {
-    Navigate(page_ == 0 ? PageCount - 1 : page_ - 1);
+    Navigate(previousOf(page_));
+    readNeighboursAhead();
 }
 
 void HelpScene::showNextPage()
 {
-    Navigate(page_ + 1 >= PageCount ? 0 : page_ + 1);
+    Navigate(nextOf(page_));
+    readNeighboursAhead();
+}
+
+// Not in init(): the clean-up of the screen before, at the end of the fade, would
+// drop them.
+void HelpScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    readNeighboursAhead();
+}
+
+// A page's picture is a large one: the pages on either side are read ahead, so the
+// arrows never wait for one.
+void HelpScene::readNeighboursAhead() const
+{
+    engine::TextureCache::getInstance().preload({pages[previousOf(page_)].image.get(), pages[nextOf(page_)].image.get()});
 }
 
 engine::Node* HelpScene::createPageImage(const std::string& file)

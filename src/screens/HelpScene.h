@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "ui/Text.h"
@@ -24,12 +25,16 @@ public:
     static const std::array<Page, PageCount> pages;
 
     static HelpScene* create();
+    // The picture files it draws as it opens: its first page, in the language of
+    // the moment.
+    static std::vector<std::string> pictures();
 
     // Shows page `page` (0 to 8); any other number is ignored.
     void Navigate(std::uint32_t page);
     std::uint32_t getPage() const { return page_; }
     void showPreviousPage();
     void showNextPage();
+    void onEntryTransitionDone() override;
 
     // The picture of a page; a file that cannot be loaded becomes a dark square
     // naming it, so a missing picture never leaves a hole or stops the paging.
@@ -44,6 +49,9 @@ private:
     bool addFrame();
     engine::Node* ensureDialogLayer();
     engine::Node* ensurePageNumberLayer();
+    static std::uint32_t previousOf(std::uint32_t page);
+    static std::uint32_t nextOf(std::uint32_t page);
+    void readNeighboursAhead() const;
 
     std::uint32_t page_ = 0;
 };

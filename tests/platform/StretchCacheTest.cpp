@@ -41,8 +41,8 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b)
     return true;
 }
 
-// A picture drawn at one size frame after frame asks for it again and again; the
-// second time it is kept.
+// A picture drawn at one size frame after frame asks for it again and again: by
+// the second time it is kept, whatever it was asked for before.
 SDL_Surface* keptStretch(StretchCache& cache, SDL_Surface* picture, const SDL_Rect& source, int width, int height)
 {
     cache.get(picture, source, width, height);
@@ -166,25 +166,34 @@ TEST(StretchCacheTest, AnOversizedStretchIsNeverMade)
     SDL_FreeSurface(picture);
 }
 
-// A size is kept when it is asked for again in the same frame or the next: a picture
-// zooming asks for each of its sizes once and none is made, while one drawn still
-// (or nine pieces of one picture, each at a size of its own) has its stretches from
-// the second frame on. A size last asked for two frames ago is forgotten.
-TEST(StretchCacheTest, ASizeIsKeptWhenAskedForAgainInTheNextFrame)
+// A picture asked for a new size every frame is changing size: only the first is
+// made (it looks like a picture drawn still), none after it, until one size holds
+// for a second frame. A picture new on the screen has every size kept at once (nine
+// pieces of one picture, each at a size of its own), and so has one more size of a
+// picture drawn still.
+TEST(StretchCacheTest, APictureChangingSizeEveryFrameKeepsNone)
 {
     SDL_Surface* picture = patterned(64, 48);
     const SDL_Rect all{0, 0, 64, 48};
     const std::size_t before = StretchCache::bytesHeld();
     {
         StretchCache zoom;
-        for (int frame = 0; frame < 10; ++frame) {
+        StretchCache::nextFrame();
+        EXPECT_NE(zoom.get(picture, all, 500, 400), nullptr);
+        const std::size_t afterFirst = StretchCache::bytesHeld();
+        for (int frame = 1; frame < 10; ++frame) {
             StretchCache::nextFrame();
             EXPECT_EQ(zoom.get(picture, all, 500 - 30 * frame, 400 - 20 * frame), nullptr) << frame;
+            EXPECT_EQ(StretchCache::bytesHeld(), afterFirst) << frame;
         }
-        EXPECT_EQ(StretchCache::bytesHeld(), before);
+        StretchCache::nextFrame();
+        EXPECT_EQ(zoom.get(picture, all, 100, 100), nullptr) << "still changing";
+        StretchCache::nextFrame();
+        EXPECT_NE(zoom.get(picture, all, 100, 100), nullptr) << "the size held";
 
         StretchCache pieces;
-        const auto askForEveryPiece = [&] {
+        StretchCache::nextFrame();
+        const auto keptPieces = [&] {
             int kept = 0;
             for (int piece = 0; piece < 9; ++piece) {
                 const SDL_Rect source{(piece % 3) * 20, (piece / 3) * 16, 20, 16};
@@ -192,18 +201,11 @@ TEST(StretchCacheTest, ASizeIsKeptWhenAskedForAgainInTheNextFrame)
             }
             return kept;
         };
+        EXPECT_EQ(keptPieces(), 9);
         StretchCache::nextFrame();
-        EXPECT_EQ(askForEveryPiece(), 0);
+        EXPECT_EQ(keptPieces(), 9);
         StretchCache::nextFrame();
-        EXPECT_EQ(askForEveryPiece(), 9);
-
-        StretchCache now;
-        StretchCache::nextFrame();
-        EXPECT_EQ(now.get(picture, all, 90, 90), nullptr);
-        StretchCache::nextFrame();
-        StretchCache::nextFrame();
-        EXPECT_EQ(now.get(picture, all, 90, 90), nullptr) << "asked for two frames ago";
-        EXPECT_NE(now.get(picture, all, 90, 90), nullptr) << "asked for earlier in the frame";
+        EXPECT_NE(pieces.get(picture, all, 90, 90), nullptr) << "one more beside those held";
     }
     EXPECT_EQ(StretchCache::bytesHeld(), before);
     SDL_FreeSurface(picture);

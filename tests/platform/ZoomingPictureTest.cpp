@@ -1,5 +1,5 @@
 // A scaled picture is drawn from a kept stretch once its size holds from one frame
-// to the next, and stretched piece by piece while it is new or too large to keep:
+// to the next, and stretched piece by piece while its size changes or is too large:
 // either way the frame shows the same pixels, those of SDL's whole stretch laid
 // over it, so a zoom never changes its look halfway.
 #include <gtest/gtest.h>
@@ -95,9 +95,13 @@ TEST_P(ZoomingPictureTest, NewAndKeptSizesShowSdlsWholeStretch)
     sdl::SurfaceTarget target(FrameWidth, FrameHeight);
     const Image expected = wholeStretchLaid(target, picture, c);
     const bool keepable = sdl::StretchCache::keeps(static_cast<int>(c.placed.width), static_cast<int>(c.placed.height));
+    // Zoomed in from a little larger, the picture is changing size: the first frame
+    // at this size stretches the part that shows; from the second on the stretch is
+    // kept, unless it is too large.
+    ZoomCase larger = c;
+    larger.placed = {c.placed.x - 5, c.placed.y - 5, c.placed.width + 10, c.placed.height + 10};
+    drawnByCanvas(target, picture, larger);
     const std::size_t before = sdl::StretchCache::bytesHeld();
-    // The first frame at this size stretches the part that shows; from the second
-    // on the stretch is kept, unless it is too large.
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         const Image seen = drawnByCanvas(target, picture, c);

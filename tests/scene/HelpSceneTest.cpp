@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "screens/HelpScene.h"
+#include "support/ReadAhead.h"
 #include "ui/PageControls.h"
 
 namespace {
@@ -78,6 +83,22 @@ TEST_F(HelpSceneTest, NavigateIgnoresPagesThatDoNotExist)
     scene->Navigate(9);
     EXPECT_EQ(scene->getPage(), 3u);
     EXPECT_EQ(caption(*scene), "【 ゲームの概要 (4) 】");
+}
+
+// The pages either side of the one shown are read ahead (on the decoder's thread),
+// and a page turned to is taken from there.
+TEST_F(HelpSceneTest, ThePagesEitherSideAreReadAhead)
+{
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto file = [](std::uint32_t page) { return std::string(HelpScene::pages[page].image.get()); };
+    HelpScene* const scene = start(HelpScene::create());
+    EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf({file(8), file(1)})));
+    EXPECT_EQ(cache.find(file(1)), nullptr) << "read, not yet a texture";
+
+    tapNext();
+    EXPECT_EQ(scene->getPage(), 1u);
+    EXPECT_NE(cache.find(file(1)), nullptr);
+    EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf({file(8), file(2)}))) << "page 0 is a texture already; page 2 is read next";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/PictureDecoder.h"
 #include "platform/TextureCache.h"
 #include "platform/sdl/TextureBackend.h"
+#include "support/ReadAhead.h"
 
 using namespace engine;
 
@@ -43,26 +44,7 @@ bool samePixels(const Texture& a, const Texture& b)
 
 std::size_t bytesOf(const std::string& file)
 {
-    return DecodedImage::read(file).bytes();
-}
-
-std::size_t bytesOf(const std::vector<std::string>& files)
-{
-    std::size_t total = 0;
-    for (const std::string& file : files) {
-        total += bytesOf(file);
-    }
-    return total;
-}
-
-// Waits (a few seconds at most) until the pictures read and not taken hold `bytes`:
-// the thread has read what was asked, and nothing more.
-bool heldBecomes(const TextureCache& cache, std::size_t bytes)
-{
-    for (int wait = 0; wait < 1000 && cache.preloadedBytes() != bytes; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return cache.preloadedBytes() == bytes;
+    return ReadAhead::bytesOf({file});
 }
 
 class PictureReadAheadTest : public EngineFixture {
@@ -75,7 +57,7 @@ protected:
     {
         TextureCache& cache = TextureCache::getInstance();
         cache.preload({"touch.webp"});
-        EXPECT_TRUE(heldBecomes(cache, bytesOf("touch.webp")));
+        EXPECT_TRUE(ReadAhead::heldBecomes(bytesOf("touch.webp")));
     }
 
     static Texture* loadedDirectly(const std::string& file)
@@ -89,7 +71,7 @@ TEST_F(PictureReadAheadTest, APreloadedPictureHasThePixelsOfADirectLoad)
 {
     TextureCache& cache = TextureCache::getInstance();
     cache.preload(gamePictures);
-    ASSERT_TRUE(heldBecomes(cache, bytesOf(gamePictures))) << "every picture is read on the thread";
+    ASSERT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf(gamePictures))) << "every picture is read on the thread";
     for (const std::string& file : gamePictures) {
         Texture* const ahead = cache.get(file);
         Texture* const direct = loadedDirectly(file);
@@ -150,7 +132,7 @@ TEST_F(PictureReadAheadTest, RemoveUnusedDropsWhatNoGetTookAndWhatIsStillBeingRe
 {
     TextureCache& cache = TextureCache::getInstance();
     cache.preload(gamePictures);
-    ASSERT_TRUE(heldBecomes(cache, bytesOf(gamePictures)));
+    ASSERT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf(gamePictures)));
     cache.removeUnused();
     EXPECT_EQ(cache.preloadedBytes(), 0u);
 
@@ -171,7 +153,7 @@ TEST_F(PictureReadAheadTest, ClearAndTheDirectorsResetEndTheThreadWithReadsPendi
     EXPECT_EQ(cache.preloadedBytes(), 0u);
 
     cache.preload({"touch.webp"});
-    ASSERT_TRUE(heldBecomes(cache, bytesOf("touch.webp"))) << "a preload after clear() starts the thread again";
+    ASSERT_TRUE(ReadAhead::heldBecomes(bytesOf("touch.webp"))) << "a preload after clear() starts the thread again";
     cache.preload(gamePictures);
     Director::getInstance().reset();
     EXPECT_EQ(cache.preloadedBytes(), 0u);
@@ -184,7 +166,7 @@ TEST_F(PictureReadAheadTest, ThePicturesWaitingToBeTakenStayWithinTheirBound)
     for (int page = 1; page <= 5; ++page) {
         many.push_back("help_summary_" + std::to_string(page) + ".webp");
     }
-    const std::size_t total = bytesOf(many);
+    const std::size_t total = ReadAhead::bytesOf(many);
     std::size_t largest = 0;
     for (const std::string& file : many) {
         largest = std::max(largest, bytesOf(file));

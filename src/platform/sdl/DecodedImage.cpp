@@ -60,6 +60,11 @@ DecodedImage DecodedImage::read(const std::string& file)
     return image;
 }
 
+void DecodedImage::endThread()
+{
+    SDL_TLSCleanup();
+}
+
 DecodedImage::DecodedImage() = default;
 
 DecodedImage::~DecodedImage() = default;

@@ -25,31 +25,43 @@ struct Sample {
     int weight;
 };
 
-// Where SDL puts destination pixel `i` of `destination` over `source` pixels.
-Sample sampleAt(int i, int source, int destination)
-{
-    const auto step = static_cast<std::int64_t>((static_cast<std::uint32_t>(source) << 16) /
-                                                static_cast<std::uint32_t>(destination));
-    const std::int64_t start = ((step * 0x8000 + 0x8000) >> 16) - 0x8000;
-    const std::int64_t position = start + step * i;
-    if (position < 0) {
-        return {0, 0, 0};
+// Where SDL puts the destination pixels of one direction over `source` pixels.
+class Axis {
+public:
+    Axis(int source, int destination)
+        : source_(source), step_(static_cast<std::int64_t>((static_cast<std::uint32_t>(source) << 16) /
+                                                          static_cast<std::uint32_t>(destination))),
+          start_(((step_ * 0x8000 + 0x8000) >> 16) - 0x8000)
+    {
     }
-    const int index = static_cast<int>(position >> 16);
-    if (index > source - 2) {
-        return {source - 1, source - 1, 0};
-    }
-    return {index, index + 1, static_cast<int>((position >> (16 - Precision)) & (WeightOne - 1))};
-}
 
-std::vector<Sample> samples(int from, int count, int source, int destination)
-{
-    std::vector<Sample> out(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        out[static_cast<std::size_t>(i)] = sampleAt(from + i, source, destination);
+    Sample at(int i) const
+    {
+        const std::int64_t position = start_ + step_ * i;
+        if (position < 0) {
+            return {0, 0, 0};
+        }
+        const int index = static_cast<int>(position >> 16);
+        if (index > source_ - 2) {
+            return {source_ - 1, source_ - 1, 0};
+        }
+        return {index, index + 1, static_cast<int>((position >> (16 - Precision)) & (WeightOne - 1))};
     }
-    return out;
-}
+
+    std::vector<Sample> samples(int from, int count) const
+    {
+        std::vector<Sample> out(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            out[static_cast<std::size_t>(i)] = at(from + i);
+        }
+        return out;
+    }
+
+private:
+    int source_;
+    std::int64_t step_;
+    std::int64_t start_;  // pixel 0, in 16.16
+};
 
 #if defined(__SSE2__)
 
@@ -178,10 +190,11 @@ void LinearStretch::draw(SDL_Surface* picture, const SDL_Rect& from, int width, 
     if (part.w <= 0 || part.h <= 0 || from.w <= 0 || from.h <= 0) {
         return;
     }
-    const std::vector<Sample> columns = samples(part.x, part.w, from.w, width);
+    const std::vector<Sample> columns = Axis(from.w, width).samples(part.x, part.w);
+    const Axis rows(from.h, height);
     RowMixer mixer(columns);
     for (int line = 0; line < part.h; ++line) {
-        const Sample row = sampleAt(part.y + line, from.h, height);
+        const Sample row = rows.at(part.y + line);
         auto* target = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(out->pixels) + line * out->pitch);
         mixer.draw(rowOf(picture, from.x, from.y + row.first), rowOf(picture, from.x, from.y + row.second),
                    row.weight, target);

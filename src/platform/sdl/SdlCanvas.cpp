@@ -315,16 +315,29 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
         lay(kept, {0, 0, drawn.w, drawn.h}, drawn, tint, blit);
         return true;
     }
-    // Not kept (too large, or a new size every frame): just the part that shows is
-    // stretched, the same pixels the whole stretch would have there.
-    const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
-    SDL_Surface* piece = pieceOf(shown);
-    if (piece != nullptr) {
-        LinearStretch::draw(picture, source, drawn.w, drawn.h, {shown.x - drawn.x, shown.y - drawn.y, shown.w, shown.h},
-                            piece);
-        lay(piece, {0, 0, shown.w, shown.h}, shown, tint, blit);
-    }
+    layStretching(picture, source, drawn, tint, blit);
     return true;
+}
+
+// A stretch not kept (too large, or the picture changes size every frame): just the
+// part that shows is stretched, the same pixels the whole stretch has there, a band
+// of rows at a time into a small surface reused from draw to draw, where it is still
+// in the cache when it is blended.
+void SdlCanvas::layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn,
+                              const SDL_Color& tint, PixelBlit::Mode blit)
+{
+    constexpr int BandRows = 32;
+    const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
+    for (int top = 0; top < shown.h; top += BandRows) {
+        const SDL_Rect band{shown.x, shown.y + top, shown.w, std::min(BandRows, shown.h - top)};
+        SDL_Surface* piece = pieceOf(band);
+        if (piece == nullptr) {
+            return;
+        }
+        LinearStretch::draw(picture, source, drawn.w, drawn.h, {band.x - drawn.x, band.y - drawn.y, band.w, band.h},
+                            piece);
+        lay(piece, {0, 0, band.w, band.h}, band, tint, blit);
+    }
 }
 
 // `from` of `pixels` laid one to one with its upper left at `drawn`'s, inside the clip.
@@ -340,12 +353,9 @@ void SdlCanvas::lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& d
 }
 
 // The surface a stretched piece of `shown`'s size is made in, reused from draw to
-// draw; null when there is nothing to show or no memory for it.
+// draw; null when there is no memory for it.
 SDL_Surface* SdlCanvas::pieceOf(const SDL_Rect& shown)
 {
-    if (shown.w <= 0 || shown.h <= 0) {
-        return nullptr;
-    }
     if (piece_ == nullptr || piece_->w < shown.w || piece_->h < shown.h) {
         const int width = std::max(shown.w, piece_ == nullptr ? 0 : piece_->w);
         const int height = std::max(shown.h, piece_ == nullptr ? 0 : piece_->h);

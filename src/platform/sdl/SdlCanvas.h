@@ -55,6 +55,8 @@ private:
                       SDL_BlendMode mode);
     void lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& drawn, const SDL_Color& tint,
              PixelBlit::Mode blit);
+    void layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn, const SDL_Color& tint,
+                       PixelBlit::Mode blit);
     SDL_Surface* pieceOf(const SDL_Rect& shown);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
@@ -75,7 +77,7 @@ private:
     bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
-    SDL_Surface* piece_ = nullptr;         // the shown part of a stretch not kept, reused
+    SDL_Surface* piece_ = nullptr;         // a band of a stretch not kept, reused
 };
 
 }  // namespace engine::sdl

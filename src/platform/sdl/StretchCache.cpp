@@ -87,7 +87,8 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
         found->lastUse = use;
         return found->pixels;
     }
-    if (!keeps(width, height) || !askedBefore({source, width, height, 0})) {
+    const bool changing = changingSize({source, width, height, 0});
+    if (changing || !keeps(width, height)) {
         return nullptr;
     }
     SDL_Surface* pixels = stretch(picture, source, width, height);
@@ -100,20 +101,22 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
     return pixels;
 }
 
-bool StretchCache::askedBefore(Request request)
+bool StretchCache::changingSize(Request request)
 {
     const std::uint64_t now = budget().frames;
     std::erase_if(requests_, [now](const Request& r) { return r.frame + 1 < now; });
-    const auto found = std::find_if(requests_.begin(), requests_.end(), [&request](const Request& r) {
-        return r.width == request.width && r.height == request.height && SDL_RectEquals(&r.source, &request.source);
-    });
-    if (found != requests_.end()) {
-        requests_.erase(found);
-        return true;
+    bool askedBefore = false;
+    bool askedForThis = false;
+    for (const Request& r : requests_) {
+        if (r.frame + 1 == now) {
+            askedBefore = true;
+            askedForThis = askedForThis || (r.width == request.width && r.height == request.height &&
+                                            SDL_RectEquals(&r.source, &request.source));
+        }
     }
     request.frame = now;
     requests_.push_back(request);
-    return false;
+    return askedBefore && !askedForThis;
 }
 
 void StretchCache::nextFrame()

@@ -12,10 +12,11 @@ namespace engine::sdl {
 // SDL's own smooth scaling, and its copy on the renderer for SDL's triangles. A
 // picture drawn scaled mostly keeps its size from one frame to the next; one whose
 // size changes every frame (a zoom) would make a stretch each frame that is never
-// used again, so a size is kept only when it was asked for in the frame before
-// (or earlier in the same frame). Until then, and for a size too large to keep,
-// the canvas stretches just the part of it that shows (LinearStretch), to the same
-// pixels.
+// used again. So a picture asked for a size it was not asked for in the frame
+// before, though it was asked for others then, is changing size: that size is not
+// kept until it is asked for again the next frame. A picture new on the screen, or
+// drawn still, has its stretches kept at once. A size not kept, or too large to
+// keep, the canvas stretches just where it shows (LinearStretch), to the same pixels.
 //
 // The stretches and renderer copies of every picture share one memory budget: when
 // a new one would pass it, the least recently used of any picture goes first, and
@@ -43,7 +44,7 @@ public:
     static void nextFrame();
 
     // `source` of `picture` stretched to `width` × `height`; null when it is not
-    // kept (too large, or not asked for before) or cannot be made.
+    // kept (too large, or the picture is changing size) or cannot be made.
     SDL_Surface* get(SDL_Surface* picture, const SDL_Rect& source, int width, int height);
 
     // The renderer's copy of `picture` with a blank margin right and below, which the
@@ -61,7 +62,7 @@ private:
         std::uint64_t lastUse;
     };
 
-    // A size asked for and not made, and the frame it was asked for in.
+    // A size asked for that was not there, and the frame it was asked for in.
     struct Request {
         SDL_Rect source;
         int width;
@@ -84,9 +85,9 @@ private:
     static void trim(const void* newest);
     void drop(std::size_t index);
     void dropUpload();
-    // Whether `request` was asked for in this frame or the one before; remembers
-    // it when not.
-    bool askedBefore(Request request);
+    // Whether sizes were asked for in the frame before but not `request`'s;
+    // remembers it for the next frame.
+    bool changingSize(Request request);
 
     std::vector<Stretch> stretches_;
     std::vector<Request> requests_;

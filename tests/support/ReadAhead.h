@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DecodedImage.h"
+#include "platform/TextureCache.h"
+
+// For tests of the pictures read ahead: what files take once read, and a wait for
+// the decoder's thread.
+namespace ReadAhead {
+
+inline std::size_t bytesOf(const std::vector<std::string>& files)
+{
+    std::size_t total = 0;
+    for (const std::string& file : files) {
+        total += engine::DecodedImage::read(file).bytes();
+    }
+    return total;
+}
+
+// Waits (a few seconds at most) until the pictures read and not taken hold `bytes`:
+// the thread has read what was asked, and nothing more.
+inline bool heldBecomes(std::size_t bytes)
+{
+    const engine::TextureCache& cache = engine::TextureCache::getInstance();
+    for (int wait = 0; wait < 1000 && cache.preloadedBytes() != bytes; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return cache.preloadedBytes() == bytes;
+}
+
+}  // namespace ReadAhead
