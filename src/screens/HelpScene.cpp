@@ -1,6 +1,7 @@
 #include "screens/HelpScene.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/DrawNode.h"
 #include "platform/Label.h"
@@ -62,6 +63,11 @@ const std::array<HelpScene::Page, HelpScene::PageCount> HelpScene::pages = {{
 HelpScene* HelpScene::create()
 {
     return engine::create<HelpScene>();
+}
+
+std::vector<std::string> HelpScene::pictures()
+{
+    return {pages[0].image.get()};
 }
 
 bool HelpScene::init()

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "ui/Text.h"
@@ -24,6 +25,9 @@ public:
     static const std::array<Page, PageCount> pages;
 
     static HelpScene* create();
+    // The picture files it draws as it opens: its first page, in the language of
+    // the moment.
+    static std::vector<std::string> pictures();
 
     // Shows page `page` (0 to 8); any other number is ignored.
     void Navigate(std::uint32_t page);

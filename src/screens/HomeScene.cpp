@@ -26,6 +26,7 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TextButton.h"
+#include "platform/TextureCache.h"
 #include "platform/TintTo.h"
 #include "platform/TouchListener.h"
 #include "records/CumulativeData.h"
@@ -413,6 +414,9 @@ void HomeScene::askShutdown()
 void HomeScene::onEntryTransitionDone()
 {
     Scene::onEntryTransitionDone();
+    // Of the screens opened from here, only the help screen opens on a picture of
+    // its own, and a large one.
+    engine::TextureCache::getInstance().preload(HelpScene::pictures());
     if (withInterstitial_) {
         AdvertiseManager::getInstance()->showInterstitialImage();
     }

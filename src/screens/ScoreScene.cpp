@@ -10,12 +10,14 @@
 #include "platform/Label.h"
 #include "platform/Rgba.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/ScoreData.h"
 #include "records/UserData.h"
 #include "rules/Global.h"
 #include "screens/HomeReturn.h"
+#include "screens/HomeScene.h"
 #include "ui/DialogButton.h"
 #include "ui/PageControls.h"
 #include "ui/ScreenBackground.h"
@@ -219,4 +221,13 @@ void ScoreScene::showPreviousPage()
 void ScoreScene::showNextPage()
 {
     Navigate(current_ >= EndlessHistoryMenu ? CumulativeDataMenu : current_ + 1);
+}
+
+// The way back leads home, which draws a picture this screen does not (the
+// dialogs' sheet); not asked for before the entry fade is over, since the clean-up
+// of the home screen left behind would drop it.
+void ScoreScene::onEntryTransitionDone()
+{
+    Scene::onEntryTransitionDone();
+    engine::TextureCache::getInstance().preload(HomeScene::pictures());
 }

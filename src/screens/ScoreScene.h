@@ -28,6 +28,7 @@ public:
     static constexpr int PageCount = 5;
 
     static ScoreScene* create();
+    void onEntryTransitionDone() override;
 
     // Shows page `id` and hides the others; an id outside the pages hides them all.
     void Navigate(int id);
