@@ -328,6 +328,10 @@ void SdlCanvas::layStretching(SDL_Surface* picture, const SDL_Rect& source, cons
 {
     constexpr int BandRows = 32;
     const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
+    // The bands together cover what the whole would: no band clears the frame first.
+    if (blit == PixelBlit::Mode::Copy && coversFrame(shown)) {
+        clearPending_ = false;
+    }
     for (int top = 0; top < shown.h; top += BandRows) {
         const SDL_Rect band{shown.x, shown.y + top, shown.w, std::min(BandRows, shown.h - top)};
         SDL_Surface* piece = pieceOf(band);
