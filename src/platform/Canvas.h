@@ -32,6 +32,11 @@ public:
     virtual void pushLayer() = 0;
     virtual void popLayer(std::uint8_t opacity) = 0;
 
+    // A round dot of plain colour at `centre` (content coordinates) with `radius`,
+    // transformed by `world`. Here a fan of triangles; a backend may fill it itself.
+    virtual void drawDot(const Transform& world, const Vec2& centre, float radius, const Rgba& color,
+                         const BlendFunc& blend);
+
     // The rectangle `local` of a node (content coordinates), textured with `uv`
     // (fractions of the texture), transformed by `world`.
     void drawQuad(const Texture* texture, const Transform& world, const Rect& local, const Rect& uv,

@@ -38,8 +38,8 @@
 //   the transitions between them (the ads live there, so fades do not dim them);
 //   its listeners and modal nodes come before the scene's.
 // - Drawing, fast path: an upright rectangle (a picture, a colour, a top-to-bottom
-//   gradient) is blended straight into the frame by our own blitter; only turned
-//   shapes and dots go through SDL's triangles.
+//   gradient) and a round dot are blended straight into the frame by our own
+//   blitter; only turned shapes go through SDL's triangles.
 // - Pictures (TextureCache): loaded by file name on the main thread; a screen that
 //   knows what the next one draws has them read ahead (preload()) on the one thread
 //   of the engine's own (PictureDecoder), and get() takes them read. Read pictures

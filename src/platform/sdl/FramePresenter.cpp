@@ -44,31 +44,52 @@ void FramePresenter::finish()
 void FramePresenter::presentTo(SDL_Surface* output) const
 {
     const Rect area = Director::getInstance().viewport();
-    SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-                      static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-    SDL_FillRect(output, nullptr, SDL_MapRGB(output->format, 0, 0, 0));
+    const SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    paintBars(output, viewport);
     SDL_Surface* frame = frame_->surface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    if (viewport.w == frame->w && viewport.h == frame->h) {
-        SDL_BlitSurface(frame, nullptr, output, &viewport);
-    } else if (output->format->format == frame->format->format) {
-        SDL_SoftStretchLinear(frame, nullptr, output, &viewport);
-    } else if (sameLayout(output->format, frame->format)) {
-        // A window of 32-bit pixels with the colours where the frame has them (the
-        // usual X11 one, whose top byte is unused) takes the stretch as it is: seen
-        // as the frame's format, there is no second pass to change the format.
-        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32, output->pitch,
-                                                               frame->format->format);
-        if (view != nullptr) {
-            SDL_SoftStretchLinear(frame, nullptr, view, &viewport);
-            SDL_FreeSurface(view);
-        }
+    // A window of 32-bit pixels with the colours where the frame has them (the usual
+    // X11 one, whose top byte is unused) is seen as the frame's format: the copy is
+    // then row by row as it is, the stretch writes straight into the window, and
+    // neither needs a pass to change the format.
+    SDL_Surface* view = output->format->format != frame->format->format && sameLayout(output->format, frame->format)
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32,
+                                                                 output->pitch, frame->format->format)
+                            : nullptr;
+    SDL_Surface* target = view != nullptr ? view : output;
+    const bool sameSize = viewport.w == frame->w && viewport.h == frame->h;
+    if (sameSize) {
+        SDL_Rect place = viewport;
+        SDL_BlitSurface(frame, nullptr, target, &place);
+    } else if (target->format->format == frame->format->format) {
+        SDL_SoftStretchLinear(frame, nullptr, target, &viewport);
     } else {
         // A window in another pixel format gets the same smooth scaling, then the
         // format change: never a different picture from the headless one.
         SDL_Surface* scaled = scaledFrame(viewport.w, viewport.h);
         SDL_SoftStretchLinear(frame, nullptr, scaled, nullptr);
-        SDL_BlitSurface(scaled, nullptr, output, &viewport);
+        SDL_Rect place = viewport;
+        SDL_BlitSurface(scaled, nullptr, output, &place);
+    }
+    SDL_FreeSurface(view);
+}
+
+// Black only where the frame does not go: filling the whole window first would be
+// one more pass over every pixel the frame then covers.
+void FramePresenter::paintBars(SDL_Surface* output, const SDL_Rect& viewport)
+{
+    const int right = viewport.x + viewport.w;
+    const int bottom = viewport.y + viewport.h;
+    const SDL_Rect bars[] = {{0, 0, output->w, viewport.y},
+                             {0, bottom, output->w, output->h - bottom},
+                             {0, viewport.y, viewport.x, viewport.h},
+                             {right, viewport.y, output->w - right, viewport.h}};
+    const Uint32 black = SDL_MapRGB(output->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_FillRect(output, &bar, black);
+        }
     }
 }
 

@@ -29,6 +29,7 @@ public:
     void presentTo(SDL_Surface* output) const;
 
 private:
+    static void paintBars(SDL_Surface* output, const SDL_Rect& viewport);
     SDL_Surface* scaledFrame(int width, int height) const;
 
     std::unique_ptr<SurfaceTarget> frame_;

@@ -8,6 +8,7 @@
 
 #include "platform/Texture.h"
 #include "platform/sdl/LinearStretch.h"
+#include "platform/sdl/DiscFill.h"
 #include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/RectFill.h"
 #include "platform/sdl/SoftwareTriangles.h"
@@ -187,6 +188,27 @@ void SdlCanvas::drawTriangles(const Texture* texture, std::span<const Vertex> ve
         clearIfPending();
         render(texture, converted, indices, blendModeFor(blend));
     }
+}
+
+// A dot that stays round after its transform (no turn, the same scale both ways) is
+// our fill; a squashed or turned one stays triangles.
+void SdlCanvas::drawDot(const Transform& world, const Vec2& centre, float radius, const Rgba& color,
+                        const BlendFunc& blend)
+{
+    const std::optional<RectFill::Mode> fill = fillModeFor(blendModeFor(blend));
+    const bool round = world.b == 0.0f && world.c == 0.0f && world.a == world.d && world.a > 0.0f;
+    if (!fill || !round || blend == BlendFunc::Invert) {
+        Canvas::drawDot(world, centre, radius, color, blend);
+        return;
+    }
+    if (color.a == 0 && (blend.dst == BlendFunc::Factor::OneMinusSrcAlpha || blend.dst == BlendFunc::Factor::One)) {
+        return;
+    }
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    const SDL_FPoint at = toPixels(world.apply(centre));
+    DiscFill::draw(surface_, at.x, at.y, radius * world.a * scale_, clips_.back(), {color.r, color.g, color.b, color.a},
+                   *fill);
 }
 
 // Most of what a frame draws is an upright rectangle: of a texture, of a colour or

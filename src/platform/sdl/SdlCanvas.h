@@ -32,6 +32,8 @@ public:
 
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const BlendFunc& blend) override;
+    void drawDot(const Transform& world, const Vec2& centre, float radius, const Rgba& color,
+                 const BlendFunc& blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
     void pushLayer() override;
