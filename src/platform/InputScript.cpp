@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -39,7 +40,7 @@ bool readFrame(const std::string& text, long& frame)
 {
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, frame);
-    return error == std::errc() && at == end && frame >= 0;
+    return error == std::errc() && at == end && frame >= 0 && frame <= InputScript::maxFrame;
 }
 
 bool readNumber(const std::string& text, float& value)
@@ -70,7 +71,7 @@ std::optional<ScriptEvent> readEvent(const std::vector<std::string>& w, std::str
 {
     ScriptEvent event;
     if (!readFrame(w[0], event.frame)) {
-        problem = "'" + w[0] + "' is not a frame number (a whole number from 0)";
+        problem = "'" + w[0] + "' is not a frame number (a whole number from 0 to " + std::to_string(InputScript::maxFrame) + ")";
         return std::nullopt;
     }
     if (w.size() < 2) {
@@ -107,6 +108,19 @@ std::optional<ScriptEvent> readEvent(const std::vector<std::string>& w, std::str
     return event;
 }
 
+const char* kindOf(const std::filesystem::file_status& status)
+{
+    using std::filesystem::file_type;
+    switch (status.type()) {
+    case file_type::directory: return "a directory";
+    case file_type::fifo: return "a pipe";
+    case file_type::socket: return "a socket";
+    case file_type::character:
+    case file_type::block: return "a device";
+    default: return "a special file";
+    }
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error)
@@ -140,21 +154,38 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error)
 {
-    // A directory opens as an empty stream; a script that is not a file is an error,
-    // not an empty script.
-    std::error_code notFile;
-    if (std::filesystem::is_directory(path, notFile)) {
-        error = path + " is a directory, not a script file";
+    // Only a file of a script's size is read: a directory would read as an empty
+    // script, a device as a script without end, and a pipe would hold the run before
+    // its first frame until someone wrote to it.
+    std::error_code failed;
+    const std::filesystem::file_status status = std::filesystem::status(path, failed);
+    if (failed) {
+        error = "cannot read " + path + ": " + failed.message();
         return std::nullopt;
     }
-    std::ifstream file(path);
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path + " is " + kindOf(status) + ", not a script file";
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed || size > maxBytes) {
+        error = path + " is larger than a script may be (" + std::to_string(maxBytes / (1024 * 1024)) + " MB)";
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::optional<InputScript> script = parse(text.str(), error);
+    // One byte more than the file held tells of a file growing as it is read.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > size) {
+        error = path + " changed while it was read";
+        return std::nullopt;
+    }
+    std::optional<InputScript> script = parse(text, error);
     if (!script) {
         error = path + ": " + error;
     }

@@ -21,6 +21,7 @@ const char* const upsertValue = "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                                 "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 const char* const deleteValue = "DELETE FROM kv WHERE key = ?1";
 const char* const probeWrite = "INSERT OR REPLACE INTO kv (key, value) VALUES ('', 0)";
+const char* const findTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'";
 // Another process (the record inspector) may hold the file for a moment.
 const int busyTimeoutMs = 2000;
 
@@ -264,6 +265,11 @@ KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
         why = verdict != nullptr ? verdict : "its pages cannot be checked";
         return Opening::Unreadable;
     }
+    // A reader does not create the table: a file without it (a first start killed
+    // before its first commit leaves one empty) holds no records, as the game sees it.
+    if (readOnly_ && !hasTable()) {
+        return Opening::Done;
+    }
     const bool ours = Statement(db_, selectValue).get() != nullptr
         && (readOnly_ || (Statement(db_, upsertValue).get() != nullptr && Statement(db_, deleteValue).get() != nullptr));
     if (!ours) {
@@ -271,6 +277,12 @@ KeyValueStore::Opening KeyValueStore::checkReadable(std::string& why)
         return Opening::Unreadable;
     }
     return Opening::Done;
+}
+
+bool KeyValueStore::hasTable() const
+{
+    Statement find(db_, findTable);
+    return find.get() != nullptr && sqlite3_step(find.get()) == SQLITE_ROW;
 }
 
 KeyValueStore::Opening KeyValueStore::failure(std::string& why) const

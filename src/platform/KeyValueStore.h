@@ -117,6 +117,7 @@ private:
     bool open();
     Opening connect(const std::string& path, std::string& why);
     Opening checkReadable(std::string& why);
+    bool hasTable() const;
     // Why the last call on the connection failed, and whether the file is to blame.
     Opening failure(std::string& why) const;
     int openFlags(const std::string& path) const;

@@ -2,12 +2,13 @@
 
 #include "records/PlayRecordBody.h"
 #include "records/SaveData.h"
+#include "records/Saturating.h"
 
 namespace {
 
 const char* const key = "CUMULATIVE";
 
-// Only what a payload keeps is carried over, so the totals read the same before and
+// Only what a payload keeps is carried over, every sum stopping at its largest value, so the totals read the same before and
 // after a save: small steps are left out, big ones merged, ten of each top list.
 void addGame(PlayData& totals, const PlayData& game)
 {
@@ -15,8 +16,8 @@ void addGame(PlayData& totals, const PlayData& game)
         totals.AddShaveBlock(n, game.GetShaveBlock(n));
         totals.AddFallBlock(n, game.GetFallBlock(n));
     }
-    totals.totalScore += game.totalScore;
-    totals.totalLine += game.totalLine;
+    totals.totalScore = saturatingAdd(totals.totalScore, game.totalScore);
+    totals.totalLine = saturatingAdd(totals.totalLine, game.totalLine);
     for (std::uint32_t size = PlayData::ShaveSizeFirst; size < PlayData::ShaveSizeMerged; ++size) {
         totals.AddMultiShave(size, game.GetMultiShave(size, false));
     }
@@ -29,13 +30,13 @@ void addGame(PlayData& totals, const PlayData& game)
         totals.AddMultiShaveTop(game.GetMultiShaveTop(rank));
         totals.AddMultiFallTop(game.GetMultiFallTop(rank));
     }
-    totals.playCount += game.playCount;
-    totals.playPoint += game.playPoint;
+    totals.playCount = saturatingAdd(totals.playCount, game.playCount);
+    totals.playPoint = saturatingAdd(totals.playPoint, game.playPoint);
     for (std::uint32_t rank = 1; rank <= PlayData::TopRanks; ++rank) {
         totals.AddChainTop(game.GetChainTop(rank));
     }
-    totals.allClear += game.allClear;
-    totals.exp += game.exp;
+    totals.allClear = saturatingAdd(totals.allClear, game.allClear);
+    totals.exp = saturatingAdd(totals.exp, game.exp);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "records/RecordReader.h"
 #include "records/RecordWriter.h"
+#include "records/Saturating.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::uint32_t sumOf(PlayData::Counts::const_iterator first, PlayData::Counts::co
 {
     std::uint32_t sum = 0;
     for (; first != last; ++first) {
-        sum += first->second;
+        sum = saturatingAdd(sum, first->second);
     }
     return sum;
 }
@@ -56,22 +57,22 @@ void PlayData::Clear()
 
 void PlayData::AddShaveBlock(std::uint32_t number, std::uint32_t count)
 {
-    shaveBlock[number] += count;
+    shaveBlock[number] = saturatingAdd(shaveBlock[number], count);
 }
 
 void PlayData::AddFallBlock(std::uint32_t number, std::uint32_t count)
 {
-    fallBlock[number] += count;
+    fallBlock[number] = saturatingAdd(fallBlock[number], count);
 }
 
 void PlayData::AddMultiShave(std::uint32_t size, std::uint32_t count)
 {
-    multiShave[size] += count;
+    multiShave[size] = saturatingAdd(multiShave[size], count);
 }
 
 void PlayData::AddMultiFall(std::uint32_t size, std::uint32_t count)
 {
-    multiFall[size] += count;
+    multiFall[size] = saturatingAdd(multiFall[size], count);
 }
 
 void PlayData::AddMultiShaveTop(std::uint32_t size)

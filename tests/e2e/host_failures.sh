@@ -38,6 +38,11 @@ chmod 555 "$work/locked"
 touch "$work/plain"
 printf '400 screenshot %s/late.png\n' "$work" > "$work/late.txt"
 printf '10 quit\n20 screenshot %s/after-quit.png\n' "$work" > "$work/after-quit.txt"
+# Script input that is no script: a device without end, a pipe nobody writes, a file
+# beyond the size a script may have, a frame beyond the last one a run may count.
+mkfifo "$work/pipe"
+truncate -s 17M "$work/huge.txt"
+printf '9223372036854775807 quit\n' > "$work/overflow.txt"
 
 # The D-Bus library SDL loads to look for a display keeps an allocation until exit,
 # which LeakSanitizer (sanitizer builds) would blame on us: not checked for these two.
@@ -45,6 +50,15 @@ no_leak_check="ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0"
 expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4242 "$no_leak_check" "$game" --data-dir "$work/data"
 expect fail "no display could be opened" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY "$no_leak_check" "$game" --data-dir "$work/data"
 expect fail "scripts is a directory, not a script file" "$game" --headless --script "$work/scripts" --data-dir "$work/data"
+expect 2 "/dev/zero is a device, not a script file" "$game" --headless --script /dev/zero --data-dir "$work/data"
+expect 2 "pipe is a pipe, not a script file" timeout 20 "$game" --headless --script "$work/pipe" --data-dir "$work/data"
+expect 2 "huge.txt is larger than a script may be (16 MB)" "$game" --headless --script "$work/huge.txt" --data-dir "$work/data"
+expect 2 "line 1: '9223372036854775807' is not a frame number" "$game" --headless --script "$work/overflow.txt" --data-dir "$work/data"
+# A screenshot the disk cannot take whole fails the run, and no cut picture is left.
+expect 1 "Cannot write the screenshot /dev/full" "$game" --headless --no-ads --frames 3 --screenshot /dev/full --data-dir "$work/data"
+printf '2 screenshot %s/cut.png\n' "$work" > "$work/cut.txt"
+expect 1 "Cannot write the screenshot $work/cut.png" prlimit --fsize=4096 "$game" --headless --no-ads --frames 3 --script "$work/cut.txt" --data-dir "$work/data"
+[[ ! -e "$work/cut.png" ]] || { echo "FAIL: a screenshot cut short by the disk was left behind"; failures=$((failures + 1)); }
 expect fail "late.png (script line 1, after frame 400) was never taken: the run stopped after 60 frames" \
     "$game" --headless --frames 60 --script "$work/late.txt" --data-dir "$work/data"
 expect fail "after-quit.png (script line 2, after frame 20) was never taken" \

@@ -37,6 +37,29 @@ for name, mode in doc["modes"].items():
     assert mode["suspend"] == {"exists": False, "valid": False}, mode["suspend"]
 PY
 
+# 1b. A store file without the store's table (a first start killed before its first
+#     commit leaves an empty file; any other database has none): read as empty
+#     records, the file left as it was.
+for kind in zero-bytes no-table; do
+    dir="$work/$kind"
+    mkdir -p "$dir"
+    if [ "$kind" = zero-bytes ]; then
+        : > "$dir/quillamo.sqlite3"
+    else
+        python3 -c 'import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute("CREATE TABLE notes (text TEXT)")' "$dir/quillamo.sqlite3"
+    fi
+    before=$(md5sum < "$dir/quillamo.sqlite3")
+    "$sim" records --data-dir "$dir" >"$work/$kind.json" 2>"$work/$kind.err" || fail "$kind: records exited $?: $(cat "$work/$kind.err")"
+    [ "$(md5sum < "$dir/quillamo.sqlite3")" = "$before" ] || fail "$kind: the inspector changed the file"
+    python3 - "$work/$kind.json" "$work/empty.json" <<'PY' || fail "$kind: not read as empty records"
+import json, sys
+doc, empty = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+assert doc["store"]["exists"] and doc["store"]["readable"], doc["store"]
+del doc["store"], empty["store"]
+assert doc == empty, doc
+PY
+done
+
 # 2. Records written the way the game stores them: the body, its CRC-32C, the whole
 #    scrambled with the build's seed, in the store's one table.
 PYTHONPATH="$(dirname "$0")" python3 - "$work/data" "$seed" <<'PY'

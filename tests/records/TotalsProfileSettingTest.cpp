@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "platform/KeyValueStore.h"
 #include "records/CumulativeData.h"
@@ -87,17 +88,54 @@ TEST_F(TotalsTest, TwoGamesAddUpAndMergeTheirTopLists)
     EXPECT_EQ(totals.GetChainTop(2), 0u);
 }
 
-TEST_F(TotalsTest, SumsWrapAt32Bits)
+// Totals crafted at the largest stored value, then two more games: every sum stays
+// at the maximum instead of wrapping round to the last few games.
+TEST_F(TotalsTest, SumsStopAtTheirLargestValue)
 {
-    PlayData big;
-    big.totalScore = 0xFFFFFFF0u;
-    ASSERT_TRUE(CumulativeData::Save(big));
-    PlayData game;
-    game.totalScore = 0x20;
-    ASSERT_TRUE(CumulativeData::Add(game));
+    constexpr std::uint32_t max = 0xFFFFFFFFu;
+    PlayData full;
+    full.totalScore = max;
+    full.totalLine = max;
+    full.playCount = max;
+    full.playPoint = max - 1;
+    full.allClear = max;
+    full.exp = max - 5;
+    full.AddShaveBlock(4, max);
+    full.AddFallBlock(7, max);
+    full.AddMultiShave(4, max);
+    full.AddMultiShave(12, max);
+    full.AddMultiFall(3, max);
+    full.AddMultiFall(10, max);
+    ASSERT_TRUE(CumulativeData::Save(full));
+    ASSERT_TRUE(CumulativeData::Add(finishedGame()));
+    ASSERT_TRUE(CumulativeData::Add(finishedGame()));
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals));
-    EXPECT_EQ(totals.totalScore, 0x10u);
+    const std::pair<const char*, std::uint32_t> sums[] = {
+        {"totalScore", totals.totalScore},
+        {"totalLine", totals.totalLine},
+        {"playCount", totals.playCount},
+        {"playPoint", totals.playPoint},
+        {"allClear", totals.allClear},
+        {"exp", totals.exp},
+        {"shaveBlock 4", totals.GetShaveBlock(4)},
+        {"fallBlock 7", totals.GetFallBlock(7)},
+        {"multiShave 4", totals.GetMultiShave(4, false)},
+        {"multiShave 10+", totals.GetMultiShave(10, true)},
+        {"multiFall 3", totals.GetMultiFall(3, false)},
+        {"multiFall 9+", totals.GetMultiFall(9, true)},
+    };
+    for (const auto& [name, value] : sums) {
+        EXPECT_EQ(value, max) << name;
+    }
+    // Sums over several counts stop at the maximum too.
+    totals.AddShaveBlock(5, 10);
+    EXPECT_EQ(totals.GetShaveBlockAll(), max);
+    // A count below the maximum still adds exactly.
+    PlayData small;
+    small.AddShaveBlock(1, max - 3);
+    small.AddShaveBlock(1, 2);
+    EXPECT_EQ(small.GetShaveBlock(1), max - 1);
 }
 
 TEST_F(TotalsTest, DamagedTotalsReadAsNothingAndRestartFromTheNextGame)
