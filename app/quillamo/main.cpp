@@ -6,6 +6,7 @@
 
 #include "HostArguments.h"
 #include "platform/Application.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
@@ -65,6 +66,21 @@ int main(int argc, char** argv)
     if (!engine::KeyValueStore::getInstance().prepareDirectory(error)) {
         std::fprintf(stderr, "quillamo: cannot keep the records in %s\n", error.c_str());
         return 1;
+    }
+    // Held until the process ends. A folder that cannot hold a lock file cannot hold
+    // a save either, so a second game there could spoil nothing.
+    engine::DataFolderLock lock;
+    switch (lock.take(engine::KeyValueStore::getInstance().getFilePath(), error)) {
+    case engine::DataFolderLock::State::Held: break;
+    case engine::DataFolderLock::State::TakenElsewhere:
+        std::fprintf(stderr, "quillamo: %s\n", error.c_str());
+        if (!arguments->headless) {
+            engine::Application::showMessageBox("quillamo", error);
+        }
+        return 1;
+    case engine::DataFolderLock::State::Unavailable:
+        engine::Device::log("No lock can be taken on the records folder (%s)", error.c_str());
+        break;
     }
     if (arguments->seed) {
         SeedSource::fix(*arguments->seed);

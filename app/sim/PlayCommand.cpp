@@ -11,6 +11,7 @@
 #include "SimulatedGame.h"
 #include "condition/DebugSetting.h"
 #include "condition/GlobalControlData.h"
+#include "platform/DataFolderLock.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
@@ -178,6 +179,14 @@ int PlayCommand::run(const std::vector<std::string>& args)
     engine::KeyValueStore::setDirectory(scratch ? scratch->path() : options->dataDir);
     if (!engine::KeyValueStore::getInstance().prepareDirectory(error)) {
         std::cerr << "quillamo-sim play: cannot keep the records in " << error << '\n';
+        return 1;
+    }
+    // The same lock as the game's: a simulation on the player's records while a game
+    // runs would count and delete what that game keeps.
+    engine::DataFolderLock lock;
+    if (lock.take(engine::KeyValueStore::getInstance().getFilePath(), error)
+        == engine::DataFolderLock::State::TakenElsewhere) {
+        std::cerr << "quillamo-sim play: " << error << '\n';
         return 1;
     }
     if (options->seed) {

@@ -19,6 +19,9 @@ public:
     // loop here (Director::stopFrames / startFrames).
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
+    // Whether the last enterBackground() kept all that was in play; a run that ends
+    // without it ends with a failure status.
+    virtual bool keptInPlay() const { return true; }
 };
 
 }  // namespace engine

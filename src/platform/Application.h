@@ -26,6 +26,9 @@ public:
     // Whether a window can be opened at all (a display is there and answers);
     // otherwise `why` says what is missing.
     static bool hasDisplay(std::string& why);
+    // A message box on the desktop, for a game started from a menu that cannot go on:
+    // the player sees why before it ends. Returns when it is closed.
+    static void showMessageBox(const std::string& title, const std::string& message);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/KeyValueStore.h"
 
+#include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -52,6 +53,25 @@ private:
 bool fitsInt(sqlite3_int64 value)
 {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// The home folder the records go under: HOME when it names one, else the account's
+// own from the password database (a service or a cron job may start the game
+// without HOME), else none. A relative or empty HOME would put them wherever the
+// game happened to be started, where the next start does not look.
+std::string homeFolder(bool& fromAccount)
+{
+    fromAccount = false;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* account = getpwuid(getuid());
+    if (account != nullptr && account->pw_dir != nullptr && account->pw_dir[0] == '/') {
+        fromAccount = true;
+        return account->pw_dir;
+    }
+    return std::string();
 }
 
 int removeIfPresent(const std::string& path)
@@ -159,19 +179,29 @@ void KeyValueStore::setName(const std::string& name)
     store.name_ = name;
 }
 
-std::string KeyValueStore::defaultDirectory() const
+std::string KeyValueStore::defaultDirectory(bool* fromAccount) const
 {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
         return std::string(xdg) + "/" + name_;
     }
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/" + name_;
+    bool account = false;
+    const std::string home = homeFolder(account);
+    if (fromAccount != nullptr) {
+        *fromAccount = account;
+    }
+    return home.empty() ? std::string() : home + "/.local/share/" + name_;
 }
 
 bool KeyValueStore::prepareDirectory(std::string& why) const
 {
+    bool fromAccount = false;
+    const std::string folder = directory_.empty() ? defaultDirectory(&fromAccount) : directory_;
+    if (folder.empty()) {
+        why = "no folder: neither XDG_DATA_HOME nor HOME names one and the account has no home folder; give --data-dir DIR";
+        return false;
+    }
     const std::filesystem::path dir = std::filesystem::path(getFilePath()).parent_path();
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -181,16 +211,19 @@ bool KeyValueStore::prepareDirectory(std::string& why) const
         why = dir.string() + ": " + (cause ? cause.message() : std::string("not a directory"));
         return false;
     }
-    if (access(dir.c_str(), W_OK | X_OK) != 0) {
-        why = dir.string() + ": " + std::generic_category().message(errno);
-        return false;
+    if (fromAccount) {
+        std::fprintf(stderr, "HOME names no folder: the records are kept under the account's home, in %s\n",
+                     folder.c_str());
     }
+    // A folder this process may not write in still holds records to play with; the
+    // game says that they cannot be saved, as for a read-only file.
     return true;
 }
 
 std::string KeyValueStore::getFilePath() const
 {
-    return (directory_.empty() ? defaultDirectory() : directory_) + "/" + name_ + ".sqlite3";
+    const std::string dir = directory_.empty() ? defaultDirectory() : directory_;
+    return dir.empty() ? std::string() : dir + "/" + name_ + ".sqlite3";
 }
 
 bool KeyValueStore::fileExists() const
@@ -210,6 +243,10 @@ bool KeyValueStore::open()
         return false;
     }
     const std::string path = getFilePath();
+    if (path.empty()) {
+        openError_ = "no folder for the records: neither XDG_DATA_HOME nor HOME names one";
+        return false;
+    }
     if (readOnly_ && !fileExists()) {
         return false;
     }
@@ -436,6 +473,12 @@ const std::string& KeyValueStore::openError() const
     return openError_;
 }
 
+bool KeyValueStore::readRefused() const
+{
+    const std::string path = getFilePath();
+    return !path.empty() && access(path.c_str(), R_OK) != 0 && errno == EACCES;
+}
+
 bool KeyValueStore::journalPending() const
 {
     std::error_code error;
@@ -449,6 +492,9 @@ int KeyValueStore::deleteFile()
         return EROFS;
     }
     const std::string path = getFilePath();
+    if (path.empty()) {
+        return 0;
+    }
     // A journal left by a crash would otherwise be played into the next, new file.
     const int journalError = removeIfPresent(path + "-journal");
     const int fileError = removeIfPresent(path);

@@ -16,7 +16,7 @@ namespace engine {
 //
 // The connection opens lazily on first use. The file lives in the data directory:
 // setDirectory() (the hosts' --data-dir), else $XDG_DATA_HOME/<name>/, else
-// ~/.local/share/<name>/, and is called <name>.sqlite3, the name being the one the
+// ~/.local/share/<name>/ (HOME, else the account's home folder; none: no file), and is called <name>.sqlite3, the name being the one the
 // game hands over at start-up (setName); the directory is created when the file is first opened
 // for writing. A file SQLite cannot read is set aside and a fresh one started
 // (setAsideFile). Main thread only.
@@ -78,9 +78,11 @@ public:
     // that flushes learns of a broken store.
     bool flush();
 
-    // Makes the data directory if need be and checks that the store can live in it
-    // (a directory this process may write in); false with `why` saying what is
-    // wrong with it, for the hosts to refuse a --data-dir that would keep nothing.
+    // Makes the data directory if need be and checks that it is one; false with `why`
+    // saying what is wrong with it (or that no folder can be found), for the hosts
+    // to refuse it. A folder this process may not write in passes: the records are
+    // read from it and said to be unsaved, as in a read-only file. A home found only
+    // in the password database is said on standard error.
     bool prepareDirectory(std::string& why) const;
 
     // Whether a write would land now: false when the store is read-only, its file or
@@ -90,6 +92,9 @@ public:
     // foreign kv table) is renamed to "<file>.unreadable-<date>-<time>" beside the new
     // one, never deleted, and said once on standard error. The name it got, or empty.
     const std::string& setAsideFile() const;
+    // The file is there but this process may not read it (its permissions, or its
+    // folder's): the records are not lost, only out of reach, and are left alone.
+    bool readRefused() const;
     // Why the file could not be opened the last time it was tried, or empty.
     const std::string& openError() const;
     // A journal lies beside the file: a crash mid-write left it, or a write is going on.
@@ -131,7 +136,9 @@ private:
     void beginBatch();
     bool endBatch(bool abandon);
 
-    std::string defaultDirectory() const;
+    // Empty when no folder can be found; `fromAccount` says the home came from the
+    // password database.
+    std::string defaultDirectory(bool* fromAccount = nullptr) const;
 
     sqlite3* db_ = nullptr;
     std::string directory_;

@@ -13,6 +13,7 @@
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
 #include "platform/KeyListener.h"
+#include "platform/RemoveSelf.h"
 #include "platform/Sequence.h"
 #include "platform/TextureCache.h"
 #include "play/GameBanners.h"
@@ -24,6 +25,8 @@
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
+#include "ui/StoreNotice.h"
+#include "ui/VisibleArea.h"
 #include "ui/Utils.h"
 #include "visuals/Block.h"
 #include "visuals/TouchEffect.h"
@@ -33,6 +36,8 @@ namespace {
 // so they stop while the pause dialog holds the engine.
 constexpr float phaseDelay = 3.0f;
 constexpr int pauseDialogZ = 999;
+// Long enough to be read, short enough not to stand over the board for good.
+constexpr float unkeptNoticeSeconds = 4.0f;
 }
 
 GameMainScene* GameMainScene::create()
@@ -97,7 +102,11 @@ bool GameMainScene::resumeGame()
 void GameMainScene::registerListeners()
 {
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
-    addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
+    addListener(engine::CustomEventListener::create(backgroundEventName, [this](void* kept) {
+        if (!keepGameInPlay() && kept != nullptr) {
+            *static_cast<bool*>(kept) = false;
+        }
+    }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -177,12 +186,24 @@ void GameMainScene::onComeToBackground()
 
 // Only a game being played has a snapshot to keep: before play starts nothing has
 // happened. A finished game whose records still wait for their frame writes them
-// now, as the program may be closing.
-void GameMainScene::keepGameInPlay()
+// now, as the program may be closing. False when the game in play was not kept.
+bool GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    if (game_.phase == GamePhase::Main) {
-        SuspendData::Save(game_.snapshot());
+    return game_.phase != GamePhase::Main || keeper_.keepNow(game_);
+}
+
+// Said once a game, above the board, while the game goes on: the player may choose
+// to finish it rather than leave it.
+void GameMainScene::showUnkeptGame()
+{
+    if (!keeper_.takeFailureToShow()) {
+        return;
+    }
+    if (engine::Node* notice = StoreNotice::createUnkeptGameNotice()) {
+        notice->setPosition(VisibleArea::get().at(0.5f, 0.5f));
+        notice->run(engine::Sequence::create(engine::Delay::create(unkeptNoticeSeconds), engine::RemoveSelf::create()));
+        addChild(notice, pauseDialogZ - 1);
     }
 }
 
@@ -226,6 +247,10 @@ void GameMainScene::update(float dt)
         renderResultLabelAhead();
     }
     game_.resolve();
+    if (game_.phase == GamePhase::Main) {
+        keeper_.afterFrame(game_);
+        showUnkeptGame();
+    }
     playScreen_.play(*this, game_);
     playScreen_.refresh(game_, input_);
     sounds_.afterFrame(game_, playScreen_.borderWarned());
@@ -291,6 +316,10 @@ void GameMainScene::initGameMain()
     game_.phase = GamePhase::Main;
     GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
+    // A resumed game is kept again at once, so that a kill from here on does not
+    // bring back the snapshot it was resumed from; a new one replaces the last game's.
+    keeper_.keepNow(game_);
+    showUnkeptGame();
 }
 
 // The frame that ends a game puts up its banner; the records' synced commit waits

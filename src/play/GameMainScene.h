@@ -12,6 +12,7 @@
 #include "play/GameSounds.h"
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
+#include "play/SnapshotKeeper.h"
 
 // The scene in which one game is played. It owns the game (a GameSession value),
 // takes the player's input, moves the game through its phases frame by frame, and
@@ -45,7 +46,9 @@ public:
     bool recordsSaved() const { return recordsSaved_; }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
-    // The application goes to the background, or ends (the desktop's ways out).
+    // The application goes to the background, or ends (the desktop's ways out). Its
+    // data, when given, is a bool the scene sets false when the game in play could
+    // not be kept.
     static constexpr const char* backgroundEventName = "event_enter_background";
 
 protected:
@@ -63,7 +66,8 @@ private:
     void onKeyPressed(engine::Key key);
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
-    void keepGameInPlay();
+    bool keepGameInPlay();
+    void showUnkeptGame();
     void takeInput(float dt);
     void keyProcKorvax();
     void endGame(GameSession::Ending ending);
@@ -77,6 +81,7 @@ private:
     PlayerControls input_;
     PlayScreen playScreen_;
     GameSounds sounds_;
+    SnapshotKeeper keeper_;
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;

@@ -136,7 +136,8 @@ void AppDelegate::registerGame()
 void AppDelegate::enterBackground()
 {
     engine::Director& director = engine::Director::getInstance();
-    director.events().dispatch(GameMainScene::backgroundEventName);
+    keptInPlay_ = true;
+    director.events().dispatch(GameMainScene::backgroundEventName, &keptInPlay_);
     director.stopFrames();
 }
 

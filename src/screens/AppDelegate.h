@@ -17,6 +17,7 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+    bool keptInPlay() const override { return keptInPlay_; }
 
     // Hands the engine and the lower layers what they must know of the game: its
     // font table, the name of its data, the way home. launch() calls it, and so does
@@ -28,4 +29,5 @@ private:
     bool imagesPresent() const;
 
     const Ads ads_;
+    bool keptInPlay_ = true;
 };

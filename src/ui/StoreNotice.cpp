@@ -25,8 +25,19 @@ engine::Node* StoreNotice::createUnwritableNotice()
     if (store.canWrite()) {
         return nullptr;
     }
+    // Records this user may not read are not lost: saying only that nothing can be
+    // saved, over a level 1 and empty rankings, would have the player think so.
+    if (store.readRefused()) {
+        engine::Device::log("Records cannot be read from %s: %s", store.getFilePath().c_str(), store.openError().c_str());
+        return createLine(TextResource::store_unreadable);
+    }
     engine::Device::log("Records cannot be saved in %s", store.getFilePath().c_str());
     return createLine(TextResource::store_unwritable);
+}
+
+engine::Node* StoreNotice::createUnkeptGameNotice()
+{
+    return createLine(TextResource::store_unkeptGame);
 }
 
 engine::Node* StoreNotice::createUnsavedGameNotice()

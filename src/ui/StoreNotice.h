@@ -13,8 +13,11 @@ class Node;
 // believe that games are being recorded.
 class StoreNotice {
 public:
-    // The home screen's line, or null while a save would land.
+    // The home screen's line, or null while a save would land: that the records
+    // cannot be read (a file this user may not read) or cannot be saved.
     static engine::Node* createUnwritableNotice();
+    // The game screen's line when the game in play could not be kept.
+    static engine::Node* createUnkeptGameNotice();
     // The result screen's line for a game whose records were not saved.
     static engine::Node* createUnsavedGameNotice();
     // The message that an unreadable file was kept aside, the first time it is asked

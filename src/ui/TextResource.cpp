@@ -105,6 +105,8 @@ const Text TextResource::info_etc{"その他のアプリ", "More Games"};
 const Text TextResource::info_page_unopened{"ページを開けませんでした。", "Could not open the page."};
 const Text TextResource::info_page_file{"ページのファイル:", "The page's file:"};
 const Text TextResource::store_unwritable{"記録を保存できません", "Your records cannot be saved"};
+const Text TextResource::store_unreadable{"記録を読み込めません", "Your records cannot be read"};
+const Text TextResource::store_unkeptGame{"プレイ中のゲームを保存できません", "The game in play cannot be kept"};
 const Text TextResource::store_unsavedGame{"このゲームの記録は保存できませんでした",
                                            "This game's results could not be saved"};
 // Three short lines fit the message box; the file's new name is in the log.

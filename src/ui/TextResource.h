@@ -121,6 +121,8 @@ public:
     static const Text info_page_file;
     // The records that cannot be kept (StoreNotice).
     static const Text store_unwritable;
+    static const Text store_unreadable;
+    static const Text store_unkeptGame;
     static const Text store_unsavedGame;
     static const Text store_setAside;
 };

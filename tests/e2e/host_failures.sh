@@ -5,7 +5,7 @@ set -uo pipefail
 build=$1
 work=$(mktemp -d)
 chmod 755 "$work"
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"; user_cleanup' EXIT
 failures=0
 
 # expect STATUS PATTERN CMD...: CMD exits with STATUS (any non-zero for "fail") and
@@ -23,18 +23,10 @@ expect() {
     fi
 }
 
-# As root every file is writable; the permission cases run as nobody then.
-as_user() {
-    if [[ "$(id -u)" -eq 0 ]]; then
-        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
-    else
-        "$@"
-    fi
-}
-
 game="$build/quillamo"
-mkdir "$work/data" "$work/scripts" "$work/locked"
-chmod 555 "$work/locked"
+source "$(dirname "$0")/as_user.bash"
+user_programs "$build" "$2"
+mkdir "$work/data" "$work/scripts"
 touch "$work/plain"
 printf '400 screenshot %s/late.png\n' "$work" > "$work/late.txt"
 printf '10 quit\n20 screenshot %s/after-quit.png\n' "$work" > "$work/after-quit.txt"
@@ -65,8 +57,18 @@ expect fail "after-quit.png (script line 2, after frame 20) was never taken" \
     "$game" --headless --script "$work/after-quit.txt" --data-dir "$work/data"
 expect fail "cannot keep the records in $work/plain: Not a directory" "$game" --headless --frames 5 --data-dir "$work/plain"
 expect fail "cannot keep the records in $work/plain/sub: Not a directory" "$game" --headless --frames 5 --data-dir "$work/plain/sub"
-expect fail "cannot keep the records in $work/locked: Permission denied" as_user "$game" --headless --frames 5 --data-dir "$work/locked"
-expect fail "cannot keep the records in $work/locked" as_user "$build/quillamo-sim" play --games 1 --data-dir "$work/locked"
+# Without XDG_DATA_HOME and HOME (or with an empty one) the records go under the
+# account's home folder from the password database; nobody's cannot hold them, and
+# the game says so in one line. (Another user's home would be written to: as root only.)
+if [[ "$(id -u)" -eq 0 ]]; then
+    nobody_home=$(getent passwd 65534 | cut -d: -f6)
+    for home in unset empty; do
+        if [[ $home == unset ]]; then unset_home=(-u HOME); else unset_home=(HOME=); fi
+        expect 1 "quillamo: cannot keep the records in $nobody_home/.local/share/quillamo: Permission denied" \
+            env -u XDG_DATA_HOME "${unset_home[@]}" setpriv --reuid=65534 --regid=65534 --clear-groups \
+            "$user_game" --headless --frames 5
+    done
+fi
 [[ ! -e "$work/late.png" ]] || { echo "FAIL: a screenshot after the frame limit was written"; failures=$((failures + 1)); }
 
 # --help and --version: standard output, exit 0; every option has its line.

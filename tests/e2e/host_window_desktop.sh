@@ -15,7 +15,7 @@ build=$1 work=$2 here=$3
 frame_size() { python3 "$here/png_size.py" "$1"; }
 stored() { python3 -c 'import sqlite3, sys
 row = sqlite3.connect(sys.argv[1]).execute("SELECT value FROM kv WHERE key = ?", ("WindowPlacement",)).fetchone()
-print(row[0].decode() if row else "")' "$(ls "$work"/data/*)"; }
+print(row[0].decode() if row else "")' "$work/data/quillamo.sqlite3"; }
 
 # A first run at a size of its own: remembered.
 "$build/quillamo" --frames 60 --data-dir "$work/data" --scale 0.4 --screenshot "$work/1.png"

@@ -134,11 +134,12 @@ TEST(PlayDataTest, CountsExactlyOrFromASizeUp)
     EXPECT_EQ(record.GetMultiShave(0, true), 7u);
     EXPECT_EQ(record.GetMultiFall(2, true), 0u);
 
+    // A count stops at its largest value, and so does a sum over counts.
     record.AddShaveBlock(1, 0xFFFFFFFFu);
     record.AddShaveBlock(1, 2);
     record.AddShaveBlock(7, 5);
-    EXPECT_EQ(record.GetShaveBlock(1), 1u);
-    EXPECT_EQ(record.GetShaveBlockAll(), 6u);
+    EXPECT_EQ(record.GetShaveBlock(1), 0xFFFFFFFFu);
+    EXPECT_EQ(record.GetShaveBlockAll(), 0xFFFFFFFFu);
     EXPECT_EQ(record.GetFallBlock(3), 0u);
 }
 

@@ -60,10 +60,15 @@ private:
 
 // A closed window, a quit signal or the script's quit line end the run the way the
 // phone ends an app: it is sent to the background first, where the game keeps what
-// is in play, and only then ended.
-void leave(AppLifecycle& app)
+// is in play, and only then ended. False when what was in play could not be kept.
+bool leave(AppLifecycle& app)
 {
     app.enterBackground();
+    if (!app.keptInPlay()) {
+        Device::log("The game in play could not be kept: it is lost when the program ends");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,6 +97,13 @@ bool Application::hasDisplay(std::string& why)
         return false;
     }
     return true;
+}
+
+void Application::showMessageBox(const std::string& title, const std::string& message)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Device::log("Cannot show a message box: %s", SDL_GetError());
+    }
 }
 
 int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
@@ -188,8 +200,9 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             break;
         }
     }
+    bool kept = true;
     if (input.quitRequested() || QuitSignals::raised() || !scriptGoesOn) {
-        leave(app);
+        kept = leave(app);
     }
     if (!options.screenshot.empty()) {
         screenshots.take(options.screenshot, capture);
@@ -201,7 +214,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     director.reset();
     audio.close();
     sdl::SdlRuntime::stop();
-    return screenshots.failed() ? 1 : 0;
+    return screenshots.failed() || !kept ? 1 : 0;
 }
 
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
@@ -209,6 +222,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
     Screenshots screenshots;
     Audio& audio = Audio::getInstance();
     bool recorded = true;
+    bool kept = true;
     {
         HeadlessRunner runner;
         if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
@@ -236,7 +250,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
         }
         if (QuitSignals::raised() || !scriptGoesOn) {
-            leave(app);
+            kept = leave(app);
         }
         if (!options.screenshot.empty()) {
             screenshots.take(options.screenshot, capture);
@@ -245,7 +259,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() || !recorded ? 1 : 0;
+    return screenshots.failed() || !recorded || !kept ? 1 : 0;
 }
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#include "play/SnapshotKeeper.h"
+
+#include "platform/Device.h"
+#include "platform/KeyValueStore.h"
+#include "records/SuspendData.h"
+
+bool SnapshotKeeper::keepNow(const GameSession& game)
+{
+    const bool kept = SuspendData::Save(game.snapshot());
+    framesSinceKept_ = 0;
+    linesPushed_ = game.linesPushed;
+    if (!kept && kept_) {
+        engine::Device::log("The game in play cannot be kept in %s",
+                            engine::KeyValueStore::getInstance().getFilePath().c_str());
+    }
+    if (!kept && !failureShown_) {
+        failureToShow_ = true;
+    }
+    kept_ = kept;
+    return kept;
+}
+
+void SnapshotKeeper::afterFrame(const GameSession& game)
+{
+    if (++framesSinceKept_ >= intervalFrames || game.linesPushed != linesPushed_) {
+        keepNow(game);
+    }
+}
+
+bool SnapshotKeeper::takeFailureToShow()
+{
+    if (!failureToShow_) {
+        return false;
+    }
+    failureToShow_ = false;
+    failureShown_ = true;
+    return true;
+}
