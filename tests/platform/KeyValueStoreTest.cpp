@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -122,27 +126,76 @@ TEST_F(KeyValueStoreTest, DeleteFileReportsTheErrorOfAFailedRemoval)
     EXPECT_NE(store().deleteFile(), 0);
 }
 
-TEST_F(KeyValueStoreTest, DefaultDirectoryFollowsXdgThenHome)
+// HOME unset, empty or relative would put the records wherever the game was started
+// from: the account's home from the password database stands in for it.
+TEST_F(KeyValueStoreTest, DefaultDirectoryFollowsXdgThenHomeThenTheAccountsHome)
 {
     struct Case {
         const char* xdg;
+        const char* home;
         std::string expected;
     };
+    const std::string home = dir + "/home";
+    const std::string account = getpwuid(getuid())->pw_dir;
     const Case cases[] = {
-        {"/xdg/data", "/xdg/data/quillamo/quillamo.sqlite3"},
-        {"relative/ignored", dir + "/home/.local/share/quillamo/quillamo.sqlite3"},
-        {nullptr, dir + "/home/.local/share/quillamo/quillamo.sqlite3"},
+        {"/xdg/data", home.c_str(), "/xdg/data/quillamo/quillamo.sqlite3"},
+        {"relative/ignored", home.c_str(), home + "/.local/share/quillamo/quillamo.sqlite3"},
+        {nullptr, home.c_str(), home + "/.local/share/quillamo/quillamo.sqlite3"},
+        {nullptr, nullptr, account + "/.local/share/quillamo/quillamo.sqlite3"},
+        {nullptr, "", account + "/.local/share/quillamo/quillamo.sqlite3"},
+        {"relative/ignored", "relative/home", account + "/.local/share/quillamo/quillamo.sqlite3"},
+        {"/xdg/data", nullptr, "/xdg/data/quillamo/quillamo.sqlite3"},
     };
-    setenv("HOME", (dir + "/home").c_str(), 1);
     engine::KeyValueStore::setDirectory("");
-    for (const Case& c : cases) {
-        if (c.xdg != nullptr) {
-            setenv("XDG_DATA_HOME", c.xdg, 1);
+    const auto setOrUnset = [](const char* name, const char* value) {
+        if (value != nullptr) {
+            setenv(name, value, 1);
         } else {
-            unsetenv("XDG_DATA_HOME");
+            unsetenv(name);
         }
-        EXPECT_EQ(store().getFilePath(), c.expected) << (c.xdg ? c.xdg : "unset");
+    };
+    for (const Case& c : cases) {
+        setOrUnset("XDG_DATA_HOME", c.xdg);
+        setOrUnset("HOME", c.home);
+        EXPECT_EQ(store().getFilePath(), c.expected)
+            << "XDG_DATA_HOME " << (c.xdg ? c.xdg : "unset") << ", HOME " << (c.home ? c.home : "unset");
     }
+}
+
+// The file is there, but this user may not read it: nothing is set aside or
+// written, and the store says why it reads as empty (as root every file is readable).
+TEST_F(KeyValueStoreTest, AFileThisUserMayNotReadIsSaidAndLeftAlone)
+{
+    ASSERT_TRUE(store().setInteger("k", 3));
+    store().close();
+    EXPECT_FALSE(store().readRefused());
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    chmod(store().getFilePath().c_str(), 0);
+    EXPECT_TRUE(store().readRefused());
+    EXPECT_EQ(store().getInteger("k", -1), -1);
+    EXPECT_FALSE(store().setInteger("k", 4));
+    EXPECT_FALSE(store().canWrite());
+    EXPECT_TRUE(store().setAsideFile().empty());
+    chmod(store().getFilePath().c_str(), 0644);
+    EXPECT_EQ(store().getInteger("k", -1), 3);
+}
+
+// A reader makes no table: a file without one (a first start killed before its first
+// commit leaves it empty) reads as a store without records, and stays as it was.
+TEST_F(KeyValueStoreTest, AReaderTakesAFileWithoutTheTableForAnEmptyStore)
+{
+    std::filesystem::create_directories(dir);
+    std::ofstream(store().getFilePath()).flush();
+    engine::KeyValueStore::setReadOnly(true);
+    EXPECT_TRUE(store().flush()) << store().openError();
+    EXPECT_EQ(store().getInteger("k", 5), 5);
+    Bytes value;
+    EXPECT_FALSE(store().getBytes("k", value));
+    store().close();
+    EXPECT_EQ(std::filesystem::file_size(store().getFilePath()), 0u);
+    EXPECT_TRUE(store().setAsideFile().empty());
 }
 
 TEST_F(KeyValueStoreTest, TheDataDirectoryIsCreatedOnFirstUse)
