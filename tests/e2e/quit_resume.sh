@@ -38,15 +38,6 @@ cat > "$out/resume.script" <<SCRIPT
 740 quit
 SCRIPT
 
-snapshot() {
-  "$build/quillamo-sim" records --data-dir "$1" | python3 -c '
-import json, sys
-s = json.load(sys.stdin)["modes"]["STANDARD"]["suspend"]
-if not (s["exists"] and s["valid"]):
-    sys.exit("no valid standard snapshot: %s" % s)
-print(json.dumps({k: s[k] for k in ("board", "box", "points", "gameLevel", "totalLine")}))'
-}
-
 # wait_for FILE PID: until FILE exists (the run got there) or the run ended.
 wait_for() {
   for _ in $(seq 1 1200); do
@@ -62,11 +53,11 @@ wait_for() {
 # snapshots; with PIXELS also of the board as the first run showed it.
 check_resume() {
   local name=$1 pixels=${2:-} data="$out/$1-data"
-  snapshot "$data" > "$out/$name-quit.json"
+  standard_snapshot "$data" > "$out/$name-quit.json"
   sed "s/NAME/$name/" "$out/resume.script" > "$out/$name-resume.script"
   run_host "$out/$name-resume.log" --data-dir "$data" --seed 6 --script "$out/$name-resume.script"
   expect_screenshots "$out" "$name-2-question" "$name-3-resumed"
-  snapshot "$data" > "$out/$name-resumed.json"
+  standard_snapshot "$data" > "$out/$name-resumed.json"
   cmp -s "$out/$name-quit.json" "$out/$name-resumed.json" || {
     echo "$name: the resumed game is not the one left:" >&2
     cat "$out/$name-quit.json" "$out/$name-resumed.json" >&2

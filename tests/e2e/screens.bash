@@ -55,3 +55,14 @@ standard_game_with_a_catch() {
 675 up 540 780
 SCRIPT
 }
+
+# standard_snapshot DATA_DIR: the board, box, score, level and lines of the standard
+# snapshot stored there, as one JSON line; fails when there is no valid one.
+standard_snapshot() {
+  "$build/quillamo-sim" records --data-dir "$1" | python3 -c '
+import json, sys
+s = json.load(sys.stdin)["modes"]["STANDARD"]["suspend"]
+if not (s["exists"] and s["valid"]):
+    sys.exit("no valid standard snapshot: %s" % s)
+print(json.dumps({k: s[k] for k in ("board", "box", "points", "gameLevel", "totalLine")}))'
+}
