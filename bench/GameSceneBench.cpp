@@ -2,7 +2,10 @@
 // scene's frame on the headless engine without drawing, and with drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "CrowdedField.h"
 #include "condition/DebugSetting.h"
@@ -15,6 +18,7 @@
 #include "play/GameSession.h"
 #include "play/PlayerControls.h"
 #include "records/GameSetting.h"
+#include "records/SuspendData.h"
 #include "rules/SeedSource.h"
 
 namespace {
@@ -136,6 +140,9 @@ public:
         }
     }
 
+    // The write the game makes to keep the game in play: one synced commit.
+    bool keepSnapshot() const { return SuspendData::Save(scene->session().snapshot()); }
+
 private:
     // A game that ended comes back with a crowded board; its sprites go with the old scene.
     void newScene(bool first)
@@ -179,5 +186,33 @@ void GameSceneFrameDrawn(benchmark::State& state)
     }
 }
 BENCHMARK(GameSceneFrameDrawn);
+
+// A drawn frame that also writes the snapshot of the game in play, as a frame does
+// every five seconds of play and after every new line: the store's synced commit
+// into a file on the disk (the system's temporary folder), on the frame. Timed frame
+// by frame, for the frame budget's p99 and the worst frame.
+void GameSceneFrameWithSnapshot(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    SceneBench bench;
+    std::vector<double> millis;
+    bool kept = true;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        bench.frame(true);
+        kept = bench.keepSnapshot() && kept;
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (!kept) {
+        state.SkipWithError("the snapshot could not be written");
+        return;
+    }
+    std::sort(millis.begin(), millis.end());
+    const auto at = [&millis](double share) { return millis[static_cast<std::size_t>(share * (millis.size() - 1))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["worst_ms"] = millis.back();
+}
+BENCHMARK(GameSceneFrameWithSnapshot)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,7 @@ BUDGETS = {
     "AutoplayerFrame/LookAhead_7": [("worst_us", "<", 167)],
     "AutoplaySceneFrame": [("worst_us", "<", 200)],
     "GameSceneFrameDrawn": [("time_ms", "<", 16.7 / 4)],
+    "GameSceneFrameWithSnapshot": [("p99_ms", "<", 8), ("worst_ms", "<", 16.7)],
     "StartupToFirstFrame/drawn_and_saved_as_png": [("median_ms", "<", 300)],
     "SimPlayHundredGames": [("frames_per_s", ">=", 20000), ("peak_rss_MB", "<", 150)],
 }

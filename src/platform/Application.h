@@ -10,7 +10,8 @@ class AppLifecycle;
 
 // Runs the game: starts SDL, lets the game launch, then runs frames until the
 // director ends, the window closes or the frame limit is reached. Returns the
-// process exit code (0 on a normal end).
+// process exit code (0 on a normal end; 1 when a screenshot could not be written or
+// the game in play could not be kept on the way out).
 class Application {
 public:
     // A resizable, high-DPI window named as launch names it, at the frame

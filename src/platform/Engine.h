@@ -47,6 +47,8 @@
 // - Sound (Audio): effects and crossfading music loops through SDL2_mixer, by asset
 //   name; what a frame asks for starts when the host ends the frame (frameDone).
 //   Silent without a device; a headless run records the mix only when asked.
+// - Data folder (KeyValueStore, DataFolderLock): the records' one SQLite file, and the
+//   flock() on the lock file beside it that lets one game at a time play on a folder.
 // - Backends (platform/sdl/): Application::runWindowed (window, mouse and touch,
 //   keyboard, 60 fps on a running deadline that sleeps, never spins),
 //   Application::runHeadless and HeadlessRunner (no window, dt = 1/60, frames drawn

@@ -12,6 +12,7 @@
 set -uo pipefail
 build=$1
 source "$(dirname "$0")/as_user.bash"
+source "$(dirname "$0")/screens.bash"
 user_programs "$build" "$2"
 # Everything lies where the unprivileged user may go, and is copied back at the end.
 out="$user_home/hostile"
@@ -133,6 +134,18 @@ for case in "${unreadable[@]}" "${unwritable[@]}" "${refused[@]}"; do
         grep -q "The records of this game could not be saved" "$out/$case/game.log" || fail "$case: the game's end did not say its records were not saved"
         grep -q "The game in play cannot be kept in $data/quillamo.sqlite3" "$out/$case/game.log" || fail "$case: the pause did not say the game in play cannot be kept"
         [[ "$(listing "$data")" == "$before" ]] || fail "$case: the store changed"
+    fi
+
+    # A game in play the store cannot keep, ended from outside (the quit line takes the
+    # way a closed window or SIGTERM takes): said, and the run fails.
+    if is "$case" "${unwritable[*]}"; then
+        data=$(fresh "$case" quit)
+        { standard_game_with_a_catch; echo "760 quit"; } > "$out/$case/quit.script"
+        run "$case" "$out/$case/quit.out" "$out/$case/quit.log" \
+            "$game" --headless --no-ads --lang ja --seed 5 --script "$out/$case/quit.script" --data-dir "$data"
+        status=$?
+        [[ $status -eq 1 ]] || fail "$case: a quit that lost the game in play exited $status"
+        grep -q "The game in play could not be kept" "$out/$case/quit.log" || fail "$case: the lost game was not said: $(cat "$out/$case/quit.log")"
     fi
 
     # quillamo-sim play.
