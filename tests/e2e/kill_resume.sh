@@ -71,10 +71,9 @@ for round in $(seq 1 "$kills"); do
   "${game[@]}" --data-dir "$out/$name" --script "$out/$name.script" > "$out/$name.log" 2>&1 &
   pid=$!
   # Opening the reading end waits for the run to reach the frame; it never reads.
-  exec 3< "$out/$name.pipe"
-  kill -KILL "$pid"
+  timeout 120 bash -c 'exec 3< "$1"; kill -KILL "$2"' opener "$out/$name.pipe" "$pid" ||
+    { kill -KILL "$pid"; echo "$name: the run never reached frame $frame: $(cat "$out/$name.log")" >&2; exit 1; }
   wait "$pid" 2>/dev/null || true
-  exec 3<&-
   # The same game stopped five seconds of play earlier, and as it stood at the kill.
   "${game[@]}" --data-dir "$out/$name-earlier" --script "$out/game.script" --frames $((frame - interval)) > /dev/null 2>&1
   { cat "$out/game.script"; echo "$frame quit"; } > "$out/$name-at-kill.script"
@@ -100,7 +99,8 @@ for round in $(seq 1 "$kills"); do
   { cat "$out/game.script"; echo "$first_play screenshot $out/$name.pipe"; echo "100000000 key left"; } > "$out/$name.script"
   "${game[@]}" --data-dir "$out/$name" --script "$out/$name.script" > "$out/$name.log" 2>&1 &
   pid=$!
-  cat "$out/$name.pipe" > /dev/null
+  timeout 120 cat "$out/$name.pipe" > /dev/null ||
+    { kill -KILL "$pid"; echo "$name: the run never reached its game: $(cat "$out/$name.log")" >&2; exit 1; }
   sleep "0.$(printf '%03d' $((RANDOM % 150)))"
   kill -KILL "$pid" 2>/dev/null || { echo "$name: the run ended before the kill" >&2; exit 1; }
   wait "$pid" 2>/dev/null || true
