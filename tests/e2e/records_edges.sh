@@ -87,14 +87,11 @@ PY
 # The same crash seen by a user who may read the store but not write it.
 crash_into "$work/locked"
 chmod 644 "$work/locked"/*
-as_reader() {
-    if [ "$(id -u)" -eq 0 ]; then
-        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
-    else
-        chmod 444 "$work/locked"/* && chmod 555 "$work/locked" && "$@"
-    fi
-}
-as_reader "$sim" records --data-dir "$work/locked" > "$work/locked.json" 2> "$work/locked.err"
+source "$(dirname "$0")/as_user.bash"
+user_programs "$build" "$2"
+trap 'chmod -R u+w "$work"; rm -rf "$work"; user_cleanup' EXIT
+[ "$(id -u)" -eq 0 ] || { chmod 444 "$work/locked"/* && chmod 555 "$work/locked"; }
+as_user "$user_sim" records --data-dir "$work/locked" > "$work/locked.json" 2> "$work/locked.err"
 status=$?
 [ $status -eq 1 ] || fail "records with a journal it cannot play back exited $status"
 grep -q "journal" "$work/locked.err" && [ "$(wc -l < "$work/locked.err")" -eq 1 ] ||
