@@ -91,17 +91,23 @@ for round in $(seq 1 "$kills"); do
   echo "$name: killed after frame $frame; the snapshot left is $age; resumed"
 
   # At a moment of the clock: from frame 800, where the game is in play (the run
-  # waits there on a screenshot into a pipe until it is read), the run goes on at
-  # full speed through the slides (a tenth of a second) and then waits for input
-  # that never comes; the kill falls anywhere in that, in a frame or in a write.
+  # waits there on a screenshot into a pipe until it is read), the run goes on
+  # through the slides, paced by a screenshot into /dev/null every 100 frames (a
+  # headless game alone runs the whole of it in a tenth of a second), and then
+  # waits for input that never comes; the kill falls anywhere in that.
   name="clock-$round"
   mkfifo "$out/$name.pipe"
-  { cat "$out/game.script"; echo "$first_play screenshot $out/$name.pipe"; echo "100000000 key left"; } > "$out/$name.script"
+  {
+    cat "$out/game.script"
+    echo "$first_play screenshot $out/$name.pipe"
+    for paced in $(seq $((first_play + 100)) 100 "$last_play"); do echo "$paced screenshot /dev/null"; done
+    echo "100000000 key left"
+  } > "$out/$name.script"
   "${game[@]}" --data-dir "$out/$name" --script "$out/$name.script" > "$out/$name.log" 2>&1 &
   pid=$!
   timeout 120 cat "$out/$name.pipe" > /dev/null ||
     { kill -KILL "$pid"; echo "$name: the run never reached its game: $(cat "$out/$name.log")" >&2; exit 1; }
-  sleep "0.$(printf '%03d' $((RANDOM % 150)))"
+  sleep "$((RANDOM % 5)).$(printf '%03d' $((RANDOM % 1000)))"
   kill -KILL "$pid" 2>/dev/null || { echo "$name: the run ended before the kill" >&2; exit 1; }
   wait "$pid" 2>/dev/null || true
   resumes "$name"
