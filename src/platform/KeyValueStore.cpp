@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,9 @@ bool KeyValueStore::endBatch(bool abandon)
         execute("ROLLBACK");
     }
     batchFailed_ = false;
+    if (committed) {
+        this->committed();
+    }
     return committed;
 }
 
@@ -133,7 +137,22 @@ bool KeyValueStore::wrote(bool done)
     if (!done && batchDepth_ > 0) {
         batchFailed_ = true;
     }
+    if (done && batchDepth_ == 0) {
+        committed();
+    }
     return done;
+}
+
+void KeyValueStore::committed() const
+{
+    if (commitListener_) {
+        commitListener_();
+    }
+}
+
+void KeyValueStore::setCommitListener(std::function<void()> listener)
+{
+    getInstance().commitListener_ = std::move(listener);
 }
 
 void KeyValueStore::setDirectory(const std::string& dir)
@@ -440,6 +459,7 @@ int KeyValueStore::deleteFile()
     // A journal left by a crash would otherwise be played into the next, new file.
     const int journalError = removeIfPresent(path + "-journal");
     const int fileError = removeIfPresent(path);
+    committed();
     return fileError != 0 ? fileError : journalError;
 }
 

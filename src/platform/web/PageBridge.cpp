@@ -1,0 +1,26 @@
+#include "platform/web/PageBridge.h"
+
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+
+#include "platform/KeyValueStore.h"
+
+namespace engine::web {
+
+void PageBridge::prepare()
+{
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "emscripten");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
+    KeyValueStore::setDirectory(recordsFolder);
+    // Not waited for: the page copies the folder out in the background and runs one
+    // more copy when writes arrive while one is going on.
+    KeyValueStore::setCommitListener([] { MAIN_THREAD_ASYNC_EM_ASM({ Module.quillamoSyncRecords(); }); });
+}
+
+void PageBridge::reportFrame(const FrameReport& report)
+{
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.quillamoFrameDone($0); }, report.workSeconds * 1000.0);
+}
+
+}  // namespace engine::web
