@@ -42,6 +42,7 @@
     presented: 0,
     presentedAt: [],
     work: [],
+    screen: "",
     recordSyncs: 0,
     recordSyncError: "",
   });
@@ -167,6 +168,10 @@
         stats.state = "ended";
         Module.quillamoSyncRecords();
         show(say.endedTitle, say.ended, say.playAgain, reload);
+      },
+      // The class of the screen showing, as the compiler spells it ("9HomeScene").
+      quillamoScreen: function (name) {
+        stats.screen = name.replace(/^\d+/, "");
       },
       quillamoFrameDone: function (ms) {
         if (stats.work.length >= 4000) stats.work.splice(0, 2000);

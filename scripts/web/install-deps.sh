@@ -13,7 +13,11 @@ build_packages=(emscripten cmake pkg-config dpkg-dev tcl python3 fonttools sox g
 test_packages=(chromium nodejs)
 
 wanted=("${build_packages[@]}")
-[ "${1:-build}" = "test" ] && wanted+=("${test_packages[@]}")
+if [ "${1:-build}" = "test" ]; then
+  wanted+=("${test_packages[@]}")
+  # Node's own packages bring npm with them; Debian's nodejs needs its npm beside it.
+  command -v npm >/dev/null || wanted+=(npm)
+fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <emscripten/emscripten.h>
 
+#include <string>
+#include <typeinfo>
+
+#include "platform/Director.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Scene.h"
 
 namespace engine::web {
 
@@ -21,6 +26,16 @@ void PageBridge::prepare()
 void PageBridge::reportFrame(const FrameReport& report)
 {
     MAIN_THREAD_ASYNC_EM_ASM({ Module.quillamoFrameDone($0); }, report.workSeconds * 1000.0);
+    // The screen showing, by its class, whenever it changes: what the browser tests
+    // wait on, the page being unable to look inside the game otherwise.
+    static std::string shown;
+    const Scene* scene = Director::getInstance().runningScene();
+    const char* name = scene != nullptr ? typeid(*scene).name() : "";
+    if (shown != name) {
+        shown = name;
+        // Waited for: the name is read before this returns.
+        MAIN_THREAD_EM_ASM({ Module.quillamoScreen(UTF8ToString($0)); }, name);
+    }
 }
 
 }  // namespace engine::web

@@ -19,7 +19,8 @@ public:
     // at the records folder, with every committed write copied out to IndexedDB at
     // once, so that a tab closed right after a save keeps it.
     static void prepare();
-    // Hands the page a frame's own work, for the benchmark's figures.
+    // Hands the page a frame's own work, for the benchmark's figures, and the class
+    // of the screen showing when it changes.
     static void reportFrame(const FrameReport& report);
 };
 
