@@ -90,7 +90,8 @@ set_target_properties(quillamo PROPERTIES
   LINK_DEPENDS "${link_options};${subset_fonts};${packed_sounds};${asset_files}")
 add_dependencies(quillamo quillamo_web_fonts quillamo_web_sounds)
 
-# The page, and the game's own information pages at the path they have in its file
+# The page (its cover shows the title screen's background and logo), and the game's
+# own information pages at the path they have in its file
 # system (/assets/pages/), so that the game opens them as addresses beside the page.
 file(GLOB page_files CONFIGURE_DEPENDS ${web_source}/*)
 file(GLOB info_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pages/*)
@@ -98,5 +99,8 @@ add_custom_target(quillamo_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLAMO_SITE_DIR}/assets/pages
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_files} ${QUILLAMO_SITE_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${info_pages} ${QUILLAMO_SITE_DIR}/assets/pages/
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/app_icon.webp ${QUILLAMO_SITE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/app_icon.webp
+          ${CMAKE_SOURCE_DIR}/assets/background.webp ${QUILLAMO_SITE_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/title.webp ${QUILLAMO_SITE_DIR}/title-ja.webp
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/en/title.webp ${QUILLAMO_SITE_DIR}/title-en.webp
   COMMENT "Copying the page")

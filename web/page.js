@@ -26,6 +26,7 @@
     playAgain: ja ? "もう一度遊ぶ" : "Play again",
   };
   document.documentElement.lang = ja ? "ja" : "en";
+  document.getElementById("logo").src = ja ? "title-ja.webp" : "title-en.webp";
 
   const cover = document.getElementById("cover");
   const canvas = document.getElementById("canvas");

@@ -1,0 +1,77 @@
+// The page around the game: what it says when the game cannot run, and a second tab
+// of the same site, which must leave the first tab's records alone. The screenshots
+// stay in build-web/test-shots/page/.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { desktop, frames, launch, phone, serve, waitForState } from "./browser.mjs";
+import { shot } from "./game.mjs";
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
+
+async function visibleMessage(page) {
+  return page.evaluate(() => {
+    const message = document.getElementById("message");
+    const box = message.getBoundingClientRect();
+    const cover = getComputedStyle(document.getElementById("cover"));
+    return {
+      shown: !message.hidden && box.width > 0 && box.height > 0 && cover.opacity === "1",
+      text: message.innerText,
+    };
+  });
+}
+
+test("served without cross-origin isolation, the page says why the game cannot start", { timeout: 120000 }, async () => {
+  const server = await serve({ isolated: false });
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    await page.goto(server.address);
+    await waitForState(page, ["unsupported", "running", "failed"]);
+    assert.equal(await page.evaluate(() => window.quillamoPage.state), "unsupported");
+    const message = await visibleMessage(page);
+    await shot(page, "page", "1-not-isolated");
+    assert.ok(message.shown, "the message is not on the page");
+    assert.match(message.text, /cross-origin isolated/i);
+    assert.equal(await page.evaluate(() => window.quillamoPage.presented), 0, "a frame was drawn anyway");
+    await page.close();
+  } finally {
+    server.stop();
+  }
+});
+
+test("a second tab says the game is open in another, and runs once that one is closed", { timeout: 240000 }, async () => {
+  const server = await serve();
+  try {
+    const first = await browser.newPage();
+    await first.emulate({ viewport: desktop, userAgent: await browser.userAgent() });
+    await first.goto(server.address);
+    await waitForState(first, ["running"]);
+    await frames(first, 30);
+
+    const second = await browser.newPage();
+    await second.emulate({ viewport: desktop, userAgent: await browser.userAgent() });
+    await second.goto(server.address);
+    await waitForState(second, ["other-tab", "running"]);
+    assert.equal(await second.evaluate(() => window.quillamoPage.state), "other-tab");
+    const message = await visibleMessage(second);
+    await shot(second, "page", "2-second-tab");
+    assert.ok(message.shown, "the second tab shows no message");
+    assert.match(message.text, /another tab/i);
+    assert.equal(await second.evaluate(() => typeof window.Module), "undefined", "the second tab loaded the game");
+
+    await first.close();
+    await second.reload();
+    await waitForState(second, ["running"]);
+    await frames(second, 10);
+    await shot(second, "page", "3-second-tab-alone");
+    await second.close();
+  } finally {
+    server.stop();
+  }
+});
