@@ -100,6 +100,35 @@
     canvas.addEventListener("pointerdown", () => canvas.focus({ preventScroll: true }));
   }
 
+  // The window's fullscreen is the browser's: F11 and Alt+Enter, which switch a desktop
+  // window, ask the browser for it here, within the key's own event as browsers want.
+  // The game never sees these keys (nor their release), as the desktop's never does.
+  function fullscreenByKeys() {
+    const swallowed = new Set();
+    window.addEventListener(
+      "keydown",
+      (event) => {
+        if (!(event.key === "F11" || (event.key === "Enter" && event.altKey))) return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        swallowed.add(event.code);
+        if (event.repeat) return;
+        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+        else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
+      },
+      true,
+    );
+    window.addEventListener(
+      "keyup",
+      (event) => {
+        if (!swallowed.delete(event.code)) return;
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      },
+      true,
+    );
+  }
+
   // The records live in memory until copied out to IndexedDB: after every save the
   // game makes (the game asks), and when the page is hidden or left. One copy at a
   // time; writes that arrive meanwhile get one more.
@@ -135,6 +164,7 @@
     loadingText.textContent = say.loading;
     watchFrames();
     keepTouchesForTheGame();
+    fullscreenByKeys();
     const Module = (window.Module = {
       canvas: canvas,
       preRun: [

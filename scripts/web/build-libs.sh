@@ -6,7 +6,8 @@
 #
 # The prefix is kept between builds, named by a hash of the source packages' versions
 # and of this script, so a new Debian version or a changed recipe builds afresh and
-# an unchanged one is reused. Prints the prefix's path as its last line.
+# an unchanged one is reused. Prints the prefix's path on standard output, and its
+# progress on standard error.
 #   scripts/web/build-libs.sh [ROOT]   ROOT default: $XDG_CACHE_HOME/quillamo-web
 set -euo pipefail
 
@@ -23,13 +24,15 @@ if [ "$(echo "$versions" | grep -c .)" -ne ${#packages[@]} ]; then
   echo "build-libs: apt-get source does not know every one of ${packages[*]}; is deb-src enabled? (scripts/web/install-deps.sh)" >&2
   exit 1
 fi
-key=$( (echo "$versions"; emcc --version | head -1; cat "$0") | sha256sum | cut -c1-16)
+# The recipe is this script less its comments.
+key=$( (echo "$versions"; emcc --version | head -1; grep -v '^[[:space:]]*#' "$0") | sha256sum | cut -c1-16)
 prefix=$root/prefix-$key
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
 
+exec 3>&1 1>&2
 echo "Building the browser's libraries into $prefix (several minutes, once for these versions):"
 echo "$versions" | sed 's/^/  /'
 work=$root/work-$key
@@ -121,4 +124,4 @@ pc_file sqlite3 "$(version_of sqlite3)" "" "-lsqlite3"
 
 touch "$prefix/.complete"
 rm -rf "$work"
-echo "$prefix"
+echo "$prefix" >&3

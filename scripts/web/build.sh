@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-build-web}
 jobs=${JOBS:-6}
-prefix=$(JOBS=$jobs bash scripts/web/build-libs.sh ${WEB_PREFIX_ROOT:+"$WEB_PREFIX_ROOT"} | tail -n 1)
+prefix=$(JOBS=$jobs bash scripts/web/build-libs.sh ${WEB_PREFIX_ROOT:+"$WEB_PREFIX_ROOT"})
 # emcc's optimising link runs Node tools that look for Debian's Node modules.
 export NODE_PATH=/usr/share/nodejs
 # The libraries built for the browser, and none of the machine's.

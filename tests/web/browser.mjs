@@ -5,6 +5,7 @@ import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -97,4 +98,19 @@ export async function frames(page, count, timeout = 60000) {
     const now = await page.evaluate(() => window.quillamoPage.presented).catch(() => "?");
     throw new Error(`Waited for ${count} frames; only ${now - start} came in ${timeout / 1000} s`);
   }
+}
+
+// For the tests of one file: one browser, and the page served as make serve-web
+// serves it, started before the first test and ended after the last.
+export function servedToBrowser() {
+  const held = {};
+  before(async () => {
+    held.server = await serve();
+    held.browser = await launch();
+  });
+  after(async () => {
+    await held.browser?.close();
+    held.server?.stop();
+  });
+  return held;
 }

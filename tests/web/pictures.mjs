@@ -1,9 +1,11 @@
 // The game's frames as the canvas holds them, and how much two of them differ.
 
-// The canvas's pixels now: { width, height, data } with data as RGBA bytes.
+// The canvas's pixels now: { width, height, data } with data as RGBA bytes; an empty
+// picture once the game has ended and its canvas is gone.
 export async function canvasPicture(page) {
   const { width, height, base64 } = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
+    if (canvas.width === 0 || canvas.height === 0) return { width: 0, height: 0, base64: "" };
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let text = "";
     for (let i = 0; i < data.length; i += 32768) text += String.fromCharCode.apply(null, data.subarray(i, i + 32768));

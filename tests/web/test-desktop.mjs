@@ -2,25 +2,16 @@
 // its result and home; after a reload the records screen shows that game. The
 // screenshots stay in build-web/test-shots/desktop/.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { desktop, frames, launch, serve, waitForState } from "./browser.mjs";
+import { test } from "node:test";
+import { desktop, frames, servedToBrowser, waitForState } from "./browser.mjs";
 import { closeInterstitial, key, screen, shot } from "./game.mjs";
 import { differingShare } from "./pictures.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const held = servedToBrowser();
 
-// Title to home by keys: the first key shows the focus on START, Enter presses it.
+// From the page's start to home by keys: the first key shows the focus on START,
+// Enter presses it; Escape closes home's interstitial.
 async function home(page) {
-  await page.goto(server.address);
   await waitForState(page, ["running"]);
   await frames(page, 30);
   await key(page, "ArrowDown");
@@ -33,7 +24,6 @@ async function home(page) {
 // buttons, the records next to it), then back home.
 async function records(page, name) {
   await key(page, "ArrowRight");
-  await shot(page, "desktop", `${name}-focus`);
   await key(page, "Enter");
   await screen(page, "ScoreScene");
   await frames(page, 60);
@@ -45,8 +35,9 @@ async function records(page, name) {
 }
 
 test("a game given up by keys is in the records after a reload", { timeout: 600000 }, async () => {
-  const page = await browser.newPage();
-  await page.emulate({ viewport: desktop, userAgent: await browser.userAgent() });
+  const page = await held.browser.newPage();
+  await page.emulate({ viewport: desktop, userAgent: await held.browser.userAgent() });
+  await page.goto(held.server.address);
   await home(page);
   const before = await records(page, "1-records-before");
 
@@ -69,28 +60,22 @@ test("a game given up by keys is in the records after a reload", { timeout: 6000
   await key(page, "Escape", 30);
   await key(page, "ArrowDown", 10);
   await key(page, "Enter", 30);
-  await shot(page, "desktop", "3-give-up-question");
   await key(page, "ArrowRight", 10);
-  await shot(page, "desktop", "4-give-up-yes");
+  await shot(page, "desktop", "3-give-up-yes");
   const syncs = await page.evaluate(() => window.quillamoPage.recordSyncs);
   await key(page, "Enter");
   await frames(page, 400);
-  await shot(page, "desktop", "5-result");
+  await shot(page, "desktop", "4-result");
   // The game's records reach IndexedDB when the game ends.
   await page.waitForFunction((seen) => window.quillamoPage.recordSyncs > seen, { timeout: 60000 }, syncs);
   await key(page, "Enter");
   await screen(page, "HomeScene");
   await frames(page, 60);
-  await shot(page, "desktop", "6-home");
+  await shot(page, "desktop", "5-home");
 
   await page.reload();
-  await waitForState(page, ["running"]);
-  await frames(page, 30);
-  await key(page, "ArrowDown");
-  await key(page, "Enter");
-  await screen(page, "HomeScene");
-  await closeInterstitial(page, () => key(page, "Escape"));
-  const afterReload = await records(page, "7-records-after-reload");
+  await home(page);
+  const afterReload = await records(page, "6-records-after-reload");
   // The value of "Games Played", the second row of the first page: 0, then 1.
   const share = differingShare(before, afterReload, [930, 470, 130, 90]);
   assert.ok(share > 0.02, "the records screen after the reload does not count the game played");

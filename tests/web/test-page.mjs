@@ -1,10 +1,11 @@
-// The page around the game: what it says when the game cannot run, and a second tab
-// of the same site, which must leave the first tab's records alone. The screenshots
-// stay in build-web/test-shots/page/.
+// The page around the game: what it says when the game cannot run; a second tab of
+// the same site, which must leave the first tab's records alone; and what a browser
+// does instead of a desktop's window: pages in a new tab, its own fullscreen, and an
+// end that offers to play again. The screenshots stay in build-web/test-shots/page/.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { desktop, frames, launch, phone, serve, waitForState } from "./browser.mjs";
-import { shot } from "./game.mjs";
+import { click, closeInterstitial, screen, shot } from "./game.mjs";
 
 let browser;
 before(async () => {
@@ -14,7 +15,10 @@ after(async () => {
   await browser?.close();
 });
 
+// The page's message, once the cover it stands on has faded in (if it does).
 async function visibleMessage(page) {
+  const cover = () => getComputedStyle(document.getElementById("cover")).opacity === "1";
+  await page.waitForFunction(cover, { timeout: 10000 }).catch(() => {});
   return page.evaluate(() => {
     const message = document.getElementById("message");
     const box = message.getBoundingClientRect();
@@ -71,6 +75,59 @@ test("a second tab says the game is open in another, and runs once that one is c
     await frames(second, 10);
     await shot(second, "page", "3-second-tab-alone");
     await second.close();
+  } finally {
+    server.stop();
+  }
+});
+
+test("pages open in a new tab, Alt+Enter is the browser's fullscreen, Quit offers to play again", { timeout: 240000 }, async () => {
+  const server = await serve();
+  try {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: desktop, userAgent: await browser.userAgent() });
+    await page.goto(server.address);
+    await waitForState(page, ["running"]);
+    await frames(page, 30);
+
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("Enter");
+    await page.keyboard.up("Alt");
+    await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 30000 });
+    await frames(page, 30);
+    await shot(page, "page", "4-fullscreen");
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("Enter");
+    await page.keyboard.up("Alt");
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.quillamoPage.screen), "TitleScene", "Alt+Enter also reached the game");
+
+    // By the mouse: START, home, the information dialog, its privacy page.
+    await click(page, 540, 672);
+    await screen(page, "HomeScene");
+    await closeInterstitial(page, () => click(page, 540, 458));
+    await click(page, 540, 661);
+    await frames(page, 40);
+    await shot(page, "page", "5-information");
+    const opened = browser.waitForTarget((target) => target.url().endsWith("/assets/pages/privacy.en.html"), { timeout: 30000 });
+    await click(page, 540, 1404);
+    const tab = await (await opened).page();
+    await tab.waitForFunction(() => document.readyState === "complete" && document.body.innerText.length > 100, { timeout: 30000 });
+    await tab.close();
+    await click(page, 540, 458); // OK
+    await frames(page, 40);
+
+    // Quit, yes: the game ends and the page offers to start it again.
+    await click(page, 936, 180);
+    await frames(page, 40);
+    await click(page, 759, 816);
+    await waitForState(page, ["ended"]);
+    const message = await visibleMessage(page);
+    await shot(page, "page", "6-ended");
+    assert.ok(message.shown, "the end shows no message");
+    await page.click("#message-button");
+    await waitForState(page, ["running"]);
+    await frames(page, 10);
+    await page.close();
   } finally {
     server.stop();
   }
