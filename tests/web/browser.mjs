@@ -44,7 +44,8 @@ export async function serve({ isolated = true } = {}) {
   return { address, stop: () => server.kill() };
 }
 
-export async function launch() {
+// `language` ("ja") is the browser's own, for its pages and their workers alike.
+export async function launch({ language } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "quillamo-chromium-"));
   const args = [
     "--headless",
@@ -60,12 +61,14 @@ export async function launch() {
     "--disable-renderer-backgrounding",
     "--autoplay-policy=no-user-gesture-required",
   ];
+  if (language) args.push(`--lang=${language}`, `--accept-lang=${language}`);
   // Chromium refuses to start as root with its sandbox on; users are not root.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
     args,
+    env: language ? { ...process.env, LANGUAGE: language, LANG: `${language}.UTF-8` } : process.env,
     protocolTimeout: 180000,
   });
   const close = browser.close.bind(browser);
@@ -102,11 +105,11 @@ export async function frames(page, count, timeout = 60000) {
 
 // For the tests of one file: one browser, and the page served as make serve-web
 // serves it, started before the first test and ended after the last.
-export function servedToBrowser() {
+export function servedToBrowser(browserOptions = {}) {
   const held = {};
   before(async () => {
     held.server = await serve();
-    held.browser = await launch();
+    held.browser = await launch(browserOptions);
   });
   after(async () => {
     await held.browser?.close();
