@@ -16,8 +16,8 @@
     needsStorage: ja ? "記録を保存する IndexedDB が使えません。" : "IndexedDB, where the records are kept, is not available.",
     otherTabTitle: ja ? "別のタブで起動中です" : "Quillamo is open in another tab",
     otherTab: ja
-      ? "記録を守るため、ゲームは一度に一つのタブでだけ動きます。もう一つのタブを閉じてから読み込み直してください。"
-      : "To keep the records safe, the game runs in one tab at a time. Close the other tab, then reload this one.",
+      ? "記録を守るため、ゲームは一度に一つのタブでだけ動きます。もう一つのタブを閉じると、ここで始まります。"
+      : "To keep the records safe, the game runs in one tab at a time. Close the other tab and it starts here.",
     reload: ja ? "読み込み直す" : "Reload",
     failedTitle: ja ? "ゲームが止まりました" : "The game stopped",
     failed: ja ? "読み込み直すと、保存された所から続けられます。" : "Reload the page to go on from what was saved.",
@@ -231,13 +231,19 @@
   }
   // Two tabs of one site share one IndexedDB, as two windows would share one data
   // folder: only the tab holding the lock runs the game, until it closes.
-  navigator.locks.request("quillamo-records", { ifAvailable: true }, (lock) => {
-    if (!lock) {
-      stats.state = "other-tab";
-      show(say.otherTabTitle, say.otherTab, say.reload, reload);
-      return undefined;
-    }
+  // The tab that waits starts by itself once the other closes.
+  const run = () => {
     start();
     return new Promise(() => {});
+  };
+  navigator.locks.request("quillamo-records", { ifAvailable: true }, (lock) => {
+    if (lock) return run();
+    stats.state = "other-tab";
+    show(say.otherTabTitle, say.otherTab);
+    navigator.locks.request("quillamo-records", () => {
+      document.getElementById("message").hidden = true;
+      return run();
+    });
+    return undefined;
   });
 })();

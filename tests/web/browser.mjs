@@ -59,7 +59,6 @@ export async function launch({ language } = {}) {
     // A hidden or unfocused headless page must not be slowed: frames are counted.
     "--disable-background-timer-throttling",
     "--disable-renderer-backgrounding",
-    "--autoplay-policy=no-user-gesture-required",
   ];
   if (language) args.push(`--lang=${language}`, `--accept-lang=${language}`);
   // Chromium refuses to start as root with its sandbox on; users are not root.

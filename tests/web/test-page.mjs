@@ -49,7 +49,7 @@ test("served without cross-origin isolation, the page says why the game cannot s
   }
 });
 
-test("a second tab says the game is open in another, and runs once that one is closed", { timeout: 240000 }, async () => {
+test("a second tab says the game is open in another, and starts by itself once that one is closed", { timeout: 240000 }, async () => {
   const server = await serve();
   try {
     const first = await browser.newPage();
@@ -70,7 +70,6 @@ test("a second tab says the game is open in another, and runs once that one is c
     assert.equal(await second.evaluate(() => typeof window.Module), "undefined", "the second tab loaded the game");
 
     await first.close();
-    await second.reload();
     await waitForState(second, ["running"]);
     await frames(second, 10);
     await shot(second, "page", "3-second-tab-alone");
@@ -80,7 +79,7 @@ test("a second tab says the game is open in another, and runs once that one is c
   }
 });
 
-test("pages open in a new tab, Alt+Enter is the browser's fullscreen, Quit offers to play again", { timeout: 240000 }, async () => {
+test("sound after the first click, Alt+Enter is the browser's fullscreen, pages open in a new tab, Quit offers to play again", { timeout: 240000 }, async () => {
   const server = await serve();
   try {
     const page = await browser.newPage();
@@ -88,23 +87,32 @@ test("pages open in a new tab, Alt+Enter is the browser's fullscreen, Quit offer
     await page.goto(server.address);
     await waitForState(page, ["running"]);
     await frames(page, 30);
+    // Browsers hold sound back until the player's first gesture (this headless one
+    // does not, so its context is held back here as theirs is): the first click
+    // lets it play.
+    await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+    assert.equal(await page.evaluate(() => window.Module.SDL2.audioContext.state), "suspended");
+    await click(page, 540, 672); // START
+    await page.waitForFunction(() => window.Module.SDL2.audioContext.state === "running", { timeout: 30000 });
+    await screen(page, "HomeScene");
+    await closeInterstitial(page, () => click(page, 540, 458));
 
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("Enter");
-    await page.keyboard.up("Alt");
+    const altEnter = async () => {
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("Enter");
+      await page.keyboard.up("Alt");
+    };
+    await altEnter();
     await page.waitForFunction(() => document.fullscreenElement === document.documentElement, { timeout: 30000 });
     await frames(page, 30);
     await shot(page, "page", "4-fullscreen");
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("Enter");
-    await page.keyboard.up("Alt");
+    await altEnter();
     await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 30000 });
-    assert.equal(await page.evaluate(() => window.quillamoPage.screen), "TitleScene", "Alt+Enter also reached the game");
+    await frames(page, 30);
+    // Had the game seen the keys, Enter would have pressed home's focused button.
+    assert.equal(await page.evaluate(() => window.quillamoPage.screen), "HomeScene", "Alt+Enter also reached the game");
 
-    // By the mouse: START, home, the information dialog, its privacy page.
-    await click(page, 540, 672);
-    await screen(page, "HomeScene");
-    await closeInterstitial(page, () => click(page, 540, 458));
+    // The information dialog's privacy page.
     await click(page, 540, 661);
     await frames(page, 40);
     await shot(page, "page", "5-information");
