@@ -14,11 +14,14 @@ export NODE_PATH=/usr/share/nodejs
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 export PKG_CONFIG_PATH=
 mkdir -p "$out"
-emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DQUILLAMO_SITE_DIR="$PWD/$out/site" \
+site=$(cd "$out" && pwd)/site
+emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DQUILLAMO_SITE_DIR="$site" \
   -DCMAKE_C_FLAGS=-pthread -DCMAKE_CXX_FLAGS=-pthread >"$out/configure.log" 2>&1 \
   || { cat "$out/configure.log" >&2; exit 1; }
 cmake --build "$out/cmake" -j "$jobs"
-echo "The browser build is in $out/site/ (make serve-web serves it):"
-(cd "$out/site" && for file in index.html page.js page.css quillamo.js quillamo.worker.js quillamo.wasm quillamo.data; do
-  [ -f "$file" ] && printf '  %-20s %9d bytes, %9d gzipped\n' "$file" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
-done)
+echo "The browser build is in $site/ (make serve-web serves it):"
+for file in "$site"/*; do
+  if [ -f "$file" ]; then
+    printf '  %-20s %9d bytes, %9d gzipped\n' "${file##*/}" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
+  fi
+done
