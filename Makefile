@@ -78,12 +78,12 @@ serve-web:
 	python3 scripts/web/serve.py --port $(WEB_PORT) --dir $(WEB_BUILD)/site
 
 test-web: deps-web-test web
-	cd tests/web && node --test --test-concurrency=1 test-*.mjs
+	cd tests/web && QUILLAMO_WEB_SITE=$(abspath $(WEB_BUILD))/site node --test --test-concurrency=1 test-*.mjs
 
 bench-web: deps-web-test web bench-web-run
 
 bench-web-run: tests/web/node_modules
-	cd tests/web && node bench.mjs
+	cd tests/web && QUILLAMO_WEB_SITE=$(abspath $(WEB_BUILD))/site node bench.mjs
 
 tests/web/node_modules: tests/web/package-lock.json
 	cd tests/web && npm ci --no-audit --no-fund

@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
-import { desktop, frames, launch, phone, root, serve, site, waitForState } from "./browser.mjs";
+import { desktop, frames, launch, output, phone, serve, site, waitForState } from "./browser.mjs";
 import { closeInterstitial, key, screen, tap } from "./game.mjs";
 
 const seconds = Number(process.env.QUILLAMO_BENCH_SECONDS || 5);
@@ -90,7 +90,7 @@ try {
   await browser.close();
   server.stop();
 }
-writeFileSync(path.join(root, "build-web/bench-web.json"), JSON.stringify(results, null, 2));
+writeFileSync(path.join(output, "bench-web.json"), JSON.stringify(results, null, 2));
 
 const ms = (value) => (Number.isFinite(value) ? value.toFixed(2) : "-");
 console.log(`| viewport | screen | fps | work median ms | work p95 ms | work worst ms | frames |`);

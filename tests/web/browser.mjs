@@ -9,8 +9,10 @@ import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-export const root = path.resolve(here, "../..");
+const root = path.resolve(here, "../..");
 export const site = process.env.QUILLAMO_WEB_SITE || path.join(root, "build-web/site");
+// Where the screenshots and the benchmark's figures go: beside the site.
+export const output = path.dirname(site);
 
 // Chromium on PATH, or the one a setting names (users' browsers live elsewhere too).
 export function chromiumPath() {

@@ -3,10 +3,10 @@
 // scripts give them), and waits on the screen the game shows.
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { frames, root } from "./browser.mjs";
+import { frames, output } from "./browser.mjs";
 import { canvasPicture } from "./pictures.mjs";
 
-export const shots = path.join(root, "build-web/test-shots");
+export const shots = path.join(output, "test-shots");
 
 // Where a design point lies on the page, in CSS pixels: the canvas is 9:16, as the
 // design is, so the design fills it.
