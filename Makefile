@@ -5,6 +5,10 @@
 #   make assets  redraw every image under assets/
 #   make install install the game under PREFIX (default /usr/local); DESTDIR honoured
 #   make deb     build the Debian package build-deb/quillamo_VERSION_ARCH.deb
+#   make web       build the browser version into build-web/site/ (installs emscripten; libraries from Debian's sources)
+#   make serve-web serve it on 127.0.0.1:8025, cross-origin isolated
+#   make test-web  the browser tests in headless Chromium (CI runs them after make test)
+#   make bench-web the browser's frame rate, frame work, first frame and download, phone and desktop
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -15,7 +19,11 @@ PROGRAMS_ONLY = -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF
 
 debflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1))
 
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8025
+
 .PHONY: play test bench assets build install deb deps-play deps-test deps-assets deps-deb clean
+.PHONY: web serve-web test-web bench-web bench-web-run deps-web deps-web-test
 
 play: deps-play
 	@$(MAKE) --no-print-directory build CMAKE_FLAGS="$(CMAKE_FLAGS) -DQUILLAMO_TESTS=OFF -DQUILLAMO_BENCH=OFF" BUILD=build-play
@@ -34,6 +42,10 @@ bench: deps-test build
 	env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24" \
 	  ./$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json
 	@python3 bench/player_table.py <$(BUILD)/player-view.json
+	@if [ -x "$$(command -v chromium)" ] && [ -f $(WEB_BUILD)/site/quillamo.wasm ]; then \
+	  echo; echo "The browser: headless Chromium, phone and desktop viewports, ads on"; \
+	  $(MAKE) --no-print-directory bench-web-run; \
+	else echo; echo "(no browser table: needs chromium and make web)"; fi
 
 assets: deps-assets
 	bash tools/make-assets.sh $(BUILD)
@@ -58,6 +70,32 @@ build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+web: deps-web
+	JOBS=$(JOBS) bash scripts/web/build.sh $(WEB_BUILD)
+
+serve-web:
+	@[ -f $(WEB_BUILD)/site/quillamo.wasm ] || { echo "No browser build: run make web first"; exit 1; }
+	python3 scripts/web/serve.py --port $(WEB_PORT) --dir $(WEB_BUILD)/site
+
+test-web: deps-web-test web
+	cd tests/web && QUILLAMO_WEB_SITE=$(abspath $(WEB_BUILD))/site node --test --test-concurrency=1 test-*.mjs
+
+bench-web: deps-web-test web bench-web-run
+
+bench-web-run: tests/web/node_modules
+	cd tests/web && QUILLAMO_WEB_SITE=$(abspath $(WEB_BUILD))/site node bench.mjs
+
+tests/web/node_modules: tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	@touch $@
+
+deps-web:
+	@bash scripts/web/install-deps.sh build
+
+deps-web-test:
+	@bash scripts/web/install-deps.sh test
+	@$(MAKE) --no-print-directory tests/web/node_modules
+
 deps-play:
 	@bash scripts/install-deps.sh play
 
@@ -71,4 +109,4 @@ deps-deb:
 	@bash scripts/install-deps.sh deb
 
 clean:
-	rm -rf build build-play build-install build-deb build-asan build-tsan build-fuzz
+	rm -rf build build-play build-install build-deb build-asan build-tsan build-fuzz $(WEB_BUILD)

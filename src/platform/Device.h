@@ -9,8 +9,9 @@ class Device {
 public:
     // Keeps the display from blanking or locking while on (the autoplayer's long runs).
     static void keepScreenOn(bool on);
-    // Opens an http(s) address in the user's browser: `xdg-open` is started with the
-    // address as its only argument, never through a shell, and not waited for.
+    // Opens an http(s) address in the user's browser: on the desktop `xdg-open` is
+    // started with the address as its only argument, never through a shell, and not
+    // waited for; in the browser it opens in a new tab.
     // Returns false for anything that is not an http or https address, or when
     // xdg-open cannot be started.
     static bool openUrl(const std::string& url);
@@ -23,6 +24,7 @@ public:
     [[gnu::format(printf, 1, 2)]] static void log(const char* format, ...);
 
 private:
+    // The host's own (platform/desktop/, platform/web/).
     static bool launchBrowser(const std::string& url);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,11 +44,18 @@ bool readFrame(const std::string& text, long& frame)
     return error == std::errc() && at == end && frame >= 0 && frame <= InputScript::maxFrame;
 }
 
+// strtof, not from_chars: the browser build's C++ library has no floating-point
+// from_chars. The game sets no locale, so the decimal point is always a point.
 bool readNumber(const std::string& text, float& value)
 {
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end && std::isfinite(value);
+    // Decimal only, as from_chars reads it: no sign but a minus, no hexadecimal.
+    const bool decimal = !text.empty() && text.find_first_of("xX+ \t") == std::string::npos;
+    if (!decimal) {
+        return false;
+    }
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
 std::size_t argumentCount(Kind kind)

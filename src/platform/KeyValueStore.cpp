@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -141,6 +142,9 @@ bool KeyValueStore::endBatch(bool abandon)
         execute("ROLLBACK");
     }
     batchFailed_ = false;
+    if (committed) {
+        this->committed();
+    }
     return committed;
 }
 
@@ -154,7 +158,22 @@ bool KeyValueStore::wrote(bool done)
     if (!done && batchDepth_ > 0) {
         batchFailed_ = true;
     }
+    if (done && batchDepth_ == 0) {
+        committed();
+    }
     return done;
+}
+
+void KeyValueStore::committed() const
+{
+    if (commitListener_) {
+        commitListener_();
+    }
+}
+
+void KeyValueStore::setCommitListener(std::function<void()> listener)
+{
+    getInstance().commitListener_ = std::move(listener);
 }
 
 void KeyValueStore::setDirectory(const std::string& dir)
@@ -498,6 +517,7 @@ int KeyValueStore::deleteFile()
     // A journal left by a crash would otherwise be played into the next, new file.
     const int journalError = removeIfPresent(path + "-journal");
     const int fileError = removeIfPresent(path);
+    committed();
     return fileError != 0 ? fileError : journalError;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // The game's name, which names its folder under the data home and its file. The
     // store opens nothing until it has one.
     static void setName(const std::string& name);
+    // Called after every write that reached the file: a set or delete outside a
+    // batch, an outermost batch's commit, the file's removal. A host whose files live
+    // in memory until copied out (the browser's) copies them out then.
+    static void setCommitListener(std::function<void()> listener);
     // A read-only store never creates, changes or deletes anything; a missing file
     // reads as an empty store. Closes an open connection.
     static void setReadOnly(bool readOnly);
@@ -135,6 +140,7 @@ private:
     bool wrote(bool done);
     void beginBatch();
     bool endBatch(bool abandon);
+    void committed() const;
 
     // Empty when no folder can be found; `fromAccount` says the home came from the
     // password database.
@@ -148,6 +154,7 @@ private:
     bool batchFailed_ = false;
     std::string setAside_;
     std::string openError_;
+    std::function<void()> commitListener_;
 };
 
 }  // namespace engine

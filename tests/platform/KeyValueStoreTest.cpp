@@ -358,6 +358,58 @@ TEST_F(KeyValueStoreTest, AFailedBatchLeavesEveryKeyAsBefore)
     }
 }
 
+// The listener hears of every write that reached the file, once, and of nothing else:
+// the browser copies the records out when it does.
+TEST_F(KeyValueStoreTest, TheCommitListenerHearsOfEachWriteThatReachedTheFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int commits;
+    };
+    const Case cases[] = {
+        {"a set", [this] { EXPECT_TRUE(store().setInteger("a", 1)); }, 1},
+        {"a byte string", [this] { EXPECT_TRUE(store().setBytes("b", {1})); }, 1},
+        {"a delete", [this] { EXPECT_TRUE(store().deleteKey("a")); }, 1},
+        {"a read", [this] { EXPECT_EQ(store().getInteger("a", 3), 3); }, 0},
+        {"a batch of three, nested",
+         [this] {
+             engine::KeyValueStore::Batch outer;
+             EXPECT_TRUE(store().setInteger("a", 2));
+             {
+                 engine::KeyValueStore::Batch inner;
+                 EXPECT_TRUE(store().setInteger("c", 3));
+                 EXPECT_TRUE(store().deleteKey("b"));
+             }
+             EXPECT_TRUE(outer.end());
+         },
+         1},
+        {"a batch rolled back",
+         [this] {
+             engine::KeyValueStore::Batch batch;
+             EXPECT_TRUE(store().setInteger("a", 4));
+             EXPECT_FALSE(batch.end(false));
+         },
+         0},
+        {"a read-only set",
+         [this] {
+             engine::KeyValueStore::setReadOnly(true);
+             EXPECT_FALSE(store().setInteger("a", 5));
+             engine::KeyValueStore::setReadOnly(false);
+         },
+         0},
+        {"the file removed", [this] { EXPECT_EQ(store().deleteFile(), 0); }, 1},
+    };
+    int heard = 0;
+    engine::KeyValueStore::setCommitListener([&heard] { ++heard; });
+    for (const Case& c : cases) {
+        heard = 0;
+        c.act();
+        EXPECT_EQ(heard, c.commits) << c.name;
+    }
+    engine::KeyValueStore::setCommitListener(nullptr);
+}
+
 TEST_F(KeyValueStoreTest, ABatchOnAStoreThatCannotWriteFails)
 {
     engine::KeyValueStore::setReadOnly(true);

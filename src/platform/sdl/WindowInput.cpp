@@ -72,10 +72,15 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& event)
 
 void WindowInput::handleWindow(const SDL_WindowEvent& event)
 {
-    if (event.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+    // A browser tab put out of sight is hidden, never minimised: it goes to the
+    // background as a minimised window does, and comes back when shown.
+    const bool away = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
+    const bool back = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                      event.event == SDL_WINDOWEVENT_SHOWN;
+    if (away && !minimised_) {
         minimised_ = true;
         app_.enterBackground();
-    } else if ((event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) && minimised_) {
+    } else if (back && minimised_) {
         minimised_ = false;
         restored_ = true;
         app_.enterForeground();
