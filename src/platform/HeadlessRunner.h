@@ -47,6 +47,8 @@ public:
 
     // Draws the current frame whole and returns its pixels.
     Image capture();
+    // The frame as it was last drawn, whole or where it changed.
+    Image pixels();
     bool savePng(const std::string& path);
     // The pixel of the captured frame under a design point (through the viewport).
     static Rgba pixelAt(const Image& frame, const Vec2& design);

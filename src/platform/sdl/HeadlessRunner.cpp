@@ -109,6 +109,11 @@ Image HeadlessRunner::capture()
     return view_->pixels();
 }
 
+Image HeadlessRunner::pixels()
+{
+    return view_->pixels();
+}
+
 bool HeadlessRunner::savePng(const std::string& path)
 {
     return capture().savePng(path);
