@@ -76,6 +76,7 @@ struct Director::State {
     EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
     GamepadKeys pads{focus, events};
     FrameDrawer drawer;
+    const Node* ahead = nullptr;  // see renderAheadOf
 
     // Made on first use, whether the director or the focus asks first.
     Node& overlayNode()
@@ -323,7 +324,7 @@ void Director::runFrame(double seconds, bool draw)
     if (draw) {
         drawFrame();
         Scene* const incoming = s.transition && !s.transition->swapped ? s.transition->change.scene : nullptr;
-        Label::renderAhead({s.running, s.overlay, incoming}, started + spareTimeEnds);
+        Label::renderAhead({s.running, s.overlay, incoming, s.ahead}, started + spareTimeEnds);
     }
     FrameReleasePool::getInstance().drain();
 }
@@ -356,6 +357,11 @@ void Director::redrawFrame()
 {
     state_->drawer.redrawWhole();
     drawFrame();
+}
+
+void Director::renderAheadOf(const Node* tree)
+{
+    state_->ahead = tree;
 }
 
 void Director::redrawWhole()
@@ -500,6 +506,7 @@ void Director::reset()
     FrameReleasePool::getInstance().drain();
     s.view.reset();
     s.drawer.reset();
+    s.ahead = nullptr;
     s.viewFactory = {};
     s.paused = false;
     s.framesStopped = false;
