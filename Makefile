@@ -1,7 +1,7 @@
 # The two commands of the README, and a few for developers.
 #   make play    install what is missing, build, start the game
 #   make test    install what is missing, build, run every test
-#   make bench   build and run every benchmark, the player's view in a window included
+#   make bench   build and run every benchmark, the player's view in a window and its peers included
 #   make assets  redraw every image under assets/
 #   make install install the game under PREFIX (default /usr/local); DESTDIR honoured
 #   make deb     build the Debian package build-deb/quillamo_VERSION_ARCH.deb
@@ -22,7 +22,7 @@ debflags = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get 
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8025
 
-.PHONY: play test bench assets build install deb deps-play deps-test deps-assets deps-deb clean
+.PHONY: play test bench assets build install deb deps-play deps-test deps-bench deps-assets deps-deb clean
 .PHONY: web serve-web test-web bench-web bench-web-run deps-web deps-web-test
 
 play: deps-play
@@ -32,16 +32,18 @@ play: deps-play
 test: deps-test build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps-test build
+bench: deps-bench build
 	@echo "Running every benchmark (a minute or two); the full report goes to $(BUILD)/bench.json"
 	./$(BUILD)/bench/quillamo_bench --benchmark_format=json >$(BUILD)/bench.json
 	@python3 bench/table.py <$(BUILD)/bench.json
 	@echo
-	@echo "The player's view: the game in a window under Xvfb (1920 x 1080), ads on; pictures in $(BUILD)/player-view/"
+	@echo "The player's view: the game in a window under Xvfb (1920 x 1080), ads on; pictures in $(BUILD)/player-view/;"
+	@echo "then the peers from Debian in the same X server, one after another"
 	@mkdir -p $(BUILD)/player-view
-	env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24" \
-	  ./$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json
-	@python3 bench/player_table.py <$(BUILD)/player-view.json
+	env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24" sh -c \
+	  './$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json && \
+	   python3 bench/peers.py 20 >$(BUILD)/peers.json'
+	@python3 bench/player_table.py $(BUILD)/player-view.json $(BUILD)/peers.json
 	@if [ -x "$$(command -v chromium)" ] && [ -f $(WEB_BUILD)/site/quillamo.wasm ]; then \
 	  echo; echo "The browser: headless Chromium, phone and desktop viewports, ads on"; \
 	  $(MAKE) --no-print-directory bench-web-run; \
@@ -101,6 +103,9 @@ deps-play:
 
 deps-test:
 	@bash scripts/install-deps.sh test
+
+deps-bench:
+	@bash scripts/install-deps.sh bench
 
 deps-assets:
 	@bash scripts/install-deps.sh assets

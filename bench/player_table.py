@@ -1,56 +1,94 @@
 #!/usr/bin/env python3
-"""Prints the player's-view report of quillamo_player_bench (JSON on stdin) as one
-table: a line per screen, a column per figure, each held to its budget. A figure
-the program adds (a mixer's share, say) becomes a column by one line in COLUMNS."""
+"""Prints the player's-view report of quillamo_player_bench (JSON) as one table: a
+line per screen, a column per figure, each held to its budget, and the peers'
+lines (bench/peers.py) beside ours. A figure the program adds becomes a column by
+one line in COLUMNS; a screen with budgets of its own is one line in BUDGETS.
+Usage: player_table.py PLAYER_JSON [PEERS_JSON] (or the player's JSON on stdin)."""
 import json
 import sys
 
-# (key in the report, heading, format, budget as (comparison, bound) or None)
+# (key in the report, heading, format)
 COLUMNS = [
-    ("fps", "fps", "{:.1f}", None),
-    ("work_median_ms", "median ms", "{:.2f}", None),
-    ("work_p99_ms", "p99 ms", "{:.2f}", ("<", 8.0)),
-    ("work_worst_ms", "worst ms", "{:.2f}", ("<", 16.0)),
-    ("worst_frame", "at frame", "{}", None),
-    ("frames_over_a_frame", "> 16.7 ms", "{}", None),
-    ("core_share", "core", "{:.0%}", ("<", 0.40)),
-    ("peak_rss_MB", "RSS MB", "{:.0f}", ("<", 150.0)),
-    ("card_share", "card", "{:.0%}", None),
-    ("banner_share", "banner", "{:.0%}", None),
+    ("fps", "fps", "{:.1f}"),
+    ("work_median_ms", "median ms", "{:.2f}"),
+    ("work_p99_ms", "p99 ms", "{:.2f}"),
+    ("work_worst_ms", "worst ms", "{:.2f}"),
+    ("worst_frame", "at frame", "{}"),
+    ("frames_over_a_frame", "> 16.7 ms", "{}"),
+    ("core_share", "core", "{:.1%}"),
+    ("x_share", "X server", "{:.1%}"),
+    ("peak_rss_MB", "RSS MB", "{:.0f}"),
+    ("card_share", "card", "{:.0%}"),
+    ("banner_share", "banner", "{:.0%}"),
 ]
-# Every screen runs at 60 frames a second; the game screen also keeps its budgets.
-FPS_BOUNDS = (59.5, 60.5)
-HELD_TO_BUDGET = ("game, autoplay",)
+# Every screen: 60 frames a second, p99 within half a frame, no frame over one
+# (the first frame, the start-up, is reported apart).
+EVERY_SCREEN = {"fps": (">=", 59.5), "fps ": ("<=", 60.5), "work_p99_ms": ("<=", 8.0), "work_worst_ms": ("<=", 16.7)}
+# Screens with budgets of their own: an idle screen costs next to nothing, here and
+# in the X server; the game a few percent of a core.
+BUDGETS = {
+    "title, idle": {"core_share": ("<=", 0.005), "x_share": ("<=", 0.005)},
+    "home, idle": {"core_share": ("<=", 0.005), "x_share": ("<=", 0.005)},
+    "game, autoplay": {"core_share": ("<=", 0.03), "work_p99_ms": ("<=", 4.0), "work_worst_ms": ("<=", 8.0)},
+}
+HEADINGS = {key: heading for key, heading, _ in COLUMNS}
+PEAK_RSS_MB = 100.0
+GAME = "game, autoplay"
+
+
+def holds(value, budget):
+    comparison, bound = budget
+    return value >= bound if comparison == ">=" else value <= bound
 
 
 def missed(screen):
+    budgets = list(EVERY_SCREEN.items()) + list(BUDGETS.get(screen["name"], {}).items())
     misses = []
-    if not FPS_BOUNDS[0] <= screen["fps"] <= FPS_BOUNDS[1]:
-        misses.append("fps")
-    if screen["name"] in HELD_TO_BUDGET:
-        for key, heading, _, budget in COLUMNS:
-            if budget is not None and key in screen and not screen[key] < budget[1]:
-                misses.append(heading)
+    for key, budget in budgets:
+        key = key.strip()
+        if key in screen and not holds(screen[key], budget):
+            misses.append(f"{HEADINGS[key]} {budget[0]} {budget[1]:g}")
     return misses
 
 
+def load(path):
+    with open(path) as f:
+        return json.load(f)
+
+
 def main():
-    report = json.load(sys.stdin)
-    rows = [["screen", "scene"] + [heading for _, heading, _, _ in COLUMNS] + ["budget"]]
+    report = load(sys.argv[1]) if len(sys.argv) > 1 else json.load(sys.stdin)
+    peers = load(sys.argv[2])["peers"] if len(sys.argv) > 2 else []
+    rows = [["screen", "scene"] + [heading for _, heading, _ in COLUMNS] + ["budget"]]
+    game_share = None
     for screen in report["screens"]:
         cells = [screen["name"], screen["scene"]]
-        cells += [fmt.format(screen[key]) if key in screen else "-" for key, _, fmt, _ in COLUMNS]
+        cells += [fmt.format(screen[key]) if key in screen else "-" for key, _, fmt in COLUMNS]
         misses = missed(screen)
+        if screen["name"] == GAME:
+            game_share = screen["core_share"]
+            above = [p["name"] for p in peers if "core_share" in p and p["core_share"] > 0 and
+                     not game_share < p["core_share"]]
+            misses += [f"core below {name}'s" for name in above]
         cells.append("MISSED " + ", ".join(misses) if misses else "ok")
+        rows.append(cells)
+    for peer in peers:
+        cells = [f"peer: {peer['name']}", "-"]
+        for key, _, fmt in COLUMNS:
+            cells.append(fmt.format(peer[key]) if key in peer else "-")
+        cells.append(peer.get("error", "idle: no game running" if peer.get("core_share", 0) == 0 else ""))
         rows.append(cells)
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
     peak = report["peak_rss_MB"]
-    print(f"\npeak RSS over the whole walk {peak:.0f} MB (budget < 150: {'ok' if peak < 150 else 'MISSED'}); "
-          f"budgets on every screen: fps {FPS_BOUNDS[0]}-{FPS_BOUNDS[1]}; "
-          f"on {', '.join(HELD_TO_BUDGET)}: " +
-          ", ".join(f"{h} {b[0]} {b[1]:g}" for _, h, _, b in COLUMNS if b is not None))
+    first = report.get("first_frame_ms")
+    print(f"\npeak RSS over the whole walk {peak:.0f} MB (budget <= {PEAK_RSS_MB:g}: "
+          f"{'ok' if peak <= PEAK_RSS_MB else 'MISSED'})" +
+          (f"; the first frame (start-up) {first:.1f} ms" if first is not None else "") +
+          "; every screen: fps 59.5-60.5, p99 <= 8 ms, worst <= 16.7 ms; " +
+          "; ".join(f"{name}: " + ", ".join(f"{HEADINGS[k]} {b[0]} {b[1]:g}" for k, b in budget.items())
+                    for name, budget in BUDGETS.items()) + f"; {GAME} below every peer's core share")
 
 
 if __name__ == "__main__":

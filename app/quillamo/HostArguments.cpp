@@ -46,7 +46,8 @@ const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--full-redraw] [--check-damage]\n"
+           "                [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -63,6 +64,9 @@ const char* HostArguments::options()
            "  --no-ads          show no banner and no interstitial\n"
            "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
            "  --lang ja|en      Japanese or English for this run (default: the stored choice, else the locale)\n"
+           "  --full-redraw     draw every frame whole, not just where it changed\n"
+           "  --check-damage    headless: draw every frame where it changed, check it against the whole frame\n"
+           "                    and fail at the first that differs\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -81,6 +85,10 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.headless = true;
         } else if (option == "--no-ads") {
             result.noAds = true;
+        } else if (option == "--full-redraw") {
+            result.fullRedraw = true;
+        } else if (option == "--check-damage") {
+            result.checkDamage = true;
         } else if (option == "--help" || option == "-h") {
             result.help = true;
         } else if (option == "--version") {

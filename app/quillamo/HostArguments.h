@@ -20,6 +20,8 @@ struct HostArguments {
     std::optional<std::uint32_t> seed;
     std::optional<Language::ID> language;
     bool noAds = false;
+    bool fullRedraw = false;
+    bool checkDamage = false;
     bool help = false;
     bool version = false;
 

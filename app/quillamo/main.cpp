@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     options.script = script ? &*script : nullptr;
     options.screenshot = arguments->screenshot;
     options.audioOut = arguments->audioOut;
+    options.fullRedraw = arguments->fullRedraw;
+    options.checkDamage = arguments->checkDamage;
 
     const AppDelegate::Ads ads = arguments->noAds  ? AppDelegate::Ads::Off
                                : arguments->headless ? AppDelegate::Ads::OnFrameClock

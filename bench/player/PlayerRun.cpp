@@ -95,36 +95,58 @@ PlayerRun::Figures* PlayerRun::figuresAt(long frame)
     return nullptr;
 }
 
+void PlayerRun::sampleMemory(Figures& screen, long frame)
+{
+    constexpr long every = 30;
+    if (frame % every == 0 || &screen != current_) {
+        screen.peakRssKb = std::max(screen.peakRssKb, residentKb());
+    }
+}
+
 void PlayerRun::onFrame(const engine::FrameReport& report)
 {
     const auto wall = std::chrono::steady_clock::now();
     const double cpu = processCpuSeconds();
     Figures* screen = figuresAt(report.frame);
     if (screen != nullptr) {
-        if (report.workSeconds > screen->worstSeconds) {
-            screen->worstSeconds = report.workSeconds;
-            screen->worstFrame = report.frame;
+        if (screen != current_) {
+            const double x = xServer_.cpuSeconds();
+            if (current_ != nullptr) {
+                current_->xEndSeconds = x;
+            }
+            screen->xStartSeconds = x;
         }
-        screen->workSeconds.push_back(report.workSeconds);
-        // The first frame's time since the program began is the start-up, not a frame.
-        // A screenshot for the pictures of the walk is the bench's own time.
-        if (report.frame > 1) {
+        // The first frame carries the start-up (its time since the program began, the
+        // first pictures and fonts): it is reported apart, not as a frame. A
+        // screenshot for the pictures of the walk is the bench's own time.
+        if (report.frame == 1) {
+            firstFrameSeconds_ = report.workSeconds;
+        } else {
+            if (report.workSeconds > screen->worstSeconds) {
+                screen->worstSeconds = report.workSeconds;
+                screen->worstFrame = report.frame;
+            }
+            screen->workSeconds.push_back(report.workSeconds);
             ++screen->intervals;
             screen->wallSeconds += std::chrono::duration<double>(wall - lastWall_).count() - report.screenshotSeconds;
             screen->cpuSeconds += cpu - lastCpu_ - report.screenshotSeconds;
         }
-        screen->peakRssKb = std::max(screen->peakRssKb, residentKb());
+        sampleMemory(*screen, report.frame);
         const HouseAdsScreen::State ads = AdvertiseManager::getAdParent()->state();
         screen->framesWithCard += ads.interstitial.open ? 1 : 0;
         screen->framesWithBanner += ads.banner.visible ? 1 : 0;
         screen->scene = sceneName();
+        current_ = screen;
     }
-    lastWall_ = wall;
-    lastCpu_ = cpu;
+    // What this hook spent (the memory read above all) goes to no screen: the next
+    // interval starts after it.
+    lastWall_ = std::chrono::steady_clock::now();
+    lastCpu_ = processCpuSeconds();
 }
 
 std::string PlayerRun::json() const
 {
+    const double xNow = xServer_.cpuSeconds();
     std::ostringstream out;
     out << "{\"screens\": [";
     const char* separator = "";
@@ -139,13 +161,19 @@ std::string PlayerRun::json() const
             << ", \"work_worst_ms\": " << quantile(screen.workSeconds, 1.0) * 1e3
             << ", \"worst_frame\": " << screen.worstFrame << ", \"frames_over_a_frame\": "
             << std::count_if(screen.workSeconds.begin(), screen.workSeconds.end(), [](double s) { return s > 1.0 / 60.0; })
-            << ", \"core_share\": " << screen.cpuSeconds / wall << ", \"peak_rss_MB\": " << screen.peakRssKb / 1024.0
+            << ", \"core_share\": " << screen.cpuSeconds / wall;
+        if (xServer_.found() && screen.xStartSeconds >= 0.0) {
+            const double xEnd = &screen == current_ ? xNow : screen.xEndSeconds;
+            out << ", \"x_share\": " << (xEnd - screen.xStartSeconds) / wall;
+        }
+        out << ", \"peak_rss_MB\": " << screen.peakRssKb / 1024.0
             << ", \"card_share\": " << static_cast<double>(screen.framesWithCard) / std::max(frames, 1.0)
             << ", \"banner_share\": " << static_cast<double>(screen.framesWithBanner) / std::max(frames, 1.0) << "}";
         separator = ",";
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    out << "\n], \"peak_rss_MB\": " << static_cast<double>(usage.ru_maxrss) / 1024.0 << "}\n";
+    out << "\n], \"first_frame_ms\": " << firstFrameSeconds_ * 1e3
+        << ", \"peak_rss_MB\": " << static_cast<double>(usage.ru_maxrss) / 1024.0 << "}\n";
     return out.str();
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "PlayerScreen.h"
+#include "XServerClock.h"
 #include "platform/FrameReport.h"
 
 // The player's view, measured: the real game in a real window with the ads on,
 // walked through its screens by a script, each frame's work (without its sleep),
-// the process's CPU time and resident memory taken per screen.
+// the process's CPU time, the X server's and resident memory taken per screen.
 class PlayerRun {
 public:
     explicit PlayerRun(std::vector<PlayerScreen> screens);
@@ -32,15 +33,23 @@ private:
         double wallSeconds = 0.0;
         double cpuSeconds = 0.0;
         long peakRssKb = 0;
+        double xStartSeconds = -1.0;  // the X server's CPU time when the screen began
+        double xEndSeconds = 0.0;
         long framesWithCard = 0;
         long framesWithBanner = 0;
         std::string scene;  // the scene showing at its last frame
     };
 
     Figures* figuresAt(long frame);
+    // Resident memory is read every few frames and at each screen's first, outside
+    // the time measured: the bench must not weigh on what it measures.
+    void sampleMemory(Figures& screen, long frame);
 
     std::vector<PlayerScreen> screens_;
     std::vector<Figures> figures_;
     std::chrono::steady_clock::time_point lastWall_;
     double lastCpu_ = 0.0;
+    XServerClock xServer_;
+    Figures* current_ = nullptr;
+    double firstFrameSeconds_ = 0.0;
 };

@@ -24,10 +24,11 @@ namespace {
 std::vector<PlayerScreen> walk()
 {
     return {
-        {"title", 120, {{120, "tap 540 672"}}},
+        {"title, idle", 300, {{300, "tap 540 672"}}},
         {"ad-loading", 100, {}},
         {"home, interstitial", 230, {{230, "tap 540 458"}}},
         {"home, banner", 180, {}},
+        {"home, idle", 300, {}},
         {"controls dialog", 120, {{0, "tap 240 1020"}, {40, "tap 742 730"}, {80, "tap 540 475"}}, 70},
         {"help pages", 300, {{0, "tap 240 720"}, {70, "tap 636 150"}, {100, "tap 636 150"}, {130, "tap 636 150"},
                              {160, "tap 636 150"}, {190, "tap 636 150"}, {220, "tap 636 150"}, {260, "tap 144 180"}}, 210},

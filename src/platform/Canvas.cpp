@@ -24,6 +24,8 @@ void Canvas::drawDot(const Transform& world, const Vec2& centre, float radius, c
     drawTriangles(nullptr, vertices, indices, blend);
 }
 
+void Canvas::onlyInside(const Rect&) {}
+
 void Canvas::drawQuad(const Texture* texture, const Transform& world, const Rect& local, const Rect& uv,
                       const Rgba& tint, const BlendFunc& blend)
 {

@@ -31,6 +31,9 @@ public:
     // black, not transparent.
     virtual void pushLayer() = 0;
     virtual void popLayer(std::uint8_t opacity) = 0;
+    // A canvas drawing on its last frame (SdlCanvas::beginOnLast) draws from here on
+    // only inside `designArea`, which starts black; any other draws everywhere.
+    virtual void onlyInside(const Rect& designArea);
 
     // A round dot of plain colour at `centre` (content coordinates) with `radius`,
     // transformed by `world`. Here a fan of triangles; a backend may fill it itself.

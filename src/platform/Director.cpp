@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
 #include "platform/FocusNavigator.h"
+#include "platform/FrameDrawer.h"
 #include "platform/GamepadKeys.h"
 #include "platform/Label.h"
 #include "platform/FrameReleasePool.h"
@@ -74,6 +75,8 @@ struct Director::State {
     FocusNavigator focus{[this] { return FocusNavigator::Layers{running, overlayNode()}; }};
     EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
     GamepadKeys pads{focus, events};
+    FrameDrawer drawer;
+    const Node* ahead = nullptr;  // see renderAheadOf
 
     // Made on first use, whether the director or the focus asks first.
     Node& overlayNode()
@@ -321,32 +324,54 @@ void Director::runFrame(double seconds, bool draw)
     if (draw) {
         drawFrame();
         Scene* const incoming = s.transition && !s.transition->swapped ? s.transition->change.scene : nullptr;
-        Label::renderAhead({s.running, s.overlay, incoming}, started + spareTimeEnds);
+        Label::renderAhead({s.running, s.overlay, incoming, s.ahead}, started + spareTimeEnds);
     }
     FrameReleasePool::getInstance().drain();
 }
 
-void Director::drawFrame()
+bool Director::drawFrame()
 {
     State& s = *state_;
     if (!s.view) {
-        return;
+        return false;
     }
-    Canvas& canvas = s.view->beginFrame();
-    const Transform world = Transform::identity();
-    if (s.transition) {
-        s.drawTransition(canvas, world);
-    } else if (s.running != nullptr) {
-        s.running->visit(canvas, world, {255, 255, 255, 255});
-    }
-    if (s.overlay != nullptr) {
-        s.overlay->visit(canvas, world, {255, 255, 255, 255});
-    }
-    // Above the overlay too: the interstitial card's button takes the focus there.
-    if (!s.transition) {
-        s.focus.draw(canvas, s.frames);
-    }
-    s.view->endFrame();
+    const auto visit = [&s](Canvas& canvas) {
+        const Transform world = Transform::identity();
+        if (s.transition) {
+            s.drawTransition(canvas, world);
+        } else if (s.running != nullptr) {
+            s.running->visit(canvas, world, {255, 255, 255, 255});
+        }
+        if (s.overlay != nullptr) {
+            s.overlay->visit(canvas, world, {255, 255, 255, 255});
+        }
+        // Above the overlay too: the interstitial card's button takes the focus there.
+        if (!s.transition) {
+            s.focus.draw(canvas, s.frames);
+        }
+    };
+    return s.drawer.draw(*s.view, visit, s.design, viewport());
+}
+
+void Director::redrawFrame()
+{
+    state_->drawer.redrawWhole();
+    drawFrame();
+}
+
+void Director::renderAheadOf(const Node* tree)
+{
+    state_->ahead = tree;
+}
+
+void Director::redrawWhole()
+{
+    state_->drawer.redrawWhole();
+}
+
+FrameDrawer& Director::drawer()
+{
+    return state_->drawer;
 }
 
 // ---------------------------------------------------------------- design resolution
@@ -480,6 +505,8 @@ void Director::reset()
     TextureCache::getInstance().clear();
     FrameReleasePool::getInstance().drain();
     s.view.reset();
+    s.drawer.reset();
+    s.ahead = nullptr;
     s.viewFactory = {};
     s.paused = false;
     s.framesStopped = false;

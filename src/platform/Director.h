@@ -14,6 +14,7 @@ namespace engine {
 
 class EventDispatcher;
 class FocusNavigator;
+class FrameDrawer;
 class GamepadKeys;
 class Node;
 class Scene;
@@ -57,6 +58,12 @@ public:
     // does not move it. Its listeners come before the scene's. Made on first use.
     Node& overlay();
 
+    // A tree made before it shows (an ad's card waiting to open), not in the scene
+    // yet: its labels are rendered in the spare time of drawn frames, as those of the
+    // trees showing are, so the frame it first shows in has little left to do. Null
+    // for none; the caller clears it before the tree goes.
+    void renderAheadOf(const Node* tree);
+
     // ---- clock
     // While paused no update, no action and no transition advances; frames are still
     // drawn and events still delivered. resume() carries on where pause() stopped.
@@ -99,8 +106,16 @@ public:
     void setView(std::unique_ptr<View> view);
     // Advances one frame by `seconds`; draws it when `draw` is set.
     void runFrame(double seconds, bool draw);
-    // Draws the current frame into the view without advancing anything.
-    void drawFrame();
+    // Draws what changed in the current frame into the view without advancing
+    // anything (FrameDrawer); false when nothing changed, so nothing was drawn.
+    bool drawFrame();
+    // The same, drawn whole: a screenshot, a measure of a whole frame.
+    void redrawFrame();
+    // The next frame is drawn and presented whole (a window exposed or resized).
+    void redrawWhole();
+    // Whether frames are drawn where they changed (on unless the host turns it off),
+    // and what the last one drew.
+    FrameDrawer& drawer();
     Scheduler& scheduler();
     EventDispatcher& events();
     // The keyboard focus over the running scene's buttons (drawn above the scene).

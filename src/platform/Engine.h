@@ -16,8 +16,10 @@
 //   Node::addListener and the caches retain; keep anything else with retain()/release().
 // - One frame (Director::runFrame): pending scene change; then, unless paused, every
 //   update() in the order the nodes started updating, every action in the order it was
-//   run, the transition; drawing; end-of-frame release. Input is delivered between
-//   frames. Paused: nothing advances, frames still draw, input still arrives.
+//   run, the transition; drawing (only what changed since the last frame, and
+//   nothing at all when nothing did: FrameDrawer); end-of-frame release. Input is
+//   delivered between frames. Paused: nothing advances, frames still draw, input
+//   still arrives.
 // - Events: TouchListener (one touch at a time, claim on began, may swallow, topmost
 //   node first), AllTouchesListener, KeyListener (the back key is Key::Escape),
 //   CustomEventListener (by name). Listeners belong to a node: they fire while it is

@@ -20,7 +20,8 @@ class OffscreenView;
 // would show it. One runner at a time; its destructor resets the director.
 class HeadlessRunner {
 public:
-    explicit HeadlessRunner(const Size& framePixels = {1080.0f, 1920.0f});
+    static constexpr Size DesignPixels{1080.0f, 1920.0f};
+    explicit HeadlessRunner(const Size& framePixels = DesignPixels);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
@@ -29,6 +30,10 @@ public:
 
     // Runs frames without drawing them.
     void step(int frames = 1);
+    // Runs frames drawing what changed in each (as a window does), each then checked
+    // against the same frame drawn whole; false at the first that differs, whose
+    // frame number and differing pixels `why` then tells.
+    bool stepChecked(int frames, std::string& why);
 
     void touchDown(const Vec2& at, int id = 0);
     void touchMove(const Vec2& at, int id = 0);
@@ -40,8 +45,10 @@ public:
     // Down, one frame, up.
     void pressKey(Key key);
 
-    // Draws the current frame and returns its pixels.
+    // Draws the current frame whole and returns its pixels.
     Image capture();
+    // The frame as it was last drawn, whole or where it changed.
+    Image pixels();
     bool savePng(const std::string& path);
     // The pixel of the captured frame under a design point (through the viewport).
     static Rgba pixelAt(const Image& frame, const Vec2& design);

@@ -22,6 +22,10 @@ struct HostOptions {
     const InputScript* script = nullptr;
     std::string screenshot;    // PNG of the last frame, written at exit
     std::string audioOut;      // headless: the mixed sound of every frame, as a WAV
+    bool fullRedraw = false;   // every frame drawn whole (FrameDrawer's tracking off)
+    // Headless: every frame drawn where it changed and checked against the whole
+    // frame; the run fails at the first that differs.
+    bool checkDamage = false;
     // Called after every windowed frame (the player's-view benchmark); may be empty.
     std::function<void(const FrameReport&)> onFrame;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     Size size() const;
     const std::string& file() const { return file_; }
     Backend& backend() const { return *backend_; }
+    // Never the same for two textures of a run: a frame's drawing is known by the
+    // pictures it uses even when a freed texture's address comes back for another.
+    std::uint64_t serial() const { return serial_; }
 
 protected:
     Texture();
@@ -32,6 +36,7 @@ protected:
 private:
     std::unique_ptr<Backend> backend_;
     std::string file_;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

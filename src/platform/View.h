@@ -21,6 +21,9 @@ public:
     // viewport, never larger than the design resolution (one design unit, one
     // pixel); endFrame lays it into the view's pixels, letterboxed.
     virtual Canvas& beginFrame() = 0;
+    // Starts a frame on the last one as it was left, to draw parts of it again
+    // (Canvas::onlyInside); null when there is no last frame of the size needed now.
+    virtual Canvas* beginOnLastFrame() = 0;
     virtual void endFrame() = 0;
 };
 

@@ -190,3 +190,48 @@ TEST(HouseAdsStage, TheCardClosesByItsCrossItsButtonOrTheBackKey)
 }
 
 } // namespace
+
+namespace {
+
+// Every label under `node` rendered for its text and style.
+bool labelsRendered(const engine::Node& node)
+{
+    const auto* const label = dynamic_cast<const engine::Label*>(&node);
+    if (label != nullptr && !label->upToDate()) {
+        return false;
+    }
+    for (const engine::Node* child : node.children()) {
+        if (!labelsRendered(*child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A card is made as soon as its ad has loaded, its labels rendered in the spare time
+// of the frames drawn before it opens: opening it renders no text at once, and it is
+// the same card a card made on opening would be.
+TEST(HouseAdsStage, MakesALoadedCardAheadAndOpensThatOne)
+{
+    StageBed bed;
+    bed.screen.loadInterstitial(2);
+    for (int frame = 0; frame < 30; ++frame) {
+        bed.director.runFrame(engine::HeadlessRunner::FrameSeconds, true);
+    }
+    EXPECT_EQ(bed.drawn<HouseAdsCard>(), nullptr);
+    bed.screen.openInterstitial(2);
+    bed.runner.step();
+
+    const HouseAdsCard* const card = bed.drawn<HouseAdsCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(labelsRendered(*card));
+    const engine::Image opened = bed.runner.capture();
+    bed.screen.closeInterstitial();
+    bed.runner.step();
+    bed.screen.openInterstitial(2);  // nothing loaded ahead this time
+    bed.runner.step();
+    ASSERT_NE(bed.drawn<HouseAdsCard>(), nullptr);
+    EXPECT_EQ(opened.bytes(), bed.runner.capture().bytes());
+}
+
+}  // namespace

@@ -24,8 +24,13 @@ void HouseAdsInterstitial::initialize(HouseAdsScreen* const parent, const std::s
 
 void HouseAdsInterstitial::loadAd(const HouseAdsRequest& /*request*/, HouseAdsCompletion done)
 {
-    completeInitialized(Step::InterstitialLoad, HouseAdsError::NoFill, [this] { return loadCreative(); },
-                        std::move(done));
+    completeInitialized(Step::InterstitialLoad, HouseAdsError::NoFill, [this] {
+        const int result = loadCreative();
+        if (result == HouseAdsError::None) {
+            screen_->loadInterstitial(creative_);
+        }
+        return result;
+    }, std::move(done));
 }
 
 void HouseAdsInterstitial::show(HouseAdsCompletion done)

@@ -20,10 +20,17 @@ void HouseAdsScreen::hideBanner(const void* const owner)
     ++current_.revision;
 }
 
+void HouseAdsScreen::loadInterstitial(const int creative)
+{
+    const std::lock_guard lock(mutex_);
+    current_.interstitial.loaded = creative;
+    ++current_.revision;
+}
+
 void HouseAdsScreen::openInterstitial(const int creative)
 {
     const std::lock_guard lock(mutex_);
-    current_.interstitial = {true, creative};
+    current_.interstitial = {true, creative, -1};
     ++current_.revision;
 }
 

@@ -21,6 +21,9 @@ public:
     struct Interstitial {
         bool open = false;
         int creative = 0;
+        // The creative loaded and not shown yet (-1: none): its card can be made
+        // before it opens.
+        int loaded = -1;
     };
 
     struct State {
@@ -36,6 +39,8 @@ public:
     // Takes the strip away if this ad object is the one that put it there.
     void hideBanner(const void* owner);
 
+    // An interstitial ad loaded `creative`, to be opened later.
+    void loadInterstitial(int creative);
     void openInterstitial(int creative);
 
     // The player closed the card.

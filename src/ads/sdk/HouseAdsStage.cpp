@@ -66,6 +66,7 @@ HouseAdsStage::~HouseAdsStage()
 {
     clear(banner_);
     clear(card_);
+    dropPrepared();
 }
 
 void HouseAdsStage::update(const float /*seconds*/)
@@ -76,8 +77,45 @@ void HouseAdsStage::update(const float /*seconds*/)
     engine::Node& overlay = engine::Director::getInstance().overlay();
     const HouseAdsScreen::State state = screen_->state();
     place(banner_, overlay, AdZOrder, bannerKey(state.banner), [&] { return HouseAdsBannerStrip::create(state.banner); });
-    place(card_, overlay, CardZOrder, cardKey(state.interstitial),
-          [&] { return HouseAdsCard::create(screen_, state.interstitial.creative); });
+    prepare(state.interstitial);
+    place(card_, overlay, CardZOrder, cardKey(state.interstitial), [&] { return openCard(state.interstitial.creative); });
+}
+
+void HouseAdsStage::prepare(const HouseAdsScreen::Interstitial& interstitial)
+{
+    const long long key = interstitial.loaded >= 0 ? inLanguage(static_cast<long long>(interstitial.loaded) + 1) : 0;
+    if (key == 0 || key == prepared_.key) {
+        return;
+    }
+    dropPrepared();
+    prepared_.node = HouseAdsCard::create(screen_, interstitial.loaded);
+    if (prepared_.node != nullptr) {
+        prepared_.node->retain();
+        prepared_.key = key;
+        engine::Director::getInstance().renderAheadOf(prepared_.node);
+    }
+}
+
+// The card made ahead when it is the one opening, a new one otherwise.
+engine::Node* HouseAdsStage::openCard(const int creative)
+{
+    if (prepared_.node == nullptr || prepared_.key != inLanguage(static_cast<long long>(creative) + 1)) {
+        return HouseAdsCard::create(screen_, creative);
+    }
+    engine::Node* const card = prepared_.node;
+    engine::releaseAtFrameEnd(card);
+    prepared_.node = nullptr;
+    prepared_.key = 0;
+    engine::Director::getInstance().renderAheadOf(nullptr);
+    return card;
+}
+
+void HouseAdsStage::dropPrepared()
+{
+    if (prepared_.node != nullptr) {
+        engine::Director::getInstance().renderAheadOf(nullptr);
+    }
+    clear(prepared_);
 }
 
 template <typename Build>

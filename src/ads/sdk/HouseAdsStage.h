@@ -44,9 +44,16 @@ private:
     template <typename Build>
     void place(Slot& slot, engine::Node& overlay, int zOrder, long long key, const Build& build);
     static void clear(Slot& slot);
+    // The card of the interstitial loaded, made before it opens, out of the tree.
+    void prepare(const HouseAdsScreen::Interstitial& interstitial);
+    engine::Node* openCard(int creative);
+    void dropPrepared();
 
     HouseAdsScreen* screen_ = nullptr;
     std::function<void()> beforeEachFrame_;
     Slot banner_;
     Slot card_;
+    // Its labels are rendered ahead while the card waits (Director::renderAheadOf),
+    // so that the frame the card opens in does not render them all at once.
+    Slot prepared_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Director.h"
+#include "platform/FrameDrawer.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/QuitSignals.h"
 #include "platform/ScriptPlayer.h"
@@ -140,6 +142,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         sdl::SdlRuntime::stop();
         return 1;
     }
+    director.drawer().setTracking(!options.fullRedraw);
     sdl::WindowInput input(*window, app);
     sdl::GamepadInput gamepads;
     std::optional<ScriptPlayer> player;
@@ -223,8 +226,12 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
     Audio& audio = Audio::getInstance();
     bool recorded = true;
     bool kept = true;
+    bool damageDiffers = false;
     {
-        HeadlessRunner runner;
+        // A scale draws the frames at that share of the design size, as a window of it would.
+        const float scale = options.scale.value_or(1.0f);
+        HeadlessRunner runner({std::round(HeadlessRunner::DesignPixels.width * scale),
+                               std::round(HeadlessRunner::DesignPixels.height * scale)});
         if (!options.audioOut.empty() && !audio.openRecording(options.audioOut)) {
             return 1;
         }
@@ -233,6 +240,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
             return 1;
         }
         Director& director = Director::getInstance();
+        director.drawer().setTracking(!options.fullRedraw);
         std::optional<ScriptPlayer> player;
         if (options.script != nullptr) {
             player.emplace(*options.script);
@@ -244,7 +252,14 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
         long framesRun = 0;
         while (scriptGoesOn && !director.hasEnded() && !QuitSignals::raised() && (limit == 0 || framesRun < limit)) {
-            runner.step();
+            std::string why;
+            if (!options.checkDamage) {
+                runner.step();
+            } else if (!runner.stepChecked(1, why)) {
+                Device::log("Drawn where it changed, %s", why.c_str());
+                damageDiffers = true;
+                break;
+            }
             audio.frameDone();
             ++framesRun;
             scriptGoesOn = !player || player->deliver(framesRun, director.events(), shoot);
@@ -259,7 +274,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         screenshots.checkAllTaken(player, framesRun);
     }
     sdl::SdlRuntime::stop();
-    return screenshots.failed() || !recorded || !kept ? 1 : 0;
+    return screenshots.failed() || !recorded || !kept || damageDiffers ? 1 : 0;
 }
 
 }  // namespace engine

@@ -14,18 +14,44 @@ bool sameLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
            a->Bmask == b->Bmask;
 }
 
-}  // namespace
-
-SdlCanvas& FramePresenter::begin()
+// A window smaller than the design gets its frame drawn at its own size: a third
+// of the pixels at a 1080-line screen's fit, and no second pass to shrink it.
+// A larger one gets the design-size frame, stretched.
+SDL_Rect frameArea()
 {
     const Size design = Director::getInstance().designSize();
     const Rect area = Director::getInstance().viewport();
-    // A window smaller than the design gets its frame drawn at its own size: a third
-    // of the pixels at a 1080-line screen's fit, and no second pass to shrink it.
-    // A larger one gets the design-size frame, stretched.
     const bool smaller = area.width < design.width && area.width >= 1.0f && area.height >= 1.0f;
-    const int width = static_cast<int>(std::lround(smaller ? area.width : design.width));
-    const int height = static_cast<int>(std::lround(smaller ? area.height : design.height));
+    return {0, 0, static_cast<int>(std::lround(smaller ? area.width : design.width)),
+            static_cast<int>(std::lround(smaller ? area.height : design.height))};
+}
+
+SDL_Rect viewportPixels()
+{
+    const Rect area = Director::getInstance().viewport();
+    return {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+}
+
+}  // namespace
+
+SdlCanvas* FramePresenter::beginOnLast()
+{
+    const SDL_Rect area = frameArea();
+    if (!frame_ || frame_->width() != area.w || frame_->height() != area.h) {
+        return nullptr;
+    }
+    SdlCanvas& canvas = frame_->canvas();
+    canvas.beginOnLast(area, Director::getInstance().designSize());
+    return &canvas;
+}
+
+SdlCanvas& FramePresenter::begin()
+{
+    const SDL_Rect area = frameArea();
+    const int width = area.w;
+    const int height = area.h;
+    const Size design = Director::getInstance().designSize();
     if (!frame_ || frame_->width() != width || frame_->height() != height) {
         // The old frame goes first: a texture copy must never outlive its renderer.
         frame_.reset();
@@ -41,12 +67,40 @@ void FramePresenter::finish()
     frame_->canvas().finish();
 }
 
-void FramePresenter::presentTo(SDL_Surface* output) const
+const std::vector<SDL_Rect>& FramePresenter::presentTo(SDL_Surface* output, bool onlyChanged)
 {
-    const Rect area = Director::getInstance().viewport();
-    const SDL_Rect viewport{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-                            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-    paintBars(output, viewport);
+    const SDL_Rect viewport = viewportPixels();
+    const bool sameOutput = output == lastOutput_ && output->w == lastOutputWidth_ && output->h == lastOutputHeight_ &&
+                            SDL_RectEquals(&viewport, &lastViewport_) == SDL_TRUE;
+    lastOutput_ = output;
+    lastOutputWidth_ = output->w;
+    lastOutputHeight_ = output->h;
+    lastViewport_ = viewport;
+    written_.clear();
+    SDL_Surface* frame = frame_->surface();
+    const std::vector<SDL_Rect>* redrawn = frame_->canvas().redrawn();
+    const bool oneToOne = viewport.w == frame->w && viewport.h == frame->h;
+    if (!onlyChanged || !sameOutput || redrawn == nullptr || !oneToOne) {
+        if (!sameOutput) {
+            paintBars(output, viewport);
+            written_.push_back({0, 0, output->w, output->h});
+        } else {
+            written_.push_back(viewport);
+        }
+        presentWhole(output, viewport);
+        return written_;
+    }
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& area : *redrawn) {
+        SDL_Rect place{viewport.x + area.x, viewport.y + area.y, area.w, area.h};
+        SDL_BlitSurface(frame, &area, output, &place);
+        written_.push_back({viewport.x + area.x, viewport.y + area.y, area.w, area.h});
+    }
+    return written_;
+}
+
+void FramePresenter::presentWhole(SDL_Surface* output, const SDL_Rect& viewport)
+{
     SDL_Surface* frame = frame_->surface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     // A window of 32-bit pixels with the colours where the frame has them (the usual
@@ -93,7 +147,7 @@ void FramePresenter::paintBars(SDL_Surface* output, const SDL_Rect& viewport)
     }
 }
 
-SDL_Surface* FramePresenter::scaledFrame(int width, int height) const
+SDL_Surface* FramePresenter::scaledFrame(int width, int height)
 {
     if (scaled_ == nullptr || scaled_->w != width || scaled_->h != height) {
         SDL_FreeSurface(scaled_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -23,17 +24,29 @@ public:
 
     // A canvas on the frame, cleared to black.
     SdlCanvas& begin();
+    // A canvas on the last frame as it is, to draw parts of it again; null when
+    // there is none of the size the frame has now.
+    SdlCanvas* beginOnLast();
     void finish();
     // The frame into `output`: black bars, the frame scaled smoothly into the
-    // director's viewport.
-    void presentTo(SDL_Surface* output) const;
+    // director's viewport. With `onlyChanged`, for an output that showed the frame
+    // before, just what was drawn again goes; the bars are painted only when the
+    // output or the viewport is new. Returns the rectangles of `output` written.
+    const std::vector<SDL_Rect>& presentTo(SDL_Surface* output, bool onlyChanged);
 
 private:
     static void paintBars(SDL_Surface* output, const SDL_Rect& viewport);
-    SDL_Surface* scaledFrame(int width, int height) const;
+    SDL_Surface* scaledFrame(int width, int height);
+    void presentWhole(SDL_Surface* output, const SDL_Rect& viewport);
 
     std::unique_ptr<SurfaceTarget> frame_;
-    mutable SDL_Surface* scaled_ = nullptr;  // the frame at the viewport's size
+    SDL_Surface* scaled_ = nullptr;  // the frame at the viewport's size
+    // What the last present went to, so that only a new output or viewport gets bars.
+    const SDL_Surface* lastOutput_ = nullptr;
+    SDL_Rect lastViewport_{};
+    int lastOutputWidth_ = 0;
+    int lastOutputHeight_ = 0;
+    std::vector<SDL_Rect> written_;
 };
 
 }  // namespace engine::sdl

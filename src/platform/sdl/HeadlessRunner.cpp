@@ -1,5 +1,6 @@
 #include "platform/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Director.h"
@@ -29,6 +30,38 @@ void HeadlessRunner::step(int frames)
     for (int i = 0; i < frames; ++i) {
         director.runFrame(FrameSeconds, false);
     }
+}
+
+bool HeadlessRunner::stepChecked(int frames, std::string& why)
+{
+    Director& director = Director::getInstance();
+    for (int i = 0; i < frames; ++i) {
+        director.runFrame(FrameSeconds, true);
+        const Image tracked = view_->pixels();
+        director.redrawFrame();
+        const Image whole = view_->pixels();
+        if (tracked.bytes() == whole.bytes()) {
+            continue;
+        }
+        int left = whole.width(), top = whole.height(), right = -1, bottom = -1;
+        long count = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (!(tracked.pixel(x, y) == whole.pixel(x, y))) {
+                    ++count;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        why = "frame " + std::to_string(director.frameCount()) + ": " + std::to_string(count) +
+              " pixels differ from the whole frame, within x " + std::to_string(left) + "-" + std::to_string(right) +
+              ", y " + std::to_string(top) + "-" + std::to_string(bottom) + " (pixels, y down)";
+        return false;
+    }
+    return true;
 }
 
 void HeadlessRunner::touchDown(const Vec2& at, int id)
@@ -72,7 +105,12 @@ void HeadlessRunner::pressKey(Key key)
 
 Image HeadlessRunner::capture()
 {
-    Director::getInstance().drawFrame();
+    Director::getInstance().redrawFrame();
+    return view_->pixels();
+}
+
+Image HeadlessRunner::pixels()
+{
     return view_->pixels();
 }
 

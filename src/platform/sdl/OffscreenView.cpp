@@ -24,6 +24,11 @@ Canvas& OffscreenView::beginFrame()
     return presenter_.begin();
 }
 
+Canvas* OffscreenView::beginOnLastFrame()
+{
+    return presenter_.beginOnLast();
+}
+
 void OffscreenView::endFrame()
 {
     presenter_.finish();
@@ -35,7 +40,7 @@ void OffscreenView::endFrame()
 Image OffscreenView::pixels()
 {
     if (!presented_) {
-        presenter_.presentTo(output_);
+        presenter_.presentTo(output_, false);
         presented_ = true;
     }
     return surfacePixels(output_);

@@ -19,6 +19,7 @@ public:
     Size frameSize() const override;
     void setTitle(const std::string&) override {}
     Canvas& beginFrame() override;
+    Canvas* beginOnLastFrame() override;
     void endFrame() override;
     Image pixels();
 

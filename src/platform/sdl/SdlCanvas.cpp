@@ -122,6 +122,46 @@ SdlCanvas::~SdlCanvas()
 
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
+    start(viewport, designSize);
+    clearPending_ = true;
+    onLast_ = false;
+}
+
+void SdlCanvas::beginOnLast(const SDL_Rect& viewport, const Size& designSize)
+{
+    start(viewport, designSize);
+    clearPending_ = false;
+    onLast_ = true;
+    redrawn_.clear();
+}
+
+// Each area starts black, as a whole frame does: whether a whole frame is cleared or
+// covered by an opaque picture first, every pixel it shows started from black.
+void SdlCanvas::onlyInside(const Rect& designArea)
+{
+    if (!onLast_) {
+        return;
+    }
+    const SDL_FPoint upperLeft = toPixels({designArea.x, designArea.top()});
+    const SDL_FPoint lowerRight = toPixels({designArea.right(), designArea.y});
+    const int left = static_cast<int>(std::floor(upperLeft.x));
+    const int top = static_cast<int>(std::floor(upperLeft.y));
+    const SDL_Rect area = intersection({left, top, static_cast<int>(std::ceil(lowerRight.x)) - left,
+                                        static_cast<int>(std::ceil(lowerRight.y)) - top},
+                                       viewport_);
+    clips_.assign(1, area);
+    asked_.assign(1, viewport_);
+    applyClip();
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+    redrawn_.push_back(area);
+}
+
+void SdlCanvas::start(const SDL_Rect& viewport, const Size& designSize)
+{
     spareLayers_.insert(spareLayers_.end(), layers_.begin(), layers_.end());
     layers_.clear();
     if (!layeredLastFrame_) {
@@ -130,11 +170,11 @@ void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
     layeredLastFrame_ = false;
     StretchCache::nextFrame();
     SDL_SetRenderTarget(renderer_, nullptr);
-    clearPending_ = true;
     viewport_ = viewport;
     scale_ = static_cast<float>(viewport.w) / designSize.width;
     designHeight_ = designSize.height;
     clips_.assign(1, viewport);
+    asked_.assign(1, viewport);
     applyClip();
 }
 
@@ -401,7 +441,7 @@ bool SdlCanvas::stretchesWhole(const SDL_Rect& drawn) const
         return drawn.x >= area.x && drawn.y >= area.y && drawn.x + drawn.w <= area.x + area.w &&
                drawn.y + drawn.h <= area.y + area.h;
     };
-    return inside(clips_.back()) || !inside({0, 0, width_, height_});
+    return inside(asked_.back()) || !inside({0, 0, width_, height_});
 }
 
 void SdlCanvas::render(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices,
@@ -494,6 +534,7 @@ void SdlCanvas::pushClip(const Rect& designRect)
                           static_cast<int>(std::lround(lowerRight.x - upperLeft.x)),
                           static_cast<int>(std::lround(lowerRight.y - upperLeft.y))};
     clips_.push_back(intersection(wanted, clips_.back()));
+    asked_.push_back(intersection(wanted, asked_.back()));
     applyClip();
 }
 
@@ -501,6 +542,7 @@ void SdlCanvas::popClip()
 {
     if (clips_.size() > 1) {
         clips_.pop_back();
+        asked_.pop_back();
     }
     applyClip();
 }

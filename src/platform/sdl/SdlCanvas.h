@@ -28,7 +28,14 @@ public:
 
     // Starts a frame cleared to black, drawing limited to `viewport` (pixels, y down).
     void begin(const SDL_Rect& viewport, const Size& designSize);
+    // Starts a frame on the last one, kept as it is until onlyInside() names where
+    // it is drawn again.
+    void beginOnLast(const SDL_Rect& viewport, const Size& designSize);
     void finish();
+    // The pixels drawn again this frame, or null when it was drawn whole.
+    const std::vector<SDL_Rect>* redrawn() const { return onLast_ ? &redrawn_ : nullptr; }
+
+    void onlyInside(const Rect& designArea) override;
 
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const BlendFunc& blend) override;
@@ -41,6 +48,7 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& design) const;
+    void start(const SDL_Rect& viewport, const Size& designSize);
     SDL_Texture* upload(const Texture* texture) const;
     void applyClip();
     void clearIfPending();
@@ -72,6 +80,11 @@ private:
     float designHeight_ = 0.0f;
     bool clearPending_ = false;
     std::vector<SDL_Rect> clips_;
+    // The clips the nodes asked for, without the area drawn again: whether SDL or our
+    // blitter stretches a picture must not depend on where the frame changed.
+    std::vector<SDL_Rect> asked_;
+    bool onLast_ = false;
+    std::vector<SDL_Rect> redrawn_;
     // The frames under the open layers, innermost last, and spare ones kept while
     // layers are in use from frame to frame (a cross-fade).
     std::vector<SDL_Surface*> layers_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/Image.h"
@@ -44,7 +45,11 @@ SDL_Surface* Texture::Backend::stretched(const SDL_Rect& source, int width, int 
     return stretches.get(surface, source, width, height);
 }
 
-Texture::Texture() = default;
+Texture::Texture()
+{
+    static std::atomic<std::uint64_t> made{0};
+    serial_ = ++made;
+}
 
 Texture::~Texture() = default;
 

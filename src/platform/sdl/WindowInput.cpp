@@ -87,6 +87,9 @@ void WindowInput::handleWindow(const SDL_WindowEvent& event)
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Director::getInstance().events().cancelTouches();
         mouseDown_ = false;
+    } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The window's pixels were lost under another window: all of it goes again.
+        Director::getInstance().redrawWhole();
     }
 }
 

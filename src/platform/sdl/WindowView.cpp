@@ -69,14 +69,20 @@ Canvas& WindowView::beginFrame()
     return presenter_.begin();
 }
 
-// The window surface has to be asked for every frame: a resize replaces it.
+Canvas* WindowView::beginOnLastFrame()
+{
+    return presenter_.beginOnLast();
+}
+
+// The window surface has to be asked for every frame: a resize replaces it. Only
+// the rectangles drawn again go to the X server.
 void WindowView::endFrame()
 {
     presenter_.finish();
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (screen != nullptr) {
-        presenter_.presentTo(screen);
-        SDL_UpdateWindowSurface(window_);
+        const std::vector<SDL_Rect>& written = presenter_.presentTo(screen, true);
+        SDL_UpdateWindowSurfaceRects(window_, written.data(), static_cast<int>(written.size()));
     }
 }
 

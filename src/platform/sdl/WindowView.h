@@ -27,6 +27,7 @@ public:
     Size frameSize() const override;
     void setTitle(const std::string& title) override;
     Canvas& beginFrame() override;
+    Canvas* beginOnLastFrame() override;
     void endFrame() override;
 
     // A window position (screen points, as SDL's mouse events give them) in pixels.

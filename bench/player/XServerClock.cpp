@@ -1,0 +1,66 @@
+#include "XServerClock.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+XServerClock::XServerClock()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        return;
+    }
+    // ":99" or ":99.0" names the server started with ":99".
+    std::string wanted = display;
+    wanted = wanted.substr(0, wanted.find('.', wanted.find(':')));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name != "Xvfb" && name != "Xorg") {
+            continue;
+        }
+        std::ifstream cmdline(entry.path() / "cmdline");
+        const std::string args((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+        std::istringstream words(args);
+        std::string word;
+        while (std::getline(words, word, '\0')) {
+            if (word == wanted) {
+                pid_ = std::atoi(pid.c_str());
+                statPath_ = (entry.path() / "stat").string();
+                return;
+            }
+        }
+    }
+}
+
+double XServerClock::cpuSeconds() const
+{
+    if (pid_ <= 0) {
+        return 0.0;
+    }
+    std::ifstream stat(statPath_);
+    std::string line;
+    std::getline(stat, line);
+    // After the command's name in parentheses: state is field 3, utime 14, stime 15.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long utime = 0;
+    long stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) {
+            utime = std::atol(field.c_str());
+        } else if (i == 15) {
+            stime = std::atol(field.c_str());
+        }
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/DrawList.h"
+#include "platform/Rect.h"
+#include "platform/Size.h"
+
+namespace engine {
+
+class Canvas;
+class View;
+
+// Draws only what changed. The tree is visited onto a DrawList every frame; what
+// differs from the last frame's list (FrameDamage) is drawn again, clipped, on the
+// last frame, and only that goes to the screen. A frame where nothing changed is
+// neither drawn nor presented. The whole frame is drawn after a new view size, when
+// asked (redrawWhole: a window exposed, a screenshot), when most of it changed, and
+// always while tracking is off (the reference the tracked frames are checked against).
+class FrameDrawer {
+public:
+    using Visit = std::function<void(Canvas&)>;
+
+    // Returns whether anything was drawn.
+    bool draw(View& view, const Visit& visit, const Size& design, const Rect& viewport);
+    void redrawWhole() { whole_ = true; }
+    void setTracking(bool on) { tracking_ = on; }
+    bool tracking() const { return tracking_; }
+    // What the last frame drew, in design units: nothing, some areas or (whole) all.
+    bool lastWasWhole() const { return lastWhole_; }
+    const std::vector<Rect>& lastAreas() const { return lastAreas_; }
+    void reset();
+
+private:
+    DrawList lists_[2];
+    int current_ = 0;
+    bool whole_ = true;
+    bool tracking_ = true;
+    Rect viewport_;
+    bool lastWhole_ = false;
+    std::vector<Rect> lastAreas_;
+};
+
+}  // namespace engine

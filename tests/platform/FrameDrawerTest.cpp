@@ -1,0 +1,163 @@
+// A frame is drawn again only where it changed, and what it then shows is the whole
+// frame's picture: each kind of change a node can make marks where it was and where
+// it is now, and nothing else is drawn; a frame where nothing changed is not drawn.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/FrameDrawer.h"
+
+using namespace engine;
+
+namespace {
+
+// At a window's size: a drawing's edge falls between the frame's pixels.
+class FrameDrawerTest : public EngineFixture {
+public:
+    FrameDrawerTest() : EngineFixture({594.0f, 1056.0f}) {}
+
+    Sprite* sprite(const Rgba& color, const Vec2& at)
+    {
+        Sprite* s = Sprite::create(solidTexture(100, 100, color), {0, 0, 100, 100});
+        s->setPosition(at);
+        return s;
+    }
+
+    void build()
+    {
+        scene->removeAllChildren();
+        scene->addChild(ColorLayer::create({40, 60, 80, 255}));
+        a = sprite({255, 0, 0, 160}, {300.5f, 700.25f});
+        b = sprite({0, 0, 255, 255}, {350, 740});
+        scene->addChild(a, 1);
+        scene->addChild(b, 2);
+        Director::getInstance().redrawFrame();
+    }
+
+    // Whether the areas drawn again hold every corner of `box` (design units).
+    static bool covered(const Rect& box)
+    {
+        const auto inside = [](const Vec2& p) {
+            for (const Rect& area : Director::getInstance().drawer().lastAreas()) {
+                if (area.contains(p)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        return inside(box.origin()) && inside({box.right(), box.top()}) && inside({box.x, box.top()}) &&
+               inside({box.right(), box.y});
+    }
+
+    static float drawnShare()
+    {
+        float area = 0.0f;
+        for (const Rect& r : Director::getInstance().drawer().lastAreas()) {
+            area += r.area();
+        }
+        return area / (1080.0f * 1920.0f);
+    }
+
+    Sprite* a = nullptr;
+    Sprite* b = nullptr;
+};
+
+TEST_F(FrameDrawerTest, EachChangeDrawsWhereTheNodeWasAndIsAndNothingElse)
+{
+    // Each change returns the boxes (design units) whose pixels it changes.
+    using Boxes = std::vector<Rect>;
+    struct Case {
+        const char* change;
+        std::function<Boxes(FrameDrawerTest&)> apply;
+    };
+    const auto moving = [](std::function<void(Sprite&)> change) {
+        return [change](FrameDrawerTest& t) {
+            const Rect was = t.a->boundsInWorld();
+            change(*t.a);
+            return Boxes{was, t.a->boundsInWorld()};
+        };
+    };
+    const Case cases[] = {
+        {"moved", moving([](Sprite& s) { s.setPosition(500.5f, 300.75f); })},
+        {"scaled", moving([](Sprite& s) { s.setScale(1.37f); })},
+        {"turned", moving([](Sprite& s) { s.setRotation(30.0f); })},
+        {"faded", moving([](Sprite& s) { s.setOpacity(90); })},
+        {"tinted", moving([](Sprite& s) { s.setColor({255, 200, 0}); })},
+        {"another picture", moving([](Sprite& s) { s.setTexture(solidTexture(100, 100, {0, 255, 0, 200})); })},
+        {"hidden", [](FrameDrawerTest& t) { t.a->setVisible(false); return Boxes{t.a->boundsInWorld()}; }},
+        {"removed",
+         [](FrameDrawerTest& t) {
+             const Rect was = t.a->boundsInWorld();
+             t.a->removeFromParent();
+             return Boxes{was};
+         }},
+        {"raised above its neighbour",
+         [](FrameDrawerTest& t) {
+             t.a->setZOrder(3);
+             return Boxes{t.a->boundsInWorld().intersection(t.b->boundsInWorld())};
+         }},
+        {"a new node",
+         [](FrameDrawerTest& t) {
+             Sprite* added = t.sprite({255, 255, 0, 128}, {600, 1200});
+             t.b->parent()->addChild(added);
+             return Boxes{added->boundsInWorld()};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        build();
+        const Boxes changed = c.apply(*this);
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        const Image tracked = runner.pixels();
+        EXPECT_FALSE(Director::getInstance().drawer().lastWasWhole());
+        for (const Rect& box : changed) {
+            EXPECT_TRUE(covered(box));
+        }
+        EXPECT_LT(drawnShare(), 0.05f);
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes());
+    }
+}
+
+TEST_F(FrameDrawerTest, AFrameWhereNothingChangedIsNotDrawn)
+{
+    build();
+    EXPECT_FALSE(Director::getInstance().drawFrame());
+    a->setPosition(a->position());
+    a->setOpacity(a->opacity());
+    EXPECT_FALSE(Director::getInstance().drawFrame());
+}
+
+// A moving picture inside a clip (a scrolled page): only the clip's part changes,
+// and a picture stretched across the clip's edge comes out as the whole frame has it.
+TEST_F(FrameDrawerTest, APictureMovingUnderAClipIsRedrawnAsTheWholeFrameHasIt)
+{
+    build();
+    ScrollView* page = ScrollView::create({400, 400});
+    page->setPosition(200, 200);
+    Sprite* tall = sprite({200, 100, 50, 220}, {100, 300});
+    tall->setScale(1.7f, 3.1f);
+    page->container()->addChild(tall);
+    scene->addChild(page, 5);
+    Director::getInstance().redrawFrame();
+    for (int i = 1; i < 6; ++i) {
+        tall->setPosition(100.0f + 13.3f * static_cast<float>(i), 300.0f - 21.7f * static_cast<float>(i));
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << "step " << i;
+    }
+}
+
+// Cross-fades lay one scene over another: such frames are drawn whole.
+TEST_F(FrameDrawerTest, ACrossFadeIsDrawnWhole)
+{
+    build();
+    Scene* next = Scene::create();
+    next->addChild(ColorLayer::create({200, 10, 10, 255}));
+    Director::getInstance().replaceSceneWithCrossFade(next, 0.5f);
+    runner.step(3);
+    ASSERT_TRUE(Director::getInstance().drawFrame());
+    EXPECT_TRUE(Director::getInstance().drawer().lastWasWhole());
+}
+
+}  // namespace
