@@ -175,7 +175,11 @@ void switchLanguage()
     if (!Language::Save()) {
         engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
     }
-    engine::Director::getInstance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+    HomeScene* home = engine::create<HomeScene>(false);
+    if (home) {
+        home->focusLanguageButton();
+    }
+    engine::Director::getInstance().replaceSceneWithCrossFade(home, languageFade);
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -390,11 +394,23 @@ void HomeScene::addButtons()
         button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
+        if (icon.icon == DialogButton::ICON_HELP) {
+            button->addShortcut(engine::Key::F1);  // the desktop's key for help
+        } else if (icon.icon == DialogButton::ICON_LANGUAGE) {
+            languageItem_ = button->item();
+        }
     }
     // The speaker mirrors the quit button in the other lower corner.
     if (SoundToggle* sound = SoundToggle::create(true)) {
         sound->setPosition(area.origin + engine::Vec2{0.75f * 192.0f, h * 1.5f / 16.0f});
         addChild(sound);
+    }
+}
+
+void HomeScene::focusLanguageButton()
+{
+    if (languageItem_) {
+        languageItem_->setFirstFocus(true);
     }
 }
 
@@ -643,7 +659,7 @@ engine::Node* HomeScene::createSuspendNotifySprite()
 
 void HomeScene::onKeyReleased(const engine::Key key)
 {
-    if (key != engine::Key::Escape) {
+    if (!engine::isBackKey(key)) {
         return;
     }
     if (MessageDialog* dialog = MessageDialog::getDialog(this)) {

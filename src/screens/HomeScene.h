@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Key.h"
+#include "platform/MenuItem.h"
 #include "platform/Scene.h"
 
 // The hub: the player's level and experience bar, the hint panel, the suspend
@@ -28,6 +29,9 @@ public:
     void notifyGetExp(std::uint32_t amount);
     // The blinking "a game is suspended" line; the game selection uses it too.
     static engine::Node* createSuspendNotifySprite();
+    // The screen built again in the other language keeps the keyboard focus on the
+    // language button, where the player left it.
+    void focusLanguageButton();
 
 protected:
     HomeScene() = default;
@@ -55,4 +59,5 @@ private:
     std::uint32_t entrySpan_ = 0;
     std::uint32_t entryThreshold_ = 0;
     bool withInterstitial_ = false;  // offered once the screen is in
+    engine::MenuItem* languageItem_ = nullptr;
 };

@@ -113,8 +113,14 @@ bool DialogLayer::addOkButton(engine::Node* frame, DialogButton::Callback action
     ok->setTitleText("OK");
     ok->setPosition(frame->contentSize().width / 2.0f, frameMargin + ok->contentSize().height / 2.0f);
     ok->setCallback(std::move(action));
+    cancelWith(ok);
     frame->addChild(ok);
     return true;
+}
+
+void DialogLayer::cancelWith(DialogButton* button)
+{
+    button->addShortcut(engine::Key::Escape);
 }
 
 std::vector<std::string> DialogLayer::pictures()

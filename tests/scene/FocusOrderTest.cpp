@@ -45,10 +45,10 @@ engine::FocusNavigator& focus()
 // A button as the player reads it: its caption; the page arrows by their keys.
 std::string describe(const engine::MenuItem* item)
 {
-    if (item->shortcut() == engine::Key::Left) {
+    if (item->hasShortcut(engine::Key::Left)) {
         return "←";
     }
-    if (item->shortcut() == engine::Key::Right) {
+    if (item->hasShortcut(engine::Key::Right)) {
         return "→";
     }
     const engine::Node* holder = item->parent() != nullptr ? item->parent()->parent() : nullptr;
@@ -279,7 +279,7 @@ TEST_F(FocusOrder, ADrawnFocusIsAGlowAroundTheButtonAndGoneWithThePointer)
     const engine::MenuItem* start = focus().order().front();
     const engine::Vec2 onTheOutline = start->toWorld({start->contentSize().width / 2.0f, 0.0f}) + engine::Vec2{0.0f, -14.0f};
     const engine::Rgba before = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
-    press(engine::Key::Enter);
+    press(engine::Key::Down);  // Enter would start at once
     const engine::Rgba lit = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
     EXPECT_NE(lit, before);
     EXPECT_GT(lit.r + lit.g, before.r + before.g - 20) << "a light outline, not a shadow";
@@ -325,9 +325,9 @@ TEST_F(FocusOrder, KeysTheFocusTakesReachNoListener)
     addDialog(OperationDialog::createDialog(true, nullptr));
     press(engine::Key::Down);
     press(engine::Key::Enter);
-    press(engine::Key::Escape);
+    press(engine::Key::Back);
     press(engine::Key::Z);
-    EXPECT_EQ(heard, (std::vector<engine::Key>{engine::Key::Escape, engine::Key::Z}));
+    EXPECT_EQ(heard, (std::vector<engine::Key>{engine::Key::Back, engine::Key::Z}));
 }
 
 TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
