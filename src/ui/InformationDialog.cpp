@@ -96,10 +96,7 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
         button->setPosition(size.width / 2.0f, cursor - height / 2.0f);
         if (open) {
             button->setCallback([this, open, caption = link.caption, file = shippedFile(link)](engine::Node*) {
-                if (!open()) {
-                    engine::Device::log("Cannot open the page of \"%s\"", caption.get());
-                    tellUnopened(file);
-                }
+                this->open(caption, open, file);
             });
         }
         frame->addChild(button);
@@ -107,6 +104,26 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
     }
 
     return addOkButton(frame, wrapClose(std::move(onClose)));
+}
+
+void InformationDialog::open(const Text& caption, const std::function<bool()>& opener, const std::string& file)
+{
+    if (opener()) {
+        watched_ = file;
+        startUpdates();
+        return;
+    }
+    engine::Device::log("Cannot open the page of \"%s\"", caption.get());
+    tellUnopened(file);
+}
+
+void InformationDialog::update(float)
+{
+    if (watched_ && engine::Device::takeBrowserFailure()) {
+        engine::Device::log("The browser did not open the page");
+        tellUnopened(*watched_);
+        watched_.reset();
+    }
 }
 
 // The player pressed and nothing opened (no browser, no xdg-open): say so, and

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -15,6 +16,9 @@ extern char** environ;
 namespace engine {
 
 namespace {
+
+// Set by the thread that reaps xdg-open, read on the main thread.
+std::atomic<bool> browserFailed{false};
 
 bool isWebAddress(const std::string& url)
 {
@@ -90,8 +94,19 @@ bool Device::launchBrowser(const std::string& url)
         return false;
     }
     // Reap it in the background so the game never waits for the browser.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    browserFailed.store(false);
+    std::thread([child] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            browserFailed.store(true);
+        }
+    }).detach();
     return true;
+}
+
+bool Device::takeBrowserFailure()
+{
+    return browserFailed.exchange(false);
 }
 
 std::string Device::appVersion()
