@@ -7,6 +7,7 @@
 #include "platform/Key.h"
 #include "platform/MenuItem.h"
 #include "platform/Scene.h"
+#include "ui/DialogButton.h"
 
 // The hub: the player's level and experience bar, the hint panel, the suspend
 // notice, the play button and the icons to the other screens. Entered after a game,
@@ -44,7 +45,8 @@ private:
     void reconcileProfile();
     engine::Node* buildUserProfile();
     void addHintPanel();
-    void addButtons();
+    // The buttons and icons; returns the play button.
+    DialogButton* addButtons();
     void addStoreNotices();
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
