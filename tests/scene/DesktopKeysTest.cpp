@@ -14,6 +14,7 @@
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/AboutDialog.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
@@ -127,6 +128,17 @@ TEST_F(DesktopKeys, EscAnswersEachQuestionSafelyAndClosesEachDialog)
         {"home: controls closed", [=] { return homeDialog(T::home_icon_operation, OperationDialog::LayerName); },
          stillHome},
         {"home: quit the game? no", [=] { return homeDialog(T::home_icon_exit, nullptr); }, stillHome},
+        {"home: about closed, information still open",
+         [this, homeDialog] {
+             engine::Node* information = homeDialog(T::home_icon_info, InformationDialog::LayerName);
+             waitForTheGuard();
+             tap(findButton(information, T::info_about));
+             return information->findChild(AboutDialog::LayerName);
+         },
+         [this, stillHome] {
+             stillHome();
+             EXPECT_NE(running()->findChild(InformationDialog::LayerName), nullptr);
+         }},
     };
     for (const EscCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,8 @@
 #include "platform/KeyValueStore.h"
 #include "NodeSearch.h"
 #include "platform/AssetResolver.h"
+#include "platform/Device.h"
+#include "ui/AboutDialog.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
@@ -168,6 +170,43 @@ TEST_F(Dialogs, APageThatCannotOpenIsSaidPlainlyWithItsFile)
         EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
         EXPECT_NE(scene->findChild(InformationDialog::LayerName), nullptr);
         dialog->removeFromParent();
+        step();
+    }
+}
+
+// Every line a dialog shows, one after the other.
+std::string allText(const engine::Node& root)
+{
+    const auto* label = dynamic_cast<const engine::Label*>(&root);
+    std::string text = label ? label->text() + "\n" : "";
+    for (const engine::Node* child : root.children()) {
+        text += allText(*child);
+    }
+    return text;
+}
+
+// From the information dialog: the version, the licence and where the records
+// are, in either language.
+TEST_F(Dialogs, AboutTellsTheVersionAndTheRecordsFolder)
+{
+    ASSERT_TRUE(engine::KeyValueStore::getInstance().setInteger("Touched", 1));  // the store has its file
+    const std::string folder = AboutDialog::dataFolder();
+    ASSERT_FALSE(folder.empty());
+    for (const Language::ID language : {Language::JA, Language::EN}) {
+        Language::set(language);
+        InformationDialog* information = InformationDialog::createDialog(true, scene);
+        waitForTheGuard();
+        tap(findButton(information, TextResource::info_about));
+        engine::Node* about = information->findChild(AboutDialog::LayerName);
+        ASSERT_NE(about, nullptr) << Language::code(language);
+        const std::string shown = allText(*about);
+        EXPECT_NE(shown.find(engine::Device::appVersion()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(folder), std::string::npos) << shown;
+        EXPECT_NE(shown.find("All rights reserved."), std::string::npos) << shown;
+        waitForTheGuard();
+        tap(findButton(about, "OK"));
+        EXPECT_EQ(information->findChild(AboutDialog::LayerName), nullptr);
+        information->removeFromParent();
         step();
     }
 }

@@ -146,7 +146,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
          // This build sets no web address: the three page buttons without a page
          // of the game's own are disabled, and focus passes them by.
-         {T::info_privacypolicy, "OK"}},
+         {T::info_privacypolicy, T::info_about, "OK"}},
         {"exit question over home",
          [this] {
              engine::Scene* home = start(HomeScene::create());
@@ -341,7 +341,8 @@ TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
     ASSERT_NE(home->findChild(InformationDialog::LayerName), nullptr);
     EXPECT_EQ(describe(focus().focused()), std::string(TextResource::info_privacypolicy));
 
-    press(engine::Key::Up);  // round to the bottom: OK
+    press(engine::Key::Up);  // round to the bottom row: About, then OK beside it
+    press(engine::Key::Right);
     ASSERT_EQ(describe(focus().focused()), "OK");
     press(engine::Key::Enter);
     step();
