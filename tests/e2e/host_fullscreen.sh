@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fullscreen shows the game on the whole X screen with a window manager (openbox)
-# and without one, at the start (--fullscreen, then remembered) and after F11;
-# --windowed opens a window whatever was remembered. Each check is a picture of
+# and without one, at the start (--fullscreen, then remembered) and after F11, and
+# F11 leaves it for the window again; --windowed opens a window whatever was
+# remembered. Each check is a picture of
 # the root window, as a player would see the screen.
 set -euo pipefail
 build=$1
@@ -24,6 +25,7 @@ data="$work/data-$manager"
 if [ "$manager" = openbox ]; then
   openbox >/dev/null 2>&1 &
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break; sleep 0.1; done
+  sleep 1  # it names itself before it has taken over the screen
 fi
 pixel() { python3 "$here/png_pixel.py" "$1" "$2" "$3"; }
 lit() { set -- $1; [ $(( $1 + $2 + $3 )) -gt 60 ]; }
@@ -68,6 +70,13 @@ look windowed window
 look f11 fullscreen F11
 kill -INT "$game"; wait "$game" || true
 [ "$(stored)" = "540x960 fullscreen" ] || { echo "$manager: after F11 stored '$(stored)'"; exit 1; }
+
+# F11 again leaves the whole screen for the window it was.
+"$build/quillamo" --no-ads --frames 100000 --data-dir "$data" & game=$!
+look again fullscreen
+look back window F11
+kill -INT "$game"; wait "$game" || true
+[ "$(stored)" = "540x960 window" ] || { echo "$manager: after F11 back stored '$(stored)'"; exit 1; }
 SESSION
 for manager in none openbox; do
   env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$build" "$work" "$here" "$manager"
