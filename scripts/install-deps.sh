@@ -9,8 +9,11 @@
 set -euo pipefail
 
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-               libsqlite3-dev fonts-mplus fonts-droid-fallback)
+               libsqlite3-dev libx11-dev fonts-mplus fonts-droid-fallback)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xfonts-base clang libclang-rt-14-dev)
+# Fullscreen is tested with a small window manager and without one, by a picture
+# of the whole X screen (ImageMagick's import).
+test_packages+=(openbox imagemagick)
 asset_packages=(python3-cairo python3-numpy webp fonts-mplus)
 deb_packages=(dpkg-dev file)
 peer_packages=(quadrapassel gnome-2048 frozen-bubble dbus)

@@ -44,7 +44,7 @@ std::string* pathOption(HostArguments& arguments, const std::string& option)
 
 const char* HostArguments::usage()
 {
-    return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
+    return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen | --windowed]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
            "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--full-redraw] [--check-damage]\n"
            "                [--help] [--version]\n";
@@ -56,6 +56,7 @@ const char* HostArguments::options()
            "  --scale F         window size as a fraction of 1080 x 1920, from 0.1 to 4\n"
            "                    (default: the size the window had last time; 0.5 the first time)\n"
            "  --fullscreen      fill the screen instead of opening a window (F11 or Alt+Enter switch)\n"
+           "  --windowed        open a window even if the game was left fullscreen last time\n"
            "  --headless        run without a window, on the frame clock (1/60 s a frame), as fast as it goes\n"
            "  --frames N        stop after N frames\n"
            "  --script FILE     play timed input from FILE, one event a line (\"120 tap 540 300\")\n"
@@ -79,8 +80,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
         const auto value = [&]() -> const std::string* {
             return i + 1 < args.size() ? &args[++i] : nullptr;
         };
-        if (option == "--fullscreen") {
-            result.fullscreen = true;
+        if (option == "--fullscreen" || option == "--windowed") {
+            const bool fullscreen = option == "--fullscreen";
+            if (result.fullscreen.value_or(fullscreen) != fullscreen) {
+                error = "--fullscreen and --windowed exclude each other";
+                return std::nullopt;
+            }
+            result.fullscreen = fullscreen;
         } else if (option == "--headless") {
             result.headless = true;
         } else if (option == "--no-ads") {

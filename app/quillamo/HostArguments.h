@@ -11,7 +11,7 @@
 struct HostArguments {
     std::string dataDir;
     std::optional<float> scale;
-    bool fullscreen = false;
+    std::optional<bool> fullscreen;  // --fullscreen or --windowed; unset: as last time
     bool headless = false;
     long frames = 0;
     std::string script;

@@ -76,7 +76,7 @@ void AdScene::addProgressCircle()
         disc->setColor(engine::Rgb::Black);
         disc->setScale(DiscScale);
         disc->setPosition(centre);
-        addChild(disc);
+        addChild(disc, 0, "progress_disc");
     }
     engine::Sprite* const fill = engine::Sprite::create(DiscFile, DiscCell);
     engine::RadialProgress* const indicator = fill != nullptr ? engine::RadialProgress::create(fill) : nullptr;
@@ -128,7 +128,14 @@ void AdScene::leave()
 {
     leaving_ = true;
     const float wait = static_cast<float>(2.0 * engine::Director::getInstance().frameInterval());
-    run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([] {
+    run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([this] {
+        // The full ring has said its piece; cross-faded, it would linger over the
+        // home screen's middle icon.
+        for (const char* part : {"progress_backdrop", "progress_disc", "progress", "progress_text"}) {
+            if (engine::Node* const node = findChild(part)) {
+                node->setVisible(false);
+            }
+        }
         if (engine::Scene* const home = SceneFactory::createHome()) {
             engine::Director::getInstance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
         }

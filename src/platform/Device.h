@@ -18,6 +18,10 @@ public:
     // Opens a page the game ships (an absolute path to a regular file) in the
     // browser, as a file:// address, the same way; false for anything else.
     static bool openFile(const std::string& path);
+    // True once, when the last page opened started xdg-open and xdg-open then
+    // ended with an error (no browser, no handler for the address): the start
+    // alone says nothing of that, so a screen that opened a page asks here.
+    static bool takeBrowserFailure();
     // The application's version name, e.g. "1.0.0".
     static std::string appVersion();
     // One formatted debug line on standard error; nothing depends on it.

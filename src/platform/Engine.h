@@ -21,7 +21,7 @@
 //   delivered between frames. Paused: nothing advances, frames still draw, input
 //   still arrives.
 // - Events: TouchListener (one touch at a time, claim on began, may swallow, topmost
-//   node first), AllTouchesListener, KeyListener (the back key is Key::Escape),
+//   node first), AllTouchesListener, KeyListener (the back key is Key::Back, Esc Key::Escape),
 //   CustomEventListener (by name). Listeners belong to a node: they fire while it is
 //   running and die with it.
 // - Keyboard focus (FocusNavigator, Director::focus): the arrows move a glowing

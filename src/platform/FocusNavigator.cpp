@@ -260,7 +260,7 @@ bool FocusNavigator::keyDown(Key key)
     const std::vector<MenuItem*> items = flatten(rows);
     // Keys without a code of ours (Shift, F5) are nobody's shortcut.
     const auto shortcut = std::find_if(items.begin(), items.end(), [key](const MenuItem* item) {
-        return key != Key::Unknown && item->shortcut() == key;
+        return item->hasShortcut(key);
     });
     if (items.empty() || (shortcut == items.end() && !isNavigationKey(key))) {
         return false;
@@ -270,8 +270,7 @@ bool FocusNavigator::keyDown(Key key)
     MenuItem* const current = resolve(items);
     if (shortcut != items.end()) {
         shown_ = true;
-        press_ = Press{key, Retained<MenuItem>(*shortcut)};
-        (*shortcut)->setSelected(true);
+        press(key, *shortcut);
         return true;
     }
     // With a single button the arrows have nowhere to go: they show the focus and
@@ -281,17 +280,42 @@ bool FocusNavigator::keyDown(Key key)
         taken_.pop_back();
         return false;
     }
+    const bool pressKey = key == Key::Enter || key == Key::Space;
     if (!shown_) {
         shown_ = true;
+        if (pressKey && pressesAtOnce(*current, items.size())) {
+            press(key, current);
+        }
         return true;
     }
-    if (key == Key::Enter || key == Key::Space) {
-        press_ = Press{key, Retained<MenuItem>(current)};
-        current->setSelected(true);
+    if (pressKey) {
+        press(key, current);
         return true;
     }
     move(key, items);
     return true;
+}
+
+// Where the choice is plain (the title's start, a box's lone OK), a player who
+// presses Enter means it: showing the focus first would only ask for a second press.
+bool FocusNavigator::pressesAtOnce(const MenuItem& item, const std::size_t count) const
+{
+    const Node* scope = activeScope();
+    return item.isDefaultButton() || (count == 1 && scope != nullptr && scope->isModal());
+}
+
+void FocusNavigator::press(const Key key, MenuItem* item)
+{
+    press_ = Press{key, Retained<MenuItem>(item)};
+    item->setSelected(true);
+}
+
+void FocusNavigator::pressedByPointer(MenuItem* item)
+{
+    forgetOtherScenes();
+    if (contains(order(), item)) {
+        focus(item);
+    }
 }
 
 void FocusNavigator::move(Key key, const std::vector<MenuItem*>& items)
@@ -302,8 +326,14 @@ void FocusNavigator::move(Key key, const std::vector<MenuItem*>& items)
     const int count = static_cast<int>(items.size());
     const bool vertical = key == Key::Up || key == Key::Down;
     const bool forward = key == Key::Right || key == Key::Down;
+    const Node* scope = activeScope();
+    const bool wraps = scope == nullptr || scope->focusWraps();
     if (!vertical || rows.size() < 2) {
-        focus(items[static_cast<std::size_t>((index + (forward ? 1 : count - 1)) % count)]);
+        const int next = index + (forward ? 1 : -1);
+        if (!wraps && (next < 0 || next >= count)) {
+            return;
+        }
+        focus(items[static_cast<std::size_t>((next + count) % count)]);
         return;
     }
     int row = 0;
@@ -317,7 +347,11 @@ void FocusNavigator::move(Key key, const std::vector<MenuItem*>& items)
         }
     }
     const int rowCount = static_cast<int>(rows.size());
-    const auto& target = rows[static_cast<std::size_t>((row + (forward ? 1 : rowCount - 1)) % rowCount)];
+    const int nextRow = row + (forward ? 1 : -1);
+    if (!wraps && (nextRow < 0 || nextRow >= rowCount)) {
+        return;
+    }
+    const auto& target = rows[static_cast<std::size_t>((nextRow + rowCount) % rowCount)];
     const auto nearest = std::min_element(target.begin(), target.end(), [x](const Placed& a, const Placed& b) {
         return std::abs(a.centreX() - x) < std::abs(b.centreX() - x);
     });

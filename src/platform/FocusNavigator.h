@@ -24,18 +24,22 @@ class Scene;
 //   A scene that plays by keys (Scene::setKeysForPlay) offers none of its own.
 // - Screen order: rows from the top down, left to right within a row; two buttons
 //   share a row when they overlap vertically by more than half the lower one.
-// - Keys: ← → step through that order (wrapping), ↑ ↓ go to the nearest button of
-//   the row above or below (on a single row they step like ← →), Enter and Space
-//   press the focused button: it shows pressed while the key is down and acts on
-//   release, as a touch that ends on it. A button with a shortcut key (the page
-//   arrows take ← →) is pressed by that key instead. Esc is left to the screens.
-//   With a single button the arrows only show the focus and pass on (the
-//   achievements list scrolls with ↑ ↓).
+// - Keys: ← → step through that order (wrapping, unless the scope says
+//   Node::setFocusWraps(false): a question stops at its ends), ↑ ↓ go to the
+//   nearest button of the row above or below (on a single row they step like ← →),
+//   Enter and Space press the focused button: it shows pressed while the key is
+//   down and acts on release, as a touch that ends on it. A button with a shortcut
+//   key (the page arrows take ← →, a dialog's cancel Esc) is pressed by that key
+//   instead. Other keys are left to the screens. With a single button the arrows
+//   only show the focus and pass on (the achievements list scrolls with ↑ ↓).
 // - Seen: the focus is drawn (a soft glowing outline) from the first key on and
-//   hidden as soon as a pointer is used; the first key only shows where it is.
+//   hidden as soon as a pointer is used; the first key only shows where it is,
+//   except that Enter and Space press at once an obvious button: one marked
+//   MenuItem::setDefaultButton, or a dialog's only button.
 //   The focus starts on a button marked MenuItem::setFirstFocus, else the first.
-//   Each modal layer remembers its focused button, so closing a dialog brings the
-//   focus back to the button that opened it.
+//   A button pressed by a pointer takes the (hidden) focus, and each modal layer
+//   remembers its focused button, so closing a dialog brings the focus back to
+//   the button that opened it.
 // Keys it takes (and their releases) reach no key listener; with no button to
 // focus every key passes on untouched.
 class FocusNavigator {
@@ -55,6 +59,8 @@ public:
     bool keyUp(Key key);
     // A touch, a click or mouse movement: the focus hides.
     void pointerUsed();
+    // A button pressed by a pointer: the focus moves there, unseen.
+    void pressedByPointer(MenuItem* item);
 
     // Whether the keys drive buttons now (a pad then presses with A, backs with B).
     bool drivesMenus() const;
@@ -77,6 +83,8 @@ private:
     MenuItem* resolve(const std::vector<MenuItem*>& order);
     void focus(MenuItem* item);
     void move(Key key, const std::vector<MenuItem*>& order);
+    bool pressesAtOnce(const MenuItem& item, std::size_t count) const;
+    void press(Key key, MenuItem* item);
     void releasePress();
     void forgetOtherScenes();
 

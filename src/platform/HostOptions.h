@@ -16,7 +16,8 @@ struct HostOptions {
     // Window size = design size × scale (in screen points); unset: as the player
     // left it last time, or half the design size the first time.
     std::optional<float> scale;
-    bool fullscreen = false;   // true: fullscreen; false: as the player left it
+    // true: fullscreen; false: a window; unset: as the player left it.
+    std::optional<bool> fullscreen;
     std::string icon;          // asset shown as the window's icon ("" = none)
     long frames = 0;           // stop after this many frames; 0 = until the game ends
     const InputScript* script = nullptr;

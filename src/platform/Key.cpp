@@ -9,8 +9,8 @@ namespace {
 
 using Entry = std::pair<Key, std::string_view>;
 
-constexpr std::array<Entry, 46> names{{
-    {Key::Escape, "escape"}, {Key::Enter, "enter"}, {Key::Space, "space"}, {Key::Backspace, "backspace"},
+constexpr std::array<Entry, 49> names{{
+    {Key::Escape, "escape"}, {Key::Back, "back"}, {Key::Pause, "pause"}, {Key::F1, "f1"}, {Key::Enter, "enter"}, {Key::Space, "space"}, {Key::Backspace, "backspace"},
     {Key::Tab, "tab"}, {Key::Left, "left"}, {Key::Right, "right"}, {Key::Up, "up"}, {Key::Down, "down"},
     {Key::A, "a"}, {Key::B, "b"}, {Key::C, "c"}, {Key::D, "d"}, {Key::E, "e"}, {Key::F, "f"}, {Key::G, "g"},
     {Key::H, "h"}, {Key::I, "i"}, {Key::J, "j"}, {Key::K, "k"}, {Key::L, "l"}, {Key::M, "m"}, {Key::N, "n"},
@@ -41,6 +41,11 @@ std::string_view keyName(Key key)
         }
     }
     return "unknown";
+}
+
+bool isBackKey(Key key)
+{
+    return key == Key::Escape || key == Key::Back;
 }
 
 }  // namespace engine

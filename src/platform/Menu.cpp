@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Director.h"
+#include "platform/FocusNavigator.h"
 #include "platform/MenuItem.h"
 #include "platform/TouchListener.h"
 
@@ -39,6 +41,7 @@ bool Menu::init(const std::vector<MenuItem*>& items)
         if (holds(item)) {
             item->setSelected(false);
             if (itemAt(touch.location) == item) {
+                Director::getInstance().focus().pressedByPointer(item);
                 item->activate();
             }
         }

@@ -1,5 +1,7 @@
 #include "platform/MenuItem.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MenuItem* MenuItem::create(Node* normal, Node* selected, Callback callback)
@@ -45,6 +47,11 @@ void MenuItem::setSelected(bool selected)
 {
     selected_ = selected && enabled_;
     showImages();
+}
+
+bool MenuItem::hasShortcut(const Key key) const
+{
+    return key != Key::Unknown && std::find(shortcuts_.begin(), shortcuts_.end(), key) != shortcuts_.end();
 }
 
 void MenuItem::activate()

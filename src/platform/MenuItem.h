@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/Key.h"
 #include "platform/Node.h"
@@ -27,15 +28,19 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return selected_; }
     void activate();
-    // A key that presses this item wherever the keyboard focus is (the page arrows
-    // take ← and →); Key::Unknown for none.
-    void setShortcut(Key key) { shortcut_ = key; }
-    Key shortcut() const { return shortcut_; }
+    // Keys that press this item wherever the keyboard focus is (the page arrows
+    // take ← and →, a dialog's cancel takes Esc).
+    void addShortcut(Key key) { shortcuts_.push_back(key); }
+    bool hasShortcut(Key key) const;
     // The item the keyboard focus starts on while none of its screen or dialog has
     // been focused yet (a question's answer that loses nothing); without one the
     // focus starts on the first in screen order.
     void setFirstFocus(bool first) { firstFocus_ = first; }
     bool isFirstFocus() const { return firstFocus_; }
+    // The obvious button of its screen (the title's start): the first Enter or
+    // Space presses it at once, while the focus is not even shown yet.
+    void setDefaultButton(bool pressedFirst) { defaultButton_ = pressedFirst; }
+    bool isDefaultButton() const { return defaultButton_; }
 
 protected:
     MenuItem() = default;
@@ -51,8 +56,9 @@ private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
-    Key shortcut_ = Key::Unknown;
+    std::vector<Key> shortcuts_;
     bool firstFocus_ = false;
+    bool defaultButton_ = false;
 };
 
 }  // namespace engine

@@ -126,6 +126,10 @@ public:
     // shows; the topmost one wins (FocusNavigator).
     void setModal(bool modal) { modal_ = modal; }
     bool isModal() const { return modal_; }
+    // The focus stops at the first and last of this node's buttons instead of going
+    // round (a question, where going round would land on the other answer unseen).
+    void setFocusWraps(bool wraps) { focusWraps_ = wraps; }
+    bool focusWraps() const { return focusWraps_; }
 
     // ---- per-frame update
     // After startUpdates(), update(seconds) runs once per frame while the node is
@@ -195,6 +199,7 @@ private:
     bool visible_ = true;
     bool running_ = false;
     bool modal_ = false;
+    bool focusWraps_ = true;
     bool entryDone_ = false;  // onEntryTransitionDone ran since the node last entered
     BlendFunc blend_ = BlendFunc::Normal;
 

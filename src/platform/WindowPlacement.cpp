@@ -34,7 +34,8 @@ int scaled(float side, float scale)
 }  // namespace
 
 WindowPlacement WindowPlacement::starting(const std::optional<WindowPlacement>& remembered,
-                                          const std::optional<float>& scale, bool fullscreen, const Size& design)
+                                          const std::optional<float>& scale, const std::optional<bool>& fullscreen,
+                                          const Size& design)
 {
     WindowPlacement placement = remembered.value_or(
         WindowPlacement{scaled(design.width, firstScale), scaled(design.height, firstScale), false});
@@ -42,7 +43,7 @@ WindowPlacement WindowPlacement::starting(const std::optional<WindowPlacement>& 
         placement.width = scaled(design.width, *scale);
         placement.height = scaled(design.height, *scale);
     }
-    placement.fullscreen = placement.fullscreen || fullscreen;
+    placement.fullscreen = fullscreen.value_or(placement.fullscreen);
     return placement;
 }
 

@@ -20,9 +20,9 @@ struct WindowPlacement {
 
     // How a run opens its window: the remembered placement (or half the design
     // size, windowed, the first time), with the size that `scale` gives instead when
-    // set, and fullscreen when `fullscreen` asks for it.
+    // set, and fullscreen or a window when `fullscreen` says which.
     static WindowPlacement starting(const std::optional<WindowPlacement>& remembered, const std::optional<float>& scale,
-                                    bool fullscreen, const Size& design);
+                                    const std::optional<bool>& fullscreen, const Size& design);
 
     // The stored placement, or nothing when none is stored or it does not read as one.
     static std::optional<WindowPlacement> load();

@@ -171,8 +171,15 @@ void GameMainScene::onKeyPressed(engine::Key key)
 void GameMainScene::onKeyReleased(engine::Key key)
 {
     input_.onKeyReleased(key);
-    if (key == engine::Key::Escape) {
+    // Besides the back key, a desktop's own pause keys; F1 asks for help, which in
+    // a game is the controls, over the pause dialog.
+    if (engine::isBackKey(key) || key == engine::Key::P || key == engine::Key::Pause || key == engine::Key::F1) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
+    }
+    if (key == engine::Key::F1) {
+        if (auto* pause = findChild<PauseDialog>(PauseDialog::NodeName)) {
+            pause->openControls();
+        }
     }
 }
 

@@ -44,6 +44,8 @@ constexpr const char* menuButtonFile = "btn_menu.webp";
 const Rgba counterOutline{0, 0, 0, 96};
 constexpr int buttonZ = 5;
 constexpr int arrowZ = 2;
+// The score reads over the slide arrow, whose upper corner reaches its caption.
+constexpr int scoreZ = arrowZ + 1;
 constexpr int cursorLayerZ = 2;
 constexpr int blockLayerZ = 1;
 
@@ -174,14 +176,14 @@ void PlayScreenLayout::buildCounters(engine::Scene& scene)
         caption->setName("score_label_new");
         caption->setAnchor({0.0f, 0.5f});
         caption->setPosition(570, 1680);
-        scene.addChild(caption, 0);
+        scene.addChild(caption, scoreZ);
     }
     scoreLabel = PlayText::create("0000000", Global::ttFont, 60, counterOutline, 8);
     if (scoreLabel != nullptr) {
         scoreLabel->setName("score_new");
         scoreLabel->setAnchor({1.0f, 0.5f});
         scoreLabel->setPosition(960, 1680);
-        scene.addChild(scoreLabel, 0);
+        scene.addChild(scoreLabel, scoreZ);
     }
 
     engine::Sprite* barFrame = Utils::createRectangle(32, 1080, Rgb{102, 51, 0}, 192);

@@ -94,7 +94,9 @@ bool AppDelegate::launch()
     }
     engine::Director& director = engine::Director::getInstance();
     if (!director.hasView()) {
-        director.createView("quillamo", viewSettings());
+        // The window's title is the game's name as the desktop entry and the
+        // title screen spell it; its class stays the program's ("quillamo").
+        director.createView("Quillamo", viewSettings());
     }
     director.setFrameInterval(1.0 / Global::FPS);
     director.setDesignResolution({1080.0f, 1920.0f}, engine::Director::Fit::ShowAll);

@@ -330,7 +330,7 @@ void GameSelectScene::UpdateGameStartMenu()
 
 void GameSelectScene::onKeyReleased(const engine::Key key)
 {
-    if (key != engine::Key::Escape) {
+    if (!engine::isBackKey(key)) {
         return;
     }
     if (MessageDialog* dialog = MessageDialog::getDialog(this)) {

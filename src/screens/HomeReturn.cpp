@@ -31,7 +31,7 @@ void HomeReturn::listenForBackKey(engine::Node* const screen)
 {
     engine::KeyListener* const keys = engine::KeyListener::create();
     keys->onReleased = [screen](const engine::Key key) {
-        if (key != engine::Key::Escape) {
+        if (!engine::isBackKey(key)) {
             return;
         }
         if (MessageDialog* const dialog = MessageDialog::getDialog(screen)) {

@@ -95,6 +95,8 @@ constexpr std::uint32_t tickFrames = 6;
 constexpr int hintChangeTag = 4444;
 constexpr float sceneFade = 0.5f;
 constexpr float languageFade = 0.25f;
+// Between the suspend notice and the play button below it.
+constexpr float noticeGap = 16.0f;
 
 const engine::Rgba brown{102, 51, 0, 255};
 const engine::Rgba warmGlow{204, 102, 0, 255};
@@ -175,7 +177,11 @@ void switchLanguage()
     if (!Language::Save()) {
         engine::Device::log("Cannot keep the language \"%s\"", Language::code(Language::current()));
     }
-    engine::Director::getInstance().replaceSceneWithCrossFade(engine::create<HomeScene>(false), languageFade);
+    HomeScene* home = engine::create<HomeScene>(false);
+    if (home) {
+        home->focusLanguageButton();
+    }
+    engine::Director::getInstance().replaceSceneWithCrossFade(home, languageFade);
 }
 
 // Wait, tint to a light rose, wait, tint back: the suspend notice's slow pulse.
@@ -213,10 +219,13 @@ bool HomeScene::init(const bool withInterstitial)
     }
     reconcileProfile();
     addHintPanel();
-    addButtons();
+    const DialogButton* play = addButtons();
     if (SuspendData::ExistsAnyMode()) {
+        // A quarter of the way up, but never onto the play button: its 64 units
+        // stand clear above the button's top edge.
         engine::Node* notice = createSuspendNotifySprite();
-        notice->setPosition(area.at(0.5f, 4.0f / 16.0f));
+        const float clear = play->position().y + play->contentSize().height / 2.0f + noticeGap + 32.0f;
+        notice->setPosition(area.at(0.5f, 4.0f / 16.0f).x, std::max(area.at(0.5f, 4.0f / 16.0f).y, clear));
         addChild(notice);
     }
     addStoreNotices();
@@ -350,7 +359,7 @@ void HomeScene::addHintPanel()
     panel->addListener(listener);
 }
 
-void HomeScene::addButtons()
+DialogButton* HomeScene::addButtons()
 {
     const VisibleArea area = VisibleArea::get();
     const float w = area.size.width;
@@ -390,11 +399,24 @@ void HomeScene::addButtons()
         button->setPosition(area.origin + icon.at);
         button->setCallback(icon.action);
         addChild(button);
+        if (icon.icon == DialogButton::ICON_HELP) {
+            button->addShortcut(engine::Key::F1);  // the desktop's key for help
+        } else if (icon.icon == DialogButton::ICON_LANGUAGE) {
+            languageItem_ = button->item();
+        }
     }
     // The speaker mirrors the quit button in the other lower corner.
     if (SoundToggle* sound = SoundToggle::create(true)) {
         sound->setPosition(area.origin + engine::Vec2{0.75f * 192.0f, h * 1.5f / 16.0f});
         addChild(sound);
+    }
+    return play;
+}
+
+void HomeScene::focusLanguageButton()
+{
+    if (languageItem_) {
+        languageItem_->setFirstFocus(true);
     }
 }
 
@@ -633,7 +655,9 @@ engine::Node* HomeScene::createSuspendNotifySprite()
         notice->addChild(icon);
     }
     engine::Label* label = engine::Label::create(TextResource::home_suspend_game, Global::jpFont, 48.0f);
-    label->setOutline({255, 204, 204, 96}, 3.0f);
+    // A deep rose outline, so the white and pale rose letters read on the light
+    // grey screens as on the orange buttons.
+    label->setOutline({153, 51, 76, 255}, 4.0f);
     label->setPosition(72.0f + label->contentSize().width / 2.0f, 32.0f);
     label->run(createRosePulse());
     notice->addChild(label);
@@ -643,7 +667,7 @@ engine::Node* HomeScene::createSuspendNotifySprite()
 
 void HomeScene::onKeyReleased(const engine::Key key)
 {
-    if (key != engine::Key::Escape) {
+    if (!engine::isBackKey(key)) {
         return;
     }
     if (MessageDialog* dialog = MessageDialog::getDialog(this)) {

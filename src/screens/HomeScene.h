@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/Key.h"
+#include "platform/MenuItem.h"
 #include "platform/Scene.h"
+#include "ui/DialogButton.h"
 
 // The hub: the player's level and experience bar, the hint panel, the suspend
 // notice, the play button and the icons to the other screens. Entered after a game,
@@ -28,6 +30,9 @@ public:
     void notifyGetExp(std::uint32_t amount);
     // The blinking "a game is suspended" line; the game selection uses it too.
     static engine::Node* createSuspendNotifySprite();
+    // The screen built again in the other language keeps the keyboard focus on the
+    // language button, where the player left it.
+    void focusLanguageButton();
 
 protected:
     HomeScene() = default;
@@ -40,7 +45,8 @@ private:
     void reconcileProfile();
     engine::Node* buildUserProfile();
     void addHintPanel();
-    void addButtons();
+    // The buttons and icons; returns the play button.
+    DialogButton* addButtons();
     void addStoreNotices();
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
@@ -55,4 +61,5 @@ private:
     std::uint32_t entrySpan_ = 0;
     std::uint32_t entryThreshold_ = 0;
     bool withInterstitial_ = false;  // offered once the screen is in
+    engine::MenuItem* languageItem_ = nullptr;
 };

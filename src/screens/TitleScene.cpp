@@ -102,6 +102,8 @@ void TitleScene::addStartButton()
     engine::MenuItem* start = engine::MenuItem::create(normal, selected, [](engine::MenuItem*) {
         engine::Director::getInstance().replaceSceneWithFade(AdScene::create(), 0.5f);
     });
+    // The one thing to do here: the first Enter starts.
+    start->setDefaultButton(true);
     engine::Menu* menu = engine::Menu::create(start);
     menu->setPosition(VisibleArea::get().at(0.5f, 0.35f));
     addChild(menu);
@@ -129,7 +131,7 @@ void TitleScene::addFooter()
 
 void TitleScene::onKeyReleased(const engine::Key key)
 {
-    if (key != engine::Key::Escape) {
+    if (!engine::isBackKey(key)) {
         return;
     }
     if (MessageDialog* dialog = MessageDialog::getDialog(this)) {

@@ -260,9 +260,9 @@ void DialogButton::setCallback(Callback callback)
     callback_ = std::move(callback);
 }
 
-void DialogButton::setShortcut(const engine::Key key)
+void DialogButton::addShortcut(const engine::Key key)
 {
-    item_->setShortcut(key);
+    item_->addShortcut(key);
 }
 
 std::vector<std::string> DialogButton::pictures()

@@ -71,8 +71,9 @@ public:
     void setButtonColor(const engine::Rgb& rgb);
     // Runs with this button as the sender when an enabled button is tapped.
     void setCallback(Callback callback);
-    // A key that presses the button wherever the keyboard focus is (page arrows).
-    void setShortcut(engine::Key key);
+    // A key that presses the button wherever the keyboard focus is (page arrows,
+    // a dialog's Esc).
+    void addShortcut(engine::Key key);
 
     int kind() const { return kind_; }
     STATUS status() const { return status_; }

@@ -104,17 +104,24 @@ engine::Label* DialogLayer::addTitle(engine::Node* frame, const std::string& tex
     return title;
 }
 
-bool DialogLayer::addOkButton(engine::Node* frame, DialogButton::Callback action)
+DialogButton* DialogLayer::addOkButton(engine::Node* frame, DialogButton::Callback action,
+                                       const DialogButton::KIND kind)
 {
-    DialogButton* ok = DialogButton::createButton(DialogButton::KIND_WIDE, DialogButton::ENABLED);
+    DialogButton* ok = DialogButton::createButton(kind, DialogButton::ENABLED);
     if (!ok) {
-        return false;
+        return nullptr;
     }
     ok->setTitleText("OK");
     ok->setPosition(frame->contentSize().width / 2.0f, frameMargin + ok->contentSize().height / 2.0f);
     ok->setCallback(std::move(action));
+    cancelWith(ok);
     frame->addChild(ok);
-    return true;
+    return ok;
+}
+
+void DialogLayer::cancelWith(DialogButton* button)
+{
+    button->addShortcut(engine::Key::Escape);
 }
 
 std::vector<std::string> DialogLayer::pictures()

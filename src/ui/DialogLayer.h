@@ -36,8 +36,14 @@ protected:
     DialogButton::Callback wrapClose(DialogButton::Callback action);
     // The title centred at the top of a frame, 72 units below its upper edge.
     engine::Label* addTitle(engine::Node* frame, const std::string& text);
-    // The "OK" button centred at the bottom of a frame.
-    bool addOkButton(engine::Node* frame, DialogButton::Callback action);
+    // The "OK" button centred at the bottom of a frame; Esc presses it too. Null
+    // when it cannot be made.
+    DialogButton* addOkButton(engine::Node* frame, DialogButton::Callback action,
+                              DialogButton::KIND kind = DialogButton::KIND_WIDE);
+    // Esc on a keyboard (or a pad's B) presses `button`: a desktop's cancel. The
+    // phone's back key is another key (engine::Key::Back) and leaves dialogs to the
+    // screens' own back handling.
+    static void cancelWith(DialogButton* button);
     // Builds a dialog and adds it to `parent` when there is one.
     template <class T, class... Args>
     static T* createIn(engine::Node* parent, Args&&... args)

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
+#include "ui/AboutDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
@@ -96,17 +97,45 @@ bool InformationDialog::init(DialogButton::Callback onClose, const bool withGrey
         button->setPosition(size.width / 2.0f, cursor - height / 2.0f);
         if (open) {
             button->setCallback([this, open, caption = link.caption, file = shippedFile(link)](engine::Node*) {
-                if (!open()) {
-                    engine::Device::log("Cannot open the page of \"%s\"", caption.get());
-                    tellUnopened(file);
-                }
+                this->open(caption, open, file);
             });
         }
         frame->addChild(button);
         cursor -= height + gap;
     }
 
-    return addOkButton(frame, wrapClose(std::move(onClose)));
+    // "About" and "OK" share the bottom row, each half as wide as a page button.
+    DialogButton* ok = addOkButton(frame, wrapClose(std::move(onClose)), DialogButton::KIND_POSITIVE);
+    DialogButton* about = DialogButton::createButton(DialogButton::KIND_MEDIUM, DialogButton::ENABLED);
+    if (!ok || !about) {
+        return false;
+    }
+    ok->setPosition(size.width * 0.75f - gap, ok->position().y);
+    about->setTitleText(TextResource::info_about);
+    about->setPosition(size.width / 4.0f + gap, ok->position().y);
+    about->setCallback([this](engine::Node*) { AboutDialog::createDialog(true, this); });
+    frame->addChild(about);
+    return true;
+}
+
+void InformationDialog::open(const Text& caption, const std::function<bool()>& opener, const std::string& file)
+{
+    if (opener()) {
+        watched_ = file;
+        startUpdates();
+        return;
+    }
+    engine::Device::log("Cannot open the page of \"%s\"", caption.get());
+    tellUnopened(file);
+}
+
+void InformationDialog::update(float)
+{
+    if (watched_ && engine::Device::takeBrowserFailure()) {
+        engine::Device::log("The browser did not open the page");
+        tellUnopened(*watched_);
+        watched_.reset();
+    }
 }
 
 // The player pressed and nothing opened (no browser, no xdg-open): say so, and

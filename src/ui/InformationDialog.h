@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "ui/Text.h"
 #include "ui/DialogLayer.h"
 
 // Four buttons that open the game's web pages in the browser; stays open until "OK".
@@ -20,6 +23,15 @@ protected:
     bool init(DialogButton::Callback onClose, bool withGreyout);
     template <class T, class... A> friend T* engine::create(A&&...);
 
+public:
+    // While the dialog is open it listens for a browser that started and then
+    // failed: the player pressed and must hear why nothing came.
+    void update(float seconds) override;
+
 private:
+    void open(const Text& caption, const std::function<bool()>& opener, const std::string& file);
     void tellUnopened(const std::string& file);
+
+    // The shipped page of the button pressed last, while its browser may still fail.
+    std::optional<std::string> watched_;
 };

@@ -65,10 +65,18 @@ bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, 
     }
 
     if (type == TYPE_OK) {
-        return addButton(frame, DialogButton::KIND_POSITIVE, "OK", size.width / 2.0f, wrapClose(std::move(yes))) !=
-               nullptr;
+        DialogButton* ok =
+            addButton(frame, DialogButton::KIND_POSITIVE, "OK", size.width / 2.0f, wrapClose(std::move(yes)));
+        if (ok) {
+            cancelWith(ok);
+        }
+        return ok != nullptr;
     }
     if (type == TYPE_YES_NO) {
+        // Esc answers "いいえ" where that changes nothing; a "いいえ" that acts (a new
+        // game in place of a kept one) is no cancel, and the screen's back handling
+        // closes such a box untouched instead.
+        const bool noIsSafe = !no;
         yes_ = addButton(frame, DialogButton::KIND_POSITIVE, TextResource::yes, size.width * 0.75f - 24.0f,
                          wrapClose(std::move(yes)));
         no_ = addButton(frame, DialogButton::KIND_NEGATIVE, TextResource::no, size.width / 4.0f + 24.0f,
@@ -77,6 +85,10 @@ bool MessageDialog::init(DialogButton::Callback yes, DialogButton::Callback no, 
             return false;
         }
         no_->item()->setFirstFocus(true);
+        if (noIsSafe) {
+            cancelWith(no_);
+        }
+        setFocusWraps(false);
     }
     return true;
 }

@@ -82,10 +82,10 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
 
     return addOkButton(frame, [close = wrapClose(std::move(onClose))](engine::Node* sender) {
-        GameSetting::Save();
-        GamepadSetting::Save();
-        close(sender);
-    });
+               GameSetting::Save();
+               GamepadSetting::Save();
+               close(sender);
+           }) != nullptr;
 }
 
 // A header with the scheme's name over a box with its explanation; both schemes'

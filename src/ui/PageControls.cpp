@@ -19,7 +19,7 @@ bool addArrow(engine::Node* const screen, const DialogButton::ICON icon, const f
     arrow->setPosition(VisibleArea::get().at(0.5f, 1.25f / 16.0f) +
                        engine::Vec2{side * arrow->contentSize().width / 2.0f, 0.0f});
     arrow->setCallback([action](engine::Node*) { action(); });
-    arrow->setShortcut(key);
+    arrow->addShortcut(key);
     screen->addChild(arrow);
     return true;
 }

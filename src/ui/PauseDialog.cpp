@@ -14,6 +14,7 @@
 #include "ui/VisibleArea.h"
 
 const char* const PauseDialog::LayerName = "__Pause_Dialog__";
+const char* const PauseDialog::NodeName = "Pause";
 const char* const PauseDialog::dialogImage = "dialog.webp";
 
 PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool withGreyout, engine::Node* parent)
@@ -37,17 +38,25 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
     if (!initLayer(LayerName, withGreyout) || !addFrame(0.95f, 0.8f)) {
         return false;
     }
-    setName("Pause");
-    return addButton(18, TextResource::returnGame, true, [this](engine::Node*) { resume(); }) &&
-           addButton(15, TextResource::retire, retireAllowed,
+    setName(NodeName);
+    DialogButton* const back = addButton(18, TextResource::returnGame, true, [this](engine::Node*) { resume(); });
+    DialogButton* const controls =
+        back ? addButton(12, TextResource::operationSelect, true, [this](engine::Node*) { openControls(); }) : nullptr;
+    if (!controls) {
+        return false;
+    }
+    // The keys that paused the game resume it; F1, the desktop's help, shows the controls.
+    for (const engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::Pause}) {
+        back->addShortcut(key);
+    }
+    controls->addShortcut(engine::Key::F1);
+    return addButton(15, TextResource::retire, retireAllowed,
                      [this](engine::Node*) {
                          ask(TextResource::retireQuestion, [this](engine::Node*) {
                              GlobalControlData::retire = true;
                              resume();
                          });
                      }) &&
-           addButton(12, TextResource::operationSelect, true,
-                     [this](engine::Node*) { OperationDialog::createDialog(true, this); }) &&
            addButton(9, TextResource::returnMenu, true,
                      [this](engine::Node*) {
                          ask(TextResource::menuReturnQuestion, [](engine::Node*) {
@@ -56,14 +65,20 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
                              director.replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
                          });
                      }) &&
-           addButton(6, TextResource::shutdown, true, [this](engine::Node*) {
-               ask(TextResource::shutdownQuestion, [](engine::Node*) {
-                   engine::Director& director = engine::Director::getInstance();
-                   director.resume();
-                   director.end();
-               });
-           }) &&
+           addButton(6, TextResource::shutdown, true,
+                     [this](engine::Node*) {
+                         ask(TextResource::shutdownQuestion, [](engine::Node*) {
+                             engine::Director& director = engine::Director::getInstance();
+                             director.resume();
+                             director.end();
+                         });
+                     }) &&
            addSoundToggle();
+}
+
+void PauseDialog::openControls()
+{
+    OperationDialog::createDialog(true, this);
 }
 
 // The speaker, small and without its caption, centred under the last button.
@@ -80,19 +95,19 @@ bool PauseDialog::addSoundToggle()
 }
 
 // Buttons stand in rows of 1/24 of the visible height.
-bool PauseDialog::addButton(const float row, const char* caption, const bool enabled,
-                            DialogButton::Callback action)
+DialogButton* PauseDialog::addButton(const float row, const char* caption, const bool enabled,
+                                     DialogButton::Callback action)
 {
     DialogButton* button = DialogButton::createButton(DialogButton::KIND_WIDE,
                                                       enabled ? DialogButton::ENABLED : DialogButton::DISABLED);
     if (!button) {
-        return false;
+        return nullptr;
     }
     button->setTitleText(caption);
     button->setPosition(VisibleArea::get().at(0.5f, row / 24.0f));
     button->setCallback(std::move(action));
     addChild(button);
-    return true;
+    return button;
 }
 
 void PauseDialog::ask(const char* question, DialogButton::Callback yes)

@@ -7,11 +7,15 @@
 class PauseDialog : public DialogLayer {
 public:
     static const char* const LayerName;
+    // The name the open dialog goes by in its scene.
+    static const char* const NodeName;
     static const char* const dialogImage;
 
     // Pauses the engine and builds the dialog; null when the engine is paused
     // already, so a second pause request opens no second dialog.
     static PauseDialog* createDialog(bool retireAllowed, bool withGreyout, engine::Node* parent);
+    // The controls dialog over this one, as its button opens it (F1 in a game).
+    void openControls();
 
 protected:
     PauseDialog() = default;
@@ -19,7 +23,7 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
-    bool addButton(float row, const char* caption, bool enabled, DialogButton::Callback action);
+    DialogButton* addButton(float row, const char* caption, bool enabled, DialogButton::Callback action);
     bool addSoundToggle();
 
     // Between the last button (row 6, 240 high) and the frame's lower edge (row 2.4).

@@ -102,6 +102,7 @@ const Text TextResource::info_privacypolicy{"PRIVACY POLICY", "Privacy Policy"};
 const Text TextResource::info_support{"ヘルプ＆サポート", "Help & Support"};
 const Text TextResource::info_review{"レビュー", "Rate the Game"};
 const Text TextResource::info_etc{"その他のアプリ", "More Games"};
+const Text TextResource::info_about{"バージョン", "About"};
 const Text TextResource::info_page_unopened{"ページを開けませんでした。", "Could not open the page."};
 const Text TextResource::info_page_file{"ページのファイル:", "The page's file:"};
 const Text TextResource::store_unwritable{"記録を保存できません", "Your records cannot be saved"};

@@ -117,6 +117,7 @@ public:
     static const Text info_support;
     static const Text info_review;
     static const Text info_etc;
+    static const Text info_about;
     static const Text info_page_unopened;
     static const Text info_page_file;
     // The records that cannot be kept (StoreNotice).

@@ -80,6 +80,11 @@ TEST_F(AdSceneTest, FillsInNinetyFramesThenCrossFadesHome)
     step(2);
     EXPECT_NE(dynamic_cast<HomeScene*>(director.runningScene()), nullptr);
     EXPECT_TRUE(director.isInTransition());
+    // The ring does not cross-fade over the home screen's middle icon.
+    for (const char* part : {"progress_backdrop", "progress_disc", "progress", "progress_text"}) {
+        ASSERT_NE(scene->findChild(part), nullptr) << part;
+        EXPECT_FALSE(scene->findChild(part)->isVisible()) << part;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The window as a desktop game's, under Xvfb: it shows the game's icon, F11 sends
+# The window as a desktop game's, under Xvfb: it shows the game's icon and name, F11 sends
 # it fullscreen, and its size and fullscreen state come back on the next run
 # unless the command line says otherwise.
 set -euo pipefail
@@ -31,6 +31,12 @@ icon=$(xprop -id "$window" -len 16 -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON)
 case "$icon" in
   *"= 256, 256") ;;
   *) echo "the window's icon is not the game's 256 px icon: $icon"; kill "$game"; exit 1 ;;
+esac
+# The title is the game's name as the desktop spells it; the class the program's.
+title=$(xprop -id "$window" _NET_WM_NAME WM_CLASS)
+case "$title" in
+  *'_NET_WM_NAME(UTF8_STRING) = "Quillamo"'*'WM_CLASS(STRING) = "quillamo", "quillamo"'*) ;;
+  *) echo "the window's name and class: $title"; kill "$game"; exit 1 ;;
 esac
 xdotool key --window "$window" F11
 wait "$game"

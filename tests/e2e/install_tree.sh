@@ -16,7 +16,7 @@ fail() { echo "install_tree: $*" >&2; exit 1; }
 source "$here/install.bash"
 
 install_game "$build" "$out/root" "$out/install.log"
-app=org.quillamo.Quillamo
+app=org.quillamo.quillamo
 for file in bin/quillamo bin/quillamo-sim share/quillamo/title.webp share/quillamo/app_icon.webp \
             share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
             share/man/man6/quillamo.6.gz share/man/man6/quillamo-sim.6.gz \
@@ -36,7 +36,7 @@ for page in quillamo quillamo-sim; do
   [ -z "$problems" ] || fail "manual page $page: $problems"
 done
 desktop-file-validate "$usr/share/applications/$app.desktop"
-appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$app.metainfo.xml"
 
 # From another working directory, with nothing but the installed tree's own path.
 cat > "$out/game.script" <<SCRIPT

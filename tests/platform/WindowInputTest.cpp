@@ -168,7 +168,9 @@ TEST_F(WindowInputTest, TheWheelScrollsTheViewUnderThePointer)
     EXPECT_EQ(turns[0].second, -2.0f);
 }
 
-TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
+// The phone's back key and a keyboard's Esc stay apart: a dialog takes Esc as a
+// cancel, the back key is left to the screens.
+TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyApartFromEsc)
 {
     listenToKeys();
     key(SDL_KEYDOWN, SDLK_LEFT);
@@ -176,9 +178,12 @@ TEST_F(WindowInputTest, KeysArriveWithoutRepeatsAndTheBackKeyIsEscape)
     key(SDL_KEYUP, SDLK_LEFT);
     key(SDL_KEYDOWN, SDLK_AC_BACK);
     key(SDL_KEYUP, SDLK_AC_BACK);
+    key(SDL_KEYDOWN, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDLK_PAUSE);
+    key(SDL_KEYDOWN, SDLK_F1);
     key(SDL_KEYDOWN, SDLK_z);
-    EXPECT_EQ(pressed, (std::vector<Key>{Key::Left, Key::Escape, Key::Z}));
-    EXPECT_EQ(released, (std::vector<Key>{Key::Left, Key::Escape}));
+    EXPECT_EQ(pressed, (std::vector<Key>{Key::Left, Key::Back, Key::Escape, Key::Pause, Key::F1, Key::Z}));
+    EXPECT_EQ(released, (std::vector<Key>{Key::Left, Key::Back}));
 }
 
 TEST_F(WindowInputTest, F11AndAltEnterSwitchFullscreenWithoutTheGameSeeingThem)

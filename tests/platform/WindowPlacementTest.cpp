@@ -42,15 +42,17 @@ TEST(WindowPlacementTest, TheCommandLineOverridesWhatWasRemembered)
     struct Case {
         std::optional<WindowPlacement> remembered;
         std::optional<float> scale;
-        bool fullscreen;
+        std::optional<bool> fullscreen;  // --fullscreen, --windowed or neither
         WindowPlacement expected;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, false, {540, 960, false}},  // the first run: half the design size
+        {std::nullopt, std::nullopt, std::nullopt, {540, 960, false}},  // the first run: half the design size
         {std::nullopt, 0.25f, true, {270, 480, true}},
-        {remembered, std::nullopt, false, remembered},
-        {remembered, 1.0f, false, {1080, 1920, true}},
+        {remembered, std::nullopt, std::nullopt, remembered},
+        {remembered, 1.0f, std::nullopt, {1080, 1920, true}},
         {WindowPlacement{700, 1200, false}, std::nullopt, true, {700, 1200, true}},
+        {remembered, std::nullopt, false, {700, 1200, false}},  // --windowed beats a remembered fullscreen
+        {remembered, 0.5f, false, {540, 960, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowPlacement::starting(c.remembered, c.scale, c.fullscreen, design), c.expected)

@@ -8,11 +8,14 @@
 #include "platform/KeyValueStore.h"
 #include "NodeSearch.h"
 #include "platform/AssetResolver.h"
+#include "platform/Device.h"
+#include "ui/AboutDialog.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
 #include "ui/TextResource.h"
+#include "support/FakeBrowser.h"
 
 namespace {
 
@@ -130,29 +133,82 @@ TEST_F(Dialogs, OperationDialogOpensOverThePauseDialog)
 
 // With no xdg-open to be found the page cannot open: a box says so and where the
 // shipped page lies; its OK leaves the information dialog as it was.
+// Nothing opened, whether xdg-open is missing or starts and then finds no
+// browser: the player is told on screen, with the shipped page's file.
 TEST_F(Dialogs, APageThatCannotOpenIsSaidPlainlyWithItsFile)
 {
-    const char* const path = std::getenv("PATH");
-    const std::string kept = path != nullptr ? path : "";
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "quillamo-no-opener";
-    std::filesystem::create_directories(empty);
-    setenv("PATH", empty.c_str(), 1);
-    InformationDialog* dialog = InformationDialog::createDialog(true, scene);
-    ASSERT_NE(dialog, nullptr);
-    waitForTheGuard();
-    tap(findButton(dialog, TextResource::info_privacypolicy));
-    setenv("PATH", kept.c_str(), 1);
+    for (const bool starts : {false, true}) {
+        SCOPED_TRACE(starts ? "xdg-open starts and fails" : "no xdg-open");
+        InformationDialog* dialog = InformationDialog::createDialog(true, scene);
+        ASSERT_NE(dialog, nullptr);
+        waitForTheGuard();
+        if (starts) {
+            const FakeBrowser browser(3);
+            tap(findButton(dialog, TextResource::info_privacypolicy));
+            FakeBrowser::waitFor([&] {
+                step();
+                return MessageDialog::getDialog(dialog) != nullptr;
+            });
+        } else {
+            const char* const path = std::getenv("PATH");
+            const std::string kept = path != nullptr ? path : "";
+            const std::filesystem::path empty = std::filesystem::temp_directory_path() / "quillamo-no-opener";
+            std::filesystem::create_directories(empty);
+            setenv("PATH", empty.c_str(), 1);
+            tap(findButton(dialog, TextResource::info_privacypolicy));
+            setenv("PATH", kept.c_str(), 1);
+        }
 
-    MessageDialog* box = MessageDialog::getDialog(dialog);
-    ASSERT_NE(box, nullptr) << "nothing said on screen";
-    EXPECT_EQ(nodesearch::countLabels(*box, TextResource::info_page_unopened), 1);
-    const std::string file = engine::AssetResolver::asset("pages/privacy.ja.html");
-    ASSERT_FALSE(file.empty());
-    EXPECT_EQ(nodesearch::countLabels(*box, std::string(TextResource::info_page_file) + "\n" + file), 1);
-    waitForTheGuard();
-    tap(findButton(box, "OK"));
-    EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
-    EXPECT_NE(scene->findChild(InformationDialog::LayerName), nullptr);
+        MessageDialog* box = MessageDialog::getDialog(dialog);
+        ASSERT_NE(box, nullptr) << "nothing said on screen";
+        EXPECT_EQ(nodesearch::countLabels(*box, TextResource::info_page_unopened), 1);
+        const std::string file = engine::AssetResolver::asset("pages/privacy.ja.html");
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(nodesearch::countLabels(*box, std::string(TextResource::info_page_file) + "\n" + file), 1);
+        waitForTheGuard();
+        tap(findButton(box, "OK"));
+        EXPECT_EQ(MessageDialog::getDialog(dialog), nullptr);
+        EXPECT_NE(scene->findChild(InformationDialog::LayerName), nullptr);
+        dialog->removeFromParent();
+        step();
+    }
+}
+
+// Every line a dialog shows, one after the other.
+std::string allText(const engine::Node& root)
+{
+    const auto* label = dynamic_cast<const engine::Label*>(&root);
+    std::string text = label ? label->text() + "\n" : "";
+    for (const engine::Node* child : root.children()) {
+        text += allText(*child);
+    }
+    return text;
+}
+
+// From the information dialog: the version, the licence and where the records
+// are, in either language.
+TEST_F(Dialogs, AboutTellsTheVersionAndTheRecordsFolder)
+{
+    ASSERT_TRUE(engine::KeyValueStore::getInstance().setInteger("Touched", 1));  // the store has its file
+    const std::string folder = AboutDialog::dataFolder();
+    ASSERT_FALSE(folder.empty());
+    for (const Language::ID language : {Language::JA, Language::EN}) {
+        Language::set(language);
+        InformationDialog* information = InformationDialog::createDialog(true, scene);
+        waitForTheGuard();
+        tap(findButton(information, TextResource::info_about));
+        engine::Node* about = information->findChild(AboutDialog::LayerName);
+        ASSERT_NE(about, nullptr) << Language::code(language);
+        const std::string shown = allText(*about);
+        EXPECT_NE(shown.find(engine::Device::appVersion()), std::string::npos) << shown;
+        EXPECT_NE(shown.find(folder), std::string::npos) << shown;
+        EXPECT_NE(shown.find("All rights reserved."), std::string::npos) << shown;
+        waitForTheGuard();
+        tap(findButton(about, "OK"));
+        EXPECT_EQ(information->findChild(AboutDialog::LayerName), nullptr);
+        information->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(Dialogs, InformationDialogOffersItsPagesAndClosesWithOk)

@@ -45,10 +45,10 @@ engine::FocusNavigator& focus()
 // A button as the player reads it: its caption; the page arrows by their keys.
 std::string describe(const engine::MenuItem* item)
 {
-    if (item->shortcut() == engine::Key::Left) {
+    if (item->hasShortcut(engine::Key::Left)) {
         return "←";
     }
-    if (item->shortcut() == engine::Key::Right) {
+    if (item->hasShortcut(engine::Key::Right)) {
         return "→";
     }
     const engine::Node* holder = item->parent() != nullptr ? item->parent()->parent() : nullptr;
@@ -146,7 +146,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
          // This build sets no web address: the three page buttons without a page
          // of the game's own are disabled, and focus passes them by.
-         {T::info_privacypolicy, "OK"}},
+         {T::info_privacypolicy, T::info_about, "OK"}},
         {"exit question over home",
          [this] {
              engine::Scene* home = start(HomeScene::create());
@@ -279,7 +279,7 @@ TEST_F(FocusOrder, ADrawnFocusIsAGlowAroundTheButtonAndGoneWithThePointer)
     const engine::MenuItem* start = focus().order().front();
     const engine::Vec2 onTheOutline = start->toWorld({start->contentSize().width / 2.0f, 0.0f}) + engine::Vec2{0.0f, -14.0f};
     const engine::Rgba before = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
-    press(engine::Key::Enter);
+    press(engine::Key::Down);  // Enter would start at once
     const engine::Rgba lit = engine::HeadlessRunner::pixelAt(runner().capture(), onTheOutline);
     EXPECT_NE(lit, before);
     EXPECT_GT(lit.r + lit.g, before.r + before.g - 20) << "a light outline, not a shadow";
@@ -325,9 +325,9 @@ TEST_F(FocusOrder, KeysTheFocusTakesReachNoListener)
     addDialog(OperationDialog::createDialog(true, nullptr));
     press(engine::Key::Down);
     press(engine::Key::Enter);
-    press(engine::Key::Escape);
+    press(engine::Key::Back);
     press(engine::Key::Z);
-    EXPECT_EQ(heard, (std::vector<engine::Key>{engine::Key::Escape, engine::Key::Z}));
+    EXPECT_EQ(heard, (std::vector<engine::Key>{engine::Key::Back, engine::Key::Z}));
 }
 
 TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
@@ -341,7 +341,8 @@ TEST_F(FocusOrder, ClosingADialogBringsTheFocusBackToTheButtonThatOpenedIt)
     ASSERT_NE(home->findChild(InformationDialog::LayerName), nullptr);
     EXPECT_EQ(describe(focus().focused()), std::string(TextResource::info_privacypolicy));
 
-    press(engine::Key::Up);  // round to the bottom: OK
+    press(engine::Key::Up);  // round to the bottom row: About, then OK beside it
+    press(engine::Key::Right);
     ASSERT_EQ(describe(focus().focused()), "OK");
     press(engine::Key::Enter);
     step();

@@ -9,6 +9,7 @@
 #include "platform/TextButton.h"
 #include "records/CumulativeData.h"
 #include "records/Language.h"
+#include "records/SuspendData.h"
 #include "records/UserData.h"
 #include "rules/ExpTable.h"
 #include "screens/HomeScene.h"
@@ -369,3 +370,32 @@ TEST_F(HomeScreen, TheLanguageSwitchRebuildsHomeInTheOtherLanguageAndKeepsTheCho
 }
 
 } // namespace
+
+// The notice of a kept game stands between the icons' captions and the play
+// button, touching neither, in either language.
+TEST_F(HomeScreen, TheSuspendNoticeStandsClearOfThePlayButton)
+{
+    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    for (const Language::ID language : {Language::JA, Language::EN}) {
+        Language::set(language);
+        home = start(HomeScene::create());
+        const engine::Label* label = nullptr;
+        for (const engine::Node* child : home->children()) {
+            for (const engine::Node* part : child->children()) {
+                const auto* text = dynamic_cast<const engine::Label*>(part);
+                if (text && text->text() == TextResource::home_suspend_game.get()) {
+                    label = text;
+                }
+            }
+        }
+        ASSERT_NE(label, nullptr) << Language::code(language);
+        const engine::Rect notice = label->boundsInWorld();
+        const engine::Rect play = findButton(home, TextResource::home_gameplay)->item()->boundsInWorld();
+        const engine::Rect caption = findButton(home, TextResource::home_icon_help)
+                                         ->normalImage()
+                                         ->findChild<engine::Label>("title_text")
+                                         ->boundsInWorld();
+        EXPECT_GT(notice.y, play.top()) << Language::code(language);
+        EXPECT_LT(notice.top(), caption.y) << Language::code(language) << ": into the icons' captions";
+    }
+}

@@ -36,7 +36,7 @@ TEST_F(PlayScreenTest, TheLayoutHasEveryNamedNodeAtItsZOrder)
         int z;
     };
     for (const Expected& e : {Expected{"background", 0}, Expected{"player_area", 0}, Expected{"player_cursor", 0},
-                              Expected{"border_line", 0}, Expected{"score_label_new", 0}, Expected{"score_new", 0},
+                              Expected{"border_line", 0}, Expected{"score_label_new", 3}, Expected{"score_new", 3},
                               Expected{"line_bar_frame", 0}, Expected{"line_label_new", 0}, Expected{"line_new", 0},
                               Expected{"menu_button", 5}, Expected{"power_button", 5}, Expected{"slide_arrow", 2},
                               Expected{"slide_limit_arrow", 2}, Expected{"cursor_layer", 2}, Expected{"block_layer", 1}}) {

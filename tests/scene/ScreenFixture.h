@@ -96,7 +96,7 @@ protected:
         runner_->step();
     }
 
-    void pressBack() { press(engine::Key::Escape); }
+    void pressBack() { press(engine::Key::Back); }
 
     // The first button under `root` (at any depth) captioned `caption`.
     static DialogButton* findButton(engine::Node* root, const std::string& caption)

@@ -139,7 +139,7 @@ void HouseAdsCard::listen()
 
     engine::KeyListener* const keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) {
-        if (key == engine::Key::Escape) {
+        if (engine::isBackKey(key)) {
             screen_->closeInterstitial();
         }
     };

@@ -3,11 +3,19 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <thread>
 
 extern char** environ;
 
 namespace engine {
+
+namespace {
+
+// Set by the thread that reaps xdg-open, read on the main thread.
+std::atomic<bool> browserFailed{false};
+
+}  // namespace
 
 // The desktop's browser is another program: xdg-open, with the address as its one
 // argument.
@@ -22,8 +30,19 @@ bool Device::launchBrowser(const std::string& url)
         return false;
     }
     // Reap it in the background so the game never waits for the browser.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    browserFailed.store(false);
+    std::thread([child] {
+        int status = 0;
+        if (waitpid(child, &status, 0) == child && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+            browserFailed.store(true);
+        }
+    }).detach();
     return true;
+}
+
+bool Device::takeBrowserFailure()
+{
+    return browserFailed.exchange(false);
 }
 
 }  // namespace engine

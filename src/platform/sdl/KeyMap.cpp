@@ -11,8 +11,10 @@ Key keyFromSdl(SDL_Keycode code)
         return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
     }
     switch (code) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_PAUSE: return Key::Pause;
+    case SDLK_F1: return Key::F1;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_SPACE: return Key::Space;

@@ -6,18 +6,19 @@
 #include "platform/Device.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SurfacePixels.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace engine::sdl {
 
 std::unique_ptr<WindowView> WindowView::open(const std::string& title, const WindowPlacement& placement,
                                              const std::string& icon)
 {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (placement.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    // Fullscreen comes after the window is made and before it shows: whether a
+    // window manager will see to it can only be asked of a window, and a manager
+    // reads a window's fullscreen wish when the window first shows.
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          placement.width, placement.height, flags);
+                                          placement.width, placement.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         Device::log("Cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -26,6 +27,10 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& title, const Win
     if (!icon.empty()) {
         view->showIcon(icon);
     }
+    if (placement.fullscreen) {
+        view->setFullscreen(true);
+    }
+    SDL_ShowWindow(window);
     return view;
 }
 
@@ -104,23 +109,59 @@ Image WindowView::pixels() const
 
 bool WindowView::fullscreen() const
 {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return coversScreen_ ||
+           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowView::toggleFullscreen()
+{
+    setFullscreen(!fullscreen());
 }
 
 // The desktop's own resolution, not a mode change: switching is instant and the
 // other screens stay as they are. Leaving it gives the window its old size back
 // (not every video driver does that by itself).
-void WindowView::toggleFullscreen()
+void WindowView::setFullscreen(const bool fullscreen)
 {
-    const bool leaving = fullscreen();
-    if (!leaving) {
-        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (fullscreen == this->fullscreen()) {
+        return;
     }
-    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Device::log("Cannot switch the window %s fullscreen: %s", leaving ? "out of" : "to", SDL_GetError());
-    } else if (leaving) {
+    if (fullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
+    if (coversScreen_ || (fullscreen && !hasWindowManager(window_))) {
+        coverScreen(fullscreen);
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Device::log("Cannot switch the window %s fullscreen: %s", fullscreen ? "to" : "out of", SDL_GetError());
+    } else if (!fullscreen) {
         SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
+}
+
+// SDL's fullscreen asks the window manager, and with none the window kept its size
+// while SDL drew a screen-sized frame into it: black, or a slice of the game. The
+// X server moves and sizes a window itself when nobody manages it.
+void WindowView::coverScreen(const bool cover)
+{
+    if (cover) {
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            Device::log("Cannot switch the window to fullscreen: %s", SDL_GetError());
+            return;
+        }
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+    coversScreen_ = cover;
 }
 
 WindowPlacement WindowView::placement() const

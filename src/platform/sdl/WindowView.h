@@ -35,6 +35,7 @@ public:
     Image pixels() const;
 
     void toggleFullscreen();
+    void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     // The window as it is now; fullscreen, with the size it has as a window.
     WindowPlacement placement() const;
@@ -43,11 +44,16 @@ private:
     WindowView(SDL_Window* window, const WindowPlacement& placement);
 
     void showIcon(const std::string& icon);
+    void coverScreen(bool cover);
 
     SDL_Window* window_;
-    // Screen points of the window while it is not fullscreen.
+    // Screen points of the window while it is not fullscreen, and where it stood.
     int windowedWidth_;
     int windowedHeight_;
+    int windowedX_ = SDL_WINDOWPOS_CENTERED;
+    int windowedY_ = SDL_WINDOWPOS_CENTERED;
+    // Fullscreen without a window manager: the window itself spans the display.
+    bool coversScreen_ = false;
     FramePresenter presenter_;
 };
 

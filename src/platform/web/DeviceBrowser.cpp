@@ -29,4 +29,11 @@ bool Device::launchBrowser(const std::string& url)
     return true;
 }
 
+// A tab opened without an opener tells the game nothing back, so there is no
+// failure to report after the fact.
+bool Device::takeBrowserFailure()
+{
+    return false;
+}
+
 }  // namespace engine
