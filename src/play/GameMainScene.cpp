@@ -57,6 +57,7 @@ bool GameMainScene::init()
     game_.seedLines(SeedSource::draw());
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
+        replay_.startNew(game_);
     }
     game_.finishStart();
     sounds_.start(game_);
@@ -92,6 +93,7 @@ bool GameMainScene::resumeGame()
         return false;
     }
     game_.restore(state);
+    replay_.resume(game_, state);
     playScreen_.play(*this, game_);
     return true;
 }
@@ -185,6 +187,7 @@ void GameMainScene::keepGameInPlay()
     writePendingRecords();
     if (game_.phase == GamePhase::Main) {
         SuspendData::Save(game_.snapshot());
+        replay_.keepInProgress(game_);
     }
 }
 
@@ -228,6 +231,7 @@ void GameMainScene::update(float dt)
         renderResultLabelAhead();
     }
     game_.resolve();
+    replay_.addFrame(game_);
     playScreen_.play(*this, game_);
     playScreen_.refresh(game_, input_);
     sounds_.afterFrame(game_, playScreen_.borderWarned());
@@ -310,6 +314,7 @@ void GameMainScene::writePendingRecords()
     }
     recordsPending_ = false;
     recordsSaved_ = GameEndRecords::record(game_);
+    replay_.finish(game_);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");
     }
