@@ -37,6 +37,9 @@ std::string* pathOption(HostArguments& arguments, const std::string& option)
     if (option == "--audio-out") {
         return &arguments.audioOut;
     }
+    if (option == "--replay") {
+        return &arguments.replay;
+    }
     return nullptr;
 }
 
@@ -46,7 +49,7 @@ const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--replay FILE] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -63,6 +66,7 @@ const char* HostArguments::options()
            "  --no-ads          show no banner and no interstitial\n"
            "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
            "  --lang ja|en      Japanese or English for this run (default: the stored choice, else the locale)\n"
+           "  --replay FILE     open the replay viewer on FILE (a replay from replays/ or quillamo-sim play)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }

@@ -41,6 +41,11 @@ GameMainScene* GameMainScene::create()
     return engine::create<GameMainScene>();
 }
 
+GameMainScene* GameMainScene::createPractice(const SuspendData::State& from)
+{
+    return engine::create<GameMainScene>(from);
+}
+
 bool GameMainScene::init()
 {
     if (!Scene::init()) {
@@ -55,7 +60,10 @@ bool GameMainScene::init()
     addChild(muteNotice);
     GlobalControlData::retire = false;
     game_.seedLines(SeedSource::draw());
-    if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
+    if (practiceFrom_) {
+        game_.restore(*practiceFrom_);
+        playScreen_.play(*this, game_);
+    } else if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
         replay_.startNew(game_);
     }
@@ -68,6 +76,12 @@ bool GameMainScene::init()
     holdPictures();
     startUpdates();
     return true;
+}
+
+bool GameMainScene::init(const SuspendData::State& practiceFrom)
+{
+    practiceFrom_ = practiceFrom;
+    return init();
 }
 
 std::vector<std::string> GameMainScene::pictures()
@@ -184,7 +198,7 @@ void GameMainScene::onComeToBackground()
 void GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    if (game_.phase == GamePhase::Main) {
+    if (game_.phase == GamePhase::Main && !practiceFrom_) {
         SuspendData::Save(game_.snapshot());
         replay_.keepInProgress(game_);
     }
@@ -312,6 +326,9 @@ void GameMainScene::writePendingRecords()
         return;
     }
     recordsPending_ = false;
+    if (practiceFrom_) {
+        return;
+    }
     recordsSaved_ = GameEndRecords::record(game_);
     replay_.finish(game_);
     if (!recordsSaved_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@
 class GameMainScene : public engine::Scene {
 public:
     static GameMainScene* create();
+    // A practice game on a board of a replay ("play on from here"): it starts from
+    // `from` and leaves nothing behind: no records, no snapshot, no replay.
+    static GameMainScene* createPractice(const SuspendData::State& from);
     // Every picture file a game draws: the play screen, the blocks, the banners and
     // the pause dialog, for the game selection to have read ahead.
     static std::vector<std::string> pictures();
 
     bool init() override;
+    bool init(const SuspendData::State& practiceFrom);
     void onEntryTransitionDone() override;
     void update(float dt) override;
     void onExit() override;
@@ -87,6 +92,7 @@ private:
     // the pause dialog first draw theirs after the scene change, whose clean-up would
     // otherwise drop what the game selection had read ahead for them.
     std::vector<engine::Retained<engine::Texture>> pictures_;
+    std::optional<SuspendData::State> practiceFrom_;
     int readyFrames_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;

@@ -3,7 +3,8 @@
 # recorded, so a change to a rule that moves a score shows at once; the games that
 # `quillamo-sim play --replays` writes play again to the points play printed; and a
 # replay that was changed is refused in one line (exit 2) or plays to another result
-# (exit 1), never a crash.
+# (exit 1), never a crash; `quillamo --replay` opens the viewer on a replay and
+# refuses a changed one.
 #   usage: replays.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -85,4 +86,16 @@ for changed in "$work"/changed-*.qrp; do
     *) fail "$(basename "$changed") exited $rc: $(cat "$work/changed.err")" ;;
   esac
 done
+# 4. The viewer opens on a replay, and a file that is no replay stops the game
+# before any window, in one line.
+"$build/quillamo" --headless --no-ads --data-dir "$work/viewer" --replay "$source_dir/tests/replays/endless-hard-ai0.qrp" \
+  --frames 90 --screenshot "$work/viewer.png" || fail "the viewer did not open on a replay"
+[ -s "$work/viewer.png" ] || fail "the viewer drew nothing"
+set +e
+"$build/quillamo" --headless --no-ads --data-dir "$work/viewer" --replay "$work/flipped.qrp" --frames 10 2>"$work/host.err"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "--replay of a changed file exited $rc, not 2"
+[ "$(wc -l <"$work/host.err")" -eq 1 ] || fail "--replay of a changed file said: $(cat "$work/host.err")"
+
 echo "ok: $count corpus replays verified, play's replays agree, changed replays refused or unverified"
