@@ -155,6 +155,8 @@ double playGames(int count, const std::string& replaysDir, std::vector<Outcome>&
             break;
         }
         replaysKept = keepReplay(replaysDir, number, game) && replaysKept;
+        // Thousands of games in a soak: only their records stay in memory.
+        game.replay = ReplayData{};
         games.push_back(game);
         writeGame(number, games.back());
         std::cout.flush();
