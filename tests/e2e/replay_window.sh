@@ -28,11 +28,12 @@ start() {
   sleep 1
 }
 # The title, home's play button, standard, easy, start: the way the tests tap it.
+# Each wait leaves a second or more beyond the screen's own fade, for a busy machine.
 to_a_game() {
-  click 540 672; sleep 4.5
-  click 540 360; sleep 1.4
-  click 540 1200; sleep 0.6
-  click 540 1320; sleep 0.6
+  click 540 672; sleep 6
+  click 540 360; sleep 2.5
+  click 540 1200; sleep 1.5
+  click 540 1320; sleep 1.5
   click 540 360; sleep 1
 }
 play_a_little() {
@@ -51,9 +52,9 @@ kill -TERM "$game"; wait "$game" || true
 # The second run resumes it ("はい" to the question), plays on, then holds ↓ until
 # the board overflows, and waits for the records.
 start second
-click 540 672; sleep 4.5
-click 540 360; sleep 1.4
-click 540 1200; sleep 0.6
+click 540 672; sleep 6
+click 540 360; sleep 2.5
+click 540 1200; sleep 1.5
 click 759 816; sleep 1
 play_a_little
 hold Down 14
