@@ -91,6 +91,25 @@ TEST_F(ReplayViewerTest, PausedItMovesOnlyByTheFrameStep)
     EXPECT_EQ(viewer->view().frame, 611);
 }
 
+// Without a pointer: the first arrow shows the focus on the first button, the
+// arrows walk the bar (a pad's d-pad comes as the same keys), Enter presses.
+TEST_F(ReplayViewerTest, TheFocusOutlineWorksTheBarWithoutAPointer)
+{
+    ReplayScene* viewer = open({600, true, 1});
+    for (const engine::Key key : {engine::Key::Right, engine::Key::Right, engine::Key::Right, engine::Key::Right}) {
+        pressKey(key);
+        step();
+    }
+    pressKey(engine::Key::Enter);
+    step();
+    EXPECT_EQ(viewer->view().frame, 601) << "the fourth button steps a frame";
+    pressKey(engine::Key::Left);
+    step();
+    pressKey(engine::Key::Enter);
+    step();
+    EXPECT_FALSE(viewer->view().paused) << "the third button plays";
+}
+
 TEST_F(ReplayViewerTest, SeekingPlaysAgainFromTheStartToTheFrameAsked)
 {
     ReplayScene* viewer = open({1200, true, 1});
