@@ -37,6 +37,9 @@ std::string* pathOption(HostArguments& arguments, const std::string& option)
     if (option == "--audio-out") {
         return &arguments.audioOut;
     }
+    if (option == "--replay") {
+        return &arguments.replay;
+    }
     return nullptr;
 }
 
@@ -47,7 +50,7 @@ const char* HostArguments::usage()
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen | --windowed]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
            "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--full-redraw] [--check-damage]\n"
-           "                [--help] [--version]\n";
+           "                [--replay FILE] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -68,6 +71,7 @@ const char* HostArguments::options()
            "  --full-redraw     draw every frame whole, not just where it changed\n"
            "  --check-damage    headless: draw every frame where it changed, check it against the whole frame\n"
            "                    and fail at the first that differs\n"
+           "  --replay FILE     open the replay viewer on FILE (a replay from replays/ or quillamo-sim play)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }

@@ -17,6 +17,7 @@ struct HostArguments {
     std::string script;
     std::string screenshot;
     std::string audioOut;
+    std::string replay;
     std::optional<std::uint32_t> seed;
     std::optional<Language::ID> language;
     bool noAds = false;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
+#include "play/ReplaySession.h"
+#include "records/ReplayFile.h"
 #include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
@@ -53,6 +56,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quillamo: %s\n", error.c_str());
             return 2;
         }
+    }
+    // A file that is no replay stops the run before any window, in one line.
+    std::shared_ptr<const ReplayData> replay;
+    if (!arguments->replay.empty()) {
+        auto loaded = std::make_shared<ReplayData>();
+        if (!ReplayFile::Load(arguments->replay, *loaded, error) || !ReplaySession::check(*loaded, error)) {
+            std::fprintf(stderr, "quillamo: %s is no replay this game can show: %s\n", arguments->replay.c_str(),
+                         error.c_str());
+            return 2;
+        }
+        replay = std::move(loaded);
     }
     if (!arguments->headless && !engine::Application::hasDisplay(error)) {
         std::fprintf(stderr, "quillamo: no display could be opened for a window (%s); use --headless to run without one\n",
@@ -103,7 +117,7 @@ int main(int argc, char** argv)
     const AppDelegate::Ads ads = arguments->noAds  ? AppDelegate::Ads::Off
                                : arguments->headless ? AppDelegate::Ads::OnFrameClock
                                                      : AppDelegate::Ads::On;
-    AppDelegate app(ads);
+    AppDelegate app(ads, replay);
     return arguments->headless ? engine::Application::runHeadless(app, options)
                                : engine::Application::runWindowed(app, options);
 }

@@ -245,6 +245,14 @@ std::string KeyValueStore::getFilePath() const
     return dir.empty() ? std::string() : dir + "/" + name_ + ".sqlite3";
 }
 
+std::string KeyValueStore::writableFolder() const
+{
+    if (name_.empty() || readOnly_) {
+        return {};
+    }
+    return directory_.empty() ? defaultDirectory() : directory_;
+}
+
 bool KeyValueStore::fileExists() const
 {
     std::error_code error;

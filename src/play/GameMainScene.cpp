@@ -22,6 +22,7 @@
 #include "play/PlayScreenLayout.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
+#include "rules/SeedSource.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
@@ -45,6 +46,11 @@ GameMainScene* GameMainScene::create()
     return engine::create<GameMainScene>();
 }
 
+GameMainScene* GameMainScene::createPractice(const SuspendData::State& from)
+{
+    return engine::create<GameMainScene>(from);
+}
+
 bool GameMainScene::init()
 {
     if (!Scene::init()) {
@@ -53,13 +59,18 @@ bool GameMainScene::init()
     setKeysForPlay(true);
     game_.initProc();
     MuteNotice* const muteNotice = MuteNotice::create();
-    if (!playScreen_.build(*this, game_) || muteNotice == nullptr) {
+    if (!playScreen_.build(*this, game_, input_) || muteNotice == nullptr) {
         return false;
     }
     addChild(muteNotice);
     GlobalControlData::retire = false;
-    if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
+    game_.seedLines(SeedSource::draw());
+    if (practiceFrom_) {
+        game_.restore(*practiceFrom_);
+        playScreen_.play(*this, game_);
+    } else if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
+        replay_.startNew(game_);
     }
     game_.finishStart();
     sounds_.start(game_);
@@ -70,6 +81,12 @@ bool GameMainScene::init()
     holdPictures();
     startUpdates();
     return true;
+}
+
+bool GameMainScene::init(const SuspendData::State& practiceFrom)
+{
+    practiceFrom_ = practiceFrom;
+    return init();
 }
 
 std::vector<std::string> GameMainScene::pictures()
@@ -95,6 +112,7 @@ bool GameMainScene::resumeGame()
         return false;
     }
     game_.restore(state);
+    replay_.resume(game_, state);
     playScreen_.play(*this, game_);
     return true;
 }
@@ -170,10 +188,10 @@ void GameMainScene::onKeyPressed(engine::Key key)
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    input_.onKeyReleased(key);
     // Besides the back key, a desktop's own pause keys; F1 asks for help, which in
     // a game is the controls, over the pause dialog.
-    if (engine::isBackKey(key) || key == engine::Key::P || key == engine::Key::Pause || key == engine::Key::F1) {
+    if (input_.onKeyReleased(key).pause || engine::isBackKey(key) || key == engine::Key::P
+        || key == engine::Key::Pause || key == engine::Key::F1) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
     if (key == engine::Key::F1) {
@@ -197,7 +215,16 @@ void GameMainScene::onComeToBackground()
 bool GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    return game_.phase != GamePhase::Main || keeper_.keepNow(game_);
+    return game_.phase != GamePhase::Main || practiceFrom_ || keepSnapshot();
+}
+
+// The snapshot and the replay so far go together: a game resumed from the one
+// must find the other at the same frame, or its replay would not play back.
+bool GameMainScene::keepSnapshot()
+{
+    const bool kept = keeper_.keepNow(game_);
+    replay_.keepInProgress(game_);
+    return kept;
 }
 
 // Said once a game, above the board, while the game goes on: the player may choose
@@ -254,8 +281,11 @@ void GameMainScene::update(float dt)
         renderResultLabelAhead();
     }
     game_.resolve();
-    if (game_.phase == GamePhase::Main) {
-        keeper_.afterFrame(game_);
+    replay_.addFrame(game_);
+    if (game_.phase == GamePhase::Main && !practiceFrom_) {
+        if (keeper_.due(game_)) {
+            keepSnapshot();
+        }
         showUnkeptGame();
     }
     playScreen_.play(*this, game_);
@@ -271,15 +301,15 @@ void GameMainScene::renderResultLabelAhead()
     }
 }
 
+// One command a frame reaches the session: the player's, with the autoplayer's
+// added when the developer lets it play.
 void GameMainScene::takeInput(float dt)
 {
-    input_.pad.update(dt);
-    input_.holdKeys(dt);
-    input_.keyProcMain(game_, GameSetting::operationMode);
-    input_.keyProcKeyboard(game_);
+    PlayCommand command = input_.command(game_, GameSetting::operationMode, dt);
     if (DebugSetting::isAutoPlay) {
-        input_.keyProcKorvax(game_);
+        command += game_.autoCommand();
     }
+    game_.play(command);
 }
 
 void GameMainScene::endGame(GameSession::Ending ending)
@@ -325,8 +355,10 @@ void GameMainScene::initGameMain()
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
     // A resumed game is kept again at once, so that a kill from here on does not
     // bring back the snapshot it was resumed from; a new one replaces the last game's.
-    keeper_.keepNow(game_);
-    showUnkeptGame();
+    if (!practiceFrom_) {
+        keepSnapshot();
+        showUnkeptGame();
+    }
 }
 
 // The frame that ends a game puts up its banner; the records' synced commit waits
@@ -343,7 +375,11 @@ void GameMainScene::writePendingRecords()
         return;
     }
     recordsPending_ = false;
+    if (practiceFrom_) {
+        return;
+    }
     recordsSaved_ = GameEndRecords::record(game_);
+    replay_.finish(game_);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");
     }

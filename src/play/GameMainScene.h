@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
 #include "play/SnapshotKeeper.h"
+#include "play/ReplayRecorder.h"
 
 // The scene in which one game is played. It owns the game (a GameSession value),
 // takes the player's input, moves the game through its phases frame by frame, and
@@ -20,11 +22,15 @@
 class GameMainScene : public engine::Scene {
 public:
     static GameMainScene* create();
+    // A practice game on a board of a replay ("play on from here"): it starts from
+    // `from` and leaves nothing behind: no records, no snapshot, no replay.
+    static GameMainScene* createPractice(const SuspendData::State& from);
     // Every picture file a game draws: the play screen, the blocks, the banners and
     // the pause dialog, for the game selection to have read ahead.
     static std::vector<std::string> pictures();
 
     bool init() override;
+    bool init(const SuspendData::State& practiceFrom);
     void onEntryTransitionDone() override;
     void update(float dt) override;
     void onExit() override;
@@ -44,6 +50,8 @@ public:
     // Whether the game's end reached the records (true until they are written, on the
     // frame after the one that ends the game).
     bool recordsSaved() const { return recordsSaved_; }
+    // The game's replay: in progress, or finished once the records are written.
+    const ReplayData& replay() const { return replay_.replay(); }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
     // The application goes to the background, or ends (the desktop's ways out). Its
@@ -67,9 +75,9 @@ private:
     void onKeyReleased(engine::Key key);
     void onComeToBackground();
     bool keepGameInPlay();
+    bool keepSnapshot();
     void showUnkeptGame();
     void takeInput(float dt);
-    void keyProcKorvax();
     void endGame(GameSession::Ending ending);
     void finishGame(GamePhase phase);
     void writePendingRecords();
@@ -82,6 +90,7 @@ private:
     PlayScreen playScreen_;
     GameSounds sounds_;
     SnapshotKeeper keeper_;
+    ReplayRecorder replay_;
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
@@ -89,6 +98,7 @@ private:
     // the pause dialog first draw theirs after the scene change, whose clean-up would
     // otherwise drop what the game selection had read ahead for them.
     std::vector<engine::Retained<engine::Texture>> pictures_;
+    std::optional<SuspendData::State> practiceFrom_;
     int readyFrames_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;

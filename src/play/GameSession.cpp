@@ -8,7 +8,7 @@
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
 #include "rules/ResolutionPoints.h"
-#include "rules/SeedSource.h"
+#include "rules/Pavune2nd.h"
 
 namespace {
 
@@ -28,12 +28,8 @@ constexpr float slideGaugeMax = 100.0f;
 constexpr float slideGaugeSnap = 99.999f;
 constexpr unsigned lineCounterFrames = 120;
 
-// The end-of-game animation scatters the blocks' start times with its own engine.
-std::mt19937& farewellEngine()
-{
-    static std::mt19937 engine(SeedSource::draw());
-    return engine;
-}
+// The end-of-game scatter draws from its own engine, seeded apart from the lines'.
+constexpr std::uint32_t farewellSalt = 0x9E3779B9u;
 
 bool countsClearJudge(ConditionType type)
 {
@@ -79,6 +75,13 @@ void GameSession::initProc()
     clearFrameFlags();
     powerRequest = false;
     events.clear();
+}
+
+void GameSession::seedLines(const std::uint32_t seed)
+{
+    lineSeed = seed;
+    Zemlo::Pavune2nd::sharedEngine().seed(seed);
+    farewell_.seed(seed ^ farewellSalt);
 }
 
 void GameSession::startNewGame(const GameCondition& condition)
@@ -129,6 +132,10 @@ void GameSession::beginFrame()
 {
     clearFrameFlags();
     events.clear();
+    command = FrameCommand{};
+    if (phase == GamePhase::Main) {
+        command.setInPlay();
+    }
     shaved_ = RemovedBlockList{};
     fallen_ = RemovedBlockList{};
 }
@@ -163,6 +170,7 @@ bool GameSession::isGameOver()
 {
     if (GlobalControlData::retire) {
         GlobalControlData::retire = false;
+        command.setRetired();
         return true;
     }
     return condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0;
@@ -191,7 +199,7 @@ void GameSession::bidFarewell(const RemovedBlockList& removed)
             continue;
         }
         ++i;
-        const int r = scatter(farewellEngine());
+        const int r = scatter(farewell_);
         const float delay = static_cast<float>(0.016 * i + 0.016 * r * 0.01);
         events.farewell({block.handle, delay, block.row < 0});
     }
@@ -581,13 +589,50 @@ void GameSession::slide()
     slideHeld = true;
 }
 
-// Like all input, the power move is only taken while the game is played: the
-// button pressed during a banner does nothing.
+// Like all input, the power move is only taken while the game is played (the
+// button pressed during a banner does nothing), and only on a full gauge, whoever
+// asks: a key, the button or the autoplayer.
 void GameSession::power()
 {
-    if (phase == GamePhase::Main) {
+    if (phase == GamePhase::Main && score.gauge >= Score::GaugeCap) {
         powerRequest = true;
     }
+}
+
+void GameSession::play(const PlayCommand& asked)
+{
+    command.take(asked);
+    for (int step = 0; step != asked.move; step += asked.move > 0 ? 1 : -1) {
+        move(asked.move > 0 ? 1 : -1);
+    }
+    if (asked.catchBlock) {
+        catchBlock();
+    }
+    if (asked.shoot) {
+        shoot();
+    }
+    if (asked.slide) {
+        slide();
+    }
+    if (asked.power) {
+        power();
+    }
+}
+
+// The autoplayer asks for the next line only once the last one has scrolled in.
+PlayCommand GameSession::autoCommand()
+{
+    using PadCode = Zemlo::Korvax2nd::PadCode;
+    PlayCommand command;
+    switch (autoPlayer.AutoPadd(field, box, playerBlock)) {
+    case PadCode::Slide: command.slide = pendingScroll <= 0; break;
+    case PadCode::Right: command.move = 1; break;
+    case PadCode::Left: command.move = -1; break;
+    case PadCode::Catch: command.catchBlock = true; break;
+    case PadCode::Shot: command.shoot = true; break;
+    default: break;
+    }
+    return command;
 }
 
 // The suspended game: what a snapshot stores, and how a stored game comes back.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <random>
 
 #include "condition/GameCondition.h"
+#include "play/FrameCommand.h"
 #include "play/FrameEvents.h"
 #include "play/GamePhase.h"
 #include "records/PlayData.h"
@@ -13,6 +16,7 @@
 #include "rules/Field.h"
 #include "rules/HelpBlock.h"
 #include "rules/Korvax2nd.h"
+#include "rules/PlayCommand.h"
 #include "rules/PlayerBlock.h"
 #include "rules/Score.h"
 
@@ -30,6 +34,11 @@ public:
 
     // Every member to its value before a game is chosen (sizes, zeros, no flags).
     void initProc();
+    // Every random draw of a game comes from its seed: the new lines and the
+    // scatter of the last blocks. A new game takes one before its first line, a
+    // resumed game a fresh one (the dealt-out part of the line generator is not kept
+    // in a snapshot, so its state cannot be rebuilt from the earlier seed).
+    void seedLines(std::uint32_t seed);
     // A new game of the given condition: level, first next line, three lines to scroll in.
     void startNewGame(const GameCondition& condition);
     // Shared by a new and a resumed game: the line counter and the first scroll.
@@ -43,11 +52,18 @@ public:
     Ending judgeEnd();
     void resolve();
 
+    // The frame's command, in its order: the moves, a catch, a shot, the slide, the
+    // power move. What the rules refuse changes nothing. The pause is the scene's.
+    void play(const PlayCommand& command);
+    // What the autoplayer asks this frame (one pad code of its plan).
+    PlayCommand autoCommand();
+
     // The player's actions; a refused one changes nothing and sets no flag.
     void move(int d);
     bool catchBlock();
     bool shoot();
     void slide();
+    // Taken only in the main phase and with a full gauge.
     void power();
 
     // The stored part of a game in progress, and its return: cells and slots come
@@ -68,6 +84,7 @@ public:
     HelpBlock helpBlock;
     std::array<HelpBlock, columns> columnHelpBlocks;
     Zemlo::Korvax2nd autoPlayer;
+    std::uint32_t lineSeed = 0;
     int gameLevel = 0;
     DisplayScore lineCounter;
     int linesPushed = 0;
@@ -97,6 +114,9 @@ public:
     bool caughtThisFrame = false;
 
     FrameEvents events;
+    // What this frame asked of the game, as a replay keeps it: the frame's start
+    // notes whether the game is in play, every action and the give-up add to it.
+    FrameCommand command;
 
 private:
     void clearFrameFlags();
@@ -124,6 +144,7 @@ private:
     // The erase and drop results of the frame, kept for the scoring step.
     RemovedBlockList shaved_;
     RemovedBlockList fallen_;
+    std::mt19937 farewell_;
     // Where the latest shot landed: the chain label appears there.
     int landingColumn_ = 0;
     int landingRow_ = 0;

@@ -20,11 +20,9 @@ bool SnapshotKeeper::keepNow(const GameSession& game)
     return kept;
 }
 
-void SnapshotKeeper::afterFrame(const GameSession& game)
+bool SnapshotKeeper::due(const GameSession& game)
 {
-    if (++framesSinceKept_ >= intervalFrames || game.linesPushed != linesPushed_) {
-        keepNow(game);
-    }
+    return ++framesSinceKept_ >= intervalFrames || game.linesPushed != linesPushed_;
 }
 
 bool SnapshotKeeper::takeFailureToShow()

@@ -16,8 +16,9 @@ public:
 
     // Writes the snapshot now; whether it landed.
     bool keepNow(const GameSession& game);
-    // After a frame of play: writes when a new line came in or the interval is up.
-    void afterFrame(const GameSession& game);
+    // After a frame of play: whether the snapshot is due, because a new line came in
+    // or the interval is up (keepNow writes it).
+    bool due(const GameSession& game);
     // True once, after the first write of this game that failed.
     bool takeFailureToShow();
 

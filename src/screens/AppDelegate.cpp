@@ -19,6 +19,7 @@
 #include "records/SoundSetting.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
+#include "screens/ReplayScene.h"
 #include "screens/TitleScene.h"
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
@@ -115,7 +116,11 @@ bool AppDelegate::launch()
     if (ads_ != Ads::Off) {
         AdvertiseManager::getInstance()->initialize();
     }
-    director.runScene(TitleScene::create());
+    if (replay_ != nullptr) {
+        director.runScene(ReplayScene::create(replay_, [] { return HomeScene::create(); }, {}));
+    } else {
+        director.runScene(TitleScene::create());
+    }
     return true;
 }
 

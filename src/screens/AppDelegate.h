@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/AppLifecycle.h"
+
+class ReplayData;
 
 // The game's start-up: configures the engine, loads the settings, starts the ads
 // and shows the title screen. In the background the frame loop stops and a game in
@@ -11,7 +15,12 @@ public:
     // run (so that it repeats); the desktop host can leave them out (--no-ads).
     enum class Ads { On, OnFrameClock, Off };
 
-    explicit AppDelegate(Ads ads = Ads::On) : ads_(ads) {}
+    // With a replay, the game opens on its viewer instead of the title (--replay);
+    // the viewer's way back leads home.
+    explicit AppDelegate(Ads ads = Ads::On, std::shared_ptr<const ReplayData> replay = nullptr)
+        : ads_(ads), replay_(std::move(replay))
+    {
+    }
 
     engine::ViewSettings viewSettings() const override;
     bool launch() override;
@@ -30,4 +39,5 @@ private:
 
     const Ads ads_;
     bool keptInPlay_ = true;
+    const std::shared_ptr<const ReplayData> replay_;
 };

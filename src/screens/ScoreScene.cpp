@@ -2,22 +2,31 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "condition/GameMode.h"
+#include "platform/ColorLayer.h"
+#include "platform/Director.h"
 #include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
 #include "platform/Rgba.h"
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
 #include "records/CumulativeData.h"
+#include "play/ReplaySession.h"
 #include "records/PlayData.h"
+#include "records/ReplayFile.h"
+#include "records/ReplayShelf.h"
 #include "records/ScoreData.h"
 #include "records/UserData.h"
 #include "rules/Global.h"
 #include "screens/HomeReturn.h"
 #include "screens/HomeScene.h"
+#include "screens/ReplayScene.h"
 #include "ui/DialogButton.h"
 #include "ui/PageControls.h"
 #include "ui/ScreenBackground.h"
@@ -65,11 +74,16 @@ std::string pageTitle(const int id)
     }
 }
 
+GameMode modeOf(const int id)
+{
+    return id <= ScoreScene::StandardHistoryMenu ? GameMode::STANDARD : GameMode::ENDLESS;
+}
+
 // Game `row` of a ranking or history page; a place that is missing or damaged
 // shows as an empty game.
 PlayData loadGame(const int id, const int row)
 {
-    const GameMode mode = id <= ScoreScene::StandardHistoryMenu ? GameMode::STANDARD : GameMode::ENDLESS;
+    const GameMode mode = modeOf(id);
     const bool ranking = id == ScoreScene::StandardHighscoreMenu || id == ScoreScene::EndlessHighscoreMenu;
     const auto slot = static_cast<std::uint32_t>(row);
     PlayData game;
@@ -180,8 +194,46 @@ void ScoreScene::fillGamesPage(engine::Node& page, const int id) const
         addText(page, headings[c - 1], Global::ttFont, 48, {columnX(area, c), y});
     }
     for (int row = 0; row < GameRows; ++row) {
-        addGameRow(page, row, loadGame(id, row));
+        const PlayData game = loadGame(id, row);
+        addGameRow(page, row, game);
+        addReplayButton(page, id, row, game);
     }
+}
+
+// A game whose replay is on the shelf opens it from its row: a tap on the row, or
+// the focus outline and Enter. The "▶" at the row's end says which rows can.
+void ScoreScene::addReplayButton(engine::Node& page, const int id, const int row, const PlayData& game)
+{
+    auto replay = std::make_shared<ReplayData>();
+    std::string why;
+    const std::string path = ReplayShelf::pathFor(modeOf(id), game);
+    if (path.empty() || !ReplayFile::Load(path, *replay, why) || !ReplaySession::check(*replay, why)) {
+        return;
+    }
+    const VisibleArea area = VisibleArea::get();
+    const float y = area.at(0.0f, (11.0f - 0.75f * static_cast<float>(row)) / 16.0f).y;
+    const engine::Size size{area.size.width - 16.0f, 84.0f};
+    engine::MenuItem* const item = engine::MenuItem::create(
+        engine::ColorLayer::create({255, 255, 255, 0}, size), engine::ColorLayer::create({255, 255, 255, 48}, size),
+        [id, replay = std::shared_ptr<const ReplayData>(replay)](engine::MenuItem*) {
+            const ReplayScene::Back back = [id] {
+                ScoreScene* const scores = ScoreScene::create();
+                if (scores != nullptr) {
+                    scores->Navigate(id);
+                }
+                return scores;
+            };
+            engine::Director::getInstance().replaceSceneWithFade(ReplayScene::create(replay, back, {}), 0.5f,
+                                                                 engine::Rgb::Black);
+        });
+    if (item == nullptr) {
+        return;
+    }
+    item->setName("replay_row");
+    engine::Menu* const menu = engine::Menu::create(item);
+    menu->setPosition(area.at(0.5f, 0.0f).x, y);
+    page.addChild(menu);
+    addText(page, "▶", Global::ttFont, 36, {area.origin.x + area.size.width - 12.0f, y}, {1.0f, 0.5f});
 }
 
 void ScoreScene::addGameRow(engine::Node& page, const int row, const PlayData& game) const

@@ -46,6 +46,7 @@ private:
     void fillTotalsPage(engine::Node& page) const;
     void fillGamesPage(engine::Node& page, int id) const;
     void addGameRow(engine::Node& page, int row, const PlayData& game) const;
+    static void addReplayButton(engine::Node& page, int id, int row, const PlayData& game);
 
     int current_ = NoMenu;
 };

@@ -221,6 +221,15 @@ void DialogButton::setTitleText(const std::string& text)
     setLabelText(titleName, text);
 }
 
+void DialogButton::setTitleSize(const float size)
+{
+    for (engine::Node* image : {normal_, selected_, disabled_}) {
+        if (engine::Label* label = image->findChild<engine::Label>(titleName)) {
+            label->setFontSize(size);
+        }
+    }
+}
+
 void DialogButton::setDescriptionText(const std::string& text)
 {
     setLabelText(descriptionName, text);

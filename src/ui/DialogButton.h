@@ -65,6 +65,8 @@ public:
     static std::vector<std::string> pictures();
 
     void setTitleText(const std::string& text);
+    // A caption smaller than the kind's own, for a button drawn scaled down.
+    void setTitleSize(float size);
     // Only mode buttons carry a description.
     void setDescriptionText(const std::string& text);
     // Normal image rgb, selected rgb × 0.8, disabled rgb × 0.5.
