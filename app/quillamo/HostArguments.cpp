@@ -46,7 +46,7 @@ const char* HostArguments::usage()
 {
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
-           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--help] [--version]\n";
+           "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--date YYYY-MM-DD] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -63,6 +63,7 @@ const char* HostArguments::options()
            "  --no-ads          show no banner and no interstitial\n"
            "  --audio-out WAV   headless: write the mixed sound of every frame to WAV\n"
            "  --lang ja|en      Japanese or English for this run (default: the stored choice, else the locale)\n"
+           "  --date YYYY-MM-DD the day (UTC) the daily challenge takes as today (default: the system clock's)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -119,6 +120,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.language = text ? Language::parse(*text) : std::nullopt;
             if (!result.language) {
                 error = "--lang needs ja or en";
+                return std::nullopt;
+            }
+        } else if (option == "--date") {
+            const std::string* text = value();
+            result.date = text ? CalendarDay::parse(*text) : std::nullopt;
+            if (!result.date) {
+                error = "--date needs a day from 1970-01-01 to 9999-12-31, as YYYY-MM-DD";
                 return std::nullopt;
             }
         } else {

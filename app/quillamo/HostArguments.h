@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/Language.h"
+#include "rules/CalendarDay.h"
 
 // The desktop host's command line.
 struct HostArguments {
@@ -19,6 +20,8 @@ struct HostArguments {
     std::string audioOut;
     std::optional<std::uint32_t> seed;
     std::optional<Language::ID> language;
+    // The daily challenge's today, fixed for scripted runs.
+    std::optional<CalendarDay> date;
     bool noAds = false;
     bool help = false;
     bool version = false;

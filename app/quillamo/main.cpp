@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/InputScript.h"
 #include "platform/KeyValueStore.h"
+#include "records/DailyClock.h"
 #include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv)
     }
     if (arguments->language) {
         Language::fix(*arguments->language);
+    }
+    if (arguments->date) {
+        DailyClock::fix(*arguments->date);
     }
 
     engine::HostOptions options;

@@ -16,12 +16,11 @@
 #include "platform/Sequence.h"
 #include "platform/TextureCache.h"
 #include "play/GameBanners.h"
+#include "play/DailyGame.h"
 #include "play/GameEndRecords.h"
 #include "play/MuteNotice.h"
 #include "play/PlayScreenLayout.h"
 #include "records/GameSetting.h"
-#include "records/SuspendData.h"
-#include "rules/SeedSource.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
@@ -54,7 +53,7 @@ bool GameMainScene::init()
     }
     addChild(muteNotice);
     GlobalControlData::retire = false;
-    game_.seedLines(SeedSource::draw());
+    game_.seedLines(DailyGame::lineSeed());
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
     }
@@ -87,11 +86,9 @@ void GameMainScene::holdPictures()
 // A missing or damaged snapshot starts a new game instead, without a word.
 bool GameMainScene::resumeGame()
 {
-    SuspendData::State state;
-    if (!SuspendData::Load(state)) {
+    if (!DailyGame::resume(game_)) {
         return false;
     }
-    game_.restore(state);
     playScreen_.play(*this, game_);
     return true;
 }
@@ -184,7 +181,7 @@ void GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
     if (game_.phase == GamePhase::Main) {
-        SuspendData::Save(game_.snapshot());
+        DailyGame::saveSnapshot(game_.snapshot());
     }
 }
 
