@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
 #include "platform/QuitSignals.h"
+#include "records/ReplayFile.h"
 #include "rules/SeedSource.h"
 
 namespace {
@@ -127,9 +129,23 @@ void writeSummary(const std::vector<Outcome>& games, double seconds)
     json.endObject();
 }
 
+// game-1.qrp, game-2.qrp, ...: the replay of each finished game.
+bool keepReplay(const std::string& dir, int number, const Outcome& game)
+{
+    if (dir.empty() || !game.replay.finished) {
+        return true;
+    }
+    const std::string path = dir + "/game-" + std::to_string(number) + ".qrp";
+    if (!ReplayFile::Save(path, game.replay)) {
+        std::cerr << "quillamo-sim play: cannot write " << path << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Every game, each printed as it ends; the seconds they took in all. A quit
 // signal ends the run after the frame it came in, the game it stopped unprinted.
-double playGames(int count, std::vector<Outcome>& games)
+double playGames(int count, const std::string& replaysDir, std::vector<Outcome>& games, bool& replaysKept)
 {
     const Clock::time_point start = Clock::now();
     engine::HeadlessRunner runner;
@@ -138,6 +154,7 @@ double playGames(int count, std::vector<Outcome>& games)
         if (engine::QuitSignals::raised()) {
             break;
         }
+        replaysKept = keepReplay(replaysDir, number, game) && replaysKept;
         games.push_back(game);
         writeGame(number, games.back());
         std::cout.flush();
@@ -150,13 +167,14 @@ double playGames(int count, std::vector<Outcome>& games)
 const char* PlayCommand::usage()
 {
     return "play --games N [--ai 0|1|2] [--mode standard|endless] [--difficulty easy|normal|hard]\n"
-           "                    [--seed S] [--data-dir DIR]   the autoplayer plays N games; JSON lines\n"
+           "                    [--seed S] [--data-dir DIR] [--replays DIR]   the autoplayer plays N games; JSON lines\n"
            "      --games N        how many games to play, one after the other\n"
            "      --ai 0|1|2       the autoplayer: 0 one shot ahead, 1 and 2 look further ahead (default 2)\n"
            "      --mode M         standard (won at the goal line) or endless (default standard)\n"
            "      --difficulty D   easy, normal or hard: the starting speed (default normal)\n"
            "      --seed S         fix every random draw, so the same options give the same games\n"
-           "      --data-dir DIR   keep the records in DIR (default: a scratch store, deleted afterwards)";
+           "      --data-dir DIR   keep the records in DIR (default: a scratch store, deleted afterwards)\n"
+           "      --replays DIR    write each finished game's replay to DIR as game-N.qrp";
 }
 
 int PlayCommand::run(const std::vector<std::string>& args)
@@ -180,6 +198,11 @@ int PlayCommand::run(const std::vector<std::string>& args)
         std::cerr << "quillamo-sim play: cannot keep the records in " << error << '\n';
         return 1;
     }
+    std::error_code made;
+    if (!options->replaysDir.empty() && !std::filesystem::create_directories(options->replaysDir, made) && made) {
+        std::cerr << "quillamo-sim play: cannot make " << options->replaysDir << ": " << made.message() << '\n';
+        return 1;
+    }
     if (options->seed) {
         SeedSource::fix(*options->seed);
     }
@@ -189,7 +212,8 @@ int PlayCommand::run(const std::vector<std::string>& args)
 
     engine::QuitSignals::install();
     std::vector<Outcome> games;
-    const double seconds = playGames(options->games, games);
+    bool replaysKept = true;
+    const double seconds = playGames(options->games, options->replaysDir, games, replaysKept);
     // The scratch directory goes only after the store has let go of its file.
     engine::KeyValueStore::getInstance().close();
     // Stopped from outside (a killed soak shard, Ctrl+C): nothing is left behind,
@@ -207,5 +231,5 @@ int PlayCommand::run(const std::vector<std::string>& args)
                   << " games could not be saved in " << engine::KeyValueStore::getInstance().getFilePath() << '\n';
         return 1;
     }
-    return 0;
+    return replaysKept ? 0 : 1;
 }

@@ -56,6 +56,10 @@ bool readOption(const std::string& option, const std::string& text, PlayOptions&
         options.seed = seed;
         return read;
     }
+    if (option == "--replays") {
+        options.replaysDir = text;
+        return !text.empty();
+    }
     options.dataDir = text;
     return !text.empty();
 }
@@ -68,6 +72,7 @@ constexpr Choice<const char*> optionValues[] = {
     {"--difficulty", "easy, normal or hard"},
     {"--seed", "a whole number from 0 to 4294967295"},
     {"--data-dir", "a path"},
+    {"--replays", "a path"},
 };
 
 } // namespace

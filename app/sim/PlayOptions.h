@@ -16,6 +16,8 @@ struct PlayOptions {
     GameDifficulty difficulty = GameDifficulty::NORMAL;
     std::optional<std::uint32_t> seed;
     std::string dataDir;
+    // Where each game's replay goes (game-N.qrp), when given.
+    std::string replaysDir;
 
     // The arguments after "play", or nothing and `error` saying which one is wrong.
     // --games is required.

@@ -45,6 +45,7 @@ SimulatedGame::Outcome SimulatedGame::play(engine::HeadlessRunner& runner)
     outcome.cleared = scene->session().phase == GamePhase::Result;
     outcome.stored = !outcome.capped && scene->recordsSaved();
     outcome.record = scene->session().playData;
+    outcome.replay = scene->replay();
     scene->release();
     return outcome;
 }

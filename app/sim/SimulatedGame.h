@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/PlayData.h"
+#include "records/ReplayData.h"
 
 class GameMainScene;
 
@@ -22,6 +23,7 @@ public:
 
     struct Outcome {
         PlayData record;
+        ReplayData replay;
         long frames = 0;
         bool cleared = false;
         bool capped = false;

@@ -7,6 +7,7 @@
 
 #include "PlayCommand.h"
 #include "RecordsCommand.h"
+#include "ReplayCommand.h"
 #include "platform/Device.h"
 #include "screens/AppDelegate.h"
 
@@ -21,6 +22,7 @@ struct Command {
 const Command commands[] = {
     {"play", PlayCommand::run, PlayCommand::usage},
     {"records", RecordsCommand::run, RecordsCommand::usage},
+    {"replay", ReplayCommand::run, ReplayCommand::usage},
 };
 
 void writeUsage(std::ostream& out)

@@ -15,5 +15,9 @@ struct GameCondition {
     ConditionType failureCondition = ConditionType::NONE;
     std::int32_t failureValue = 0;
 
+    // Whether the mode and both condition types are kinds this game knows; any other
+    // value in stored bytes is damage.
+    bool isKnown() const;
+
     bool operator==(const GameCondition&) const = default;
 };

@@ -192,6 +192,14 @@ std::string KeyValueStore::getFilePath() const
     return (directory_.empty() ? defaultDirectory() : directory_) + "/" + name_ + ".sqlite3";
 }
 
+std::string KeyValueStore::writableFolder() const
+{
+    if (name_.empty() || readOnly_) {
+        return {};
+    }
+    return directory_.empty() ? defaultDirectory() : directory_;
+}
+
 bool KeyValueStore::fileExists() const
 {
     std::error_code error;

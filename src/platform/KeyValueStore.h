@@ -96,6 +96,9 @@ public:
     bool journalPending() const;
 
     std::string getFilePath() const;
+    // The folder the file lives in, for what the game keeps beside its keys (the
+    // replays); empty while the store has no name or is read-only, which keep nothing.
+    std::string writableFolder() const;
     bool fileExists() const;
     // Closes the connection and removes the file (with any journal SQLite left
     // behind). Returns 0 on success or when there was no file, else the errno of

@@ -1,9 +1,15 @@
 #include "play/DailyGame.h"
 
+#include <cstdio>
+#include <string>
+
 #include "condition/DailyCondition.h"
 #include "play/GameSession.h"
 #include "records/DailyRecords.h"
+#include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
+#include "records/ReplayFile.h"
+#include "records/ReplayShelf.h"
 #include "rules/CalendarDay.h"
 #include "rules/DailySeed.h"
 #include "rules/SeedSource.h"
@@ -28,9 +34,8 @@ std::uint32_t DailyGame::resumedSeed(const std::int32_t day, const std::uint32_t
     return daySeed(day) + 0x9E3779B9u * (lines + 1u);
 }
 
-bool DailyGame::resume(GameSession& session)
+bool DailyGame::resume(GameSession& session, SuspendData::State& state)
 {
-    SuspendData::State state;
     if (!DailyCondition::isDaily()) {
         if (!SuspendData::Load(state)) {
             return false;
@@ -58,4 +63,37 @@ bool DailyGame::recordEnd(const PlayData& playData)
     DailyRecords records = DailyRecords::Load();
     records.addAttempt(DailyCondition::day, playData.totalScore, playData.totalLine);
     return records.Save() && DailySuspend::Remove();
+}
+
+bool DailyGame::loadReplayInProgress(const GameMode mode, ReplayData& replay)
+{
+    if (!DailyCondition::isDaily()) {
+        return ReplayShelf::loadInProgress(mode, replay);
+    }
+    const std::string path = DailyReplays::inProgressPath();
+    std::string why;
+    return !path.empty() && ReplayFile::Load(path, replay, why);
+}
+
+bool DailyGame::keepReplayInProgress(const ReplayData& replay)
+{
+    if (!DailyCondition::isDaily()) {
+        return ReplayShelf::keepInProgress(replay);
+    }
+    const std::string path = DailyReplays::inProgressPath();
+    return !path.empty() && ReplayFile::Save(path, replay);
+}
+
+void DailyGame::keepFinishedReplay(const ReplayData& replay)
+{
+    if (!DailyCondition::isDaily()) {
+        ReplayShelf::dropInProgress(replay.condition.gameMode);
+        ReplayShelf::keepFinished(replay);
+        return;
+    }
+    const std::string path = DailyReplays::inProgressPath();
+    if (!path.empty()) {
+        std::remove(path.c_str());
+    }
+    DailyReplays::keepFinished(DailyCondition::day, replay);
 }

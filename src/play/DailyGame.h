@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "records/ReplayData.h"
 #include "records/SuspendData.h"
 
 class GameSession;
@@ -25,11 +26,18 @@ public:
     // point always deals the same lines (a pause cannot redraw the next ones).
     static std::uint32_t resumedSeed(std::int32_t day, std::uint32_t lines);
 
-    // Restores the session from the snapshot of its kind of game; false (nothing
-    // changed) when there is none or it is damaged. A daily game takes its
-    // snapshot's day and the resumed seed.
-    static bool resume(GameSession& session);
+    // Restores the session from the snapshot of its kind of game, which `state`
+    // then holds; false (nothing changed) when there is none or it is damaged. A
+    // daily game takes its snapshot's day and the resumed seed.
+    static bool resume(GameSession& session, SuspendData::State& state);
     static bool saveSnapshot(const SuspendData::State& state);
+    // The replay in progress beside the snapshot, and the finished replay: an
+    // ordinary game's on the rankings' shelf, a daily game's in the daily folder
+    // (kept as its day's replay when it is the day's best).
+    static bool loadReplayInProgress(GameMode mode, ReplayData& replay);
+    static bool keepReplayInProgress(const ReplayData& replay);
+    static void keepFinishedReplay(const ReplayData& replay);
+
     // A finished daily game: one attempt of its day, and its snapshot removed. Runs
     // inside the batch of the game's end.
     static bool recordEnd(const PlayData& playData);

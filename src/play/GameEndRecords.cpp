@@ -36,7 +36,7 @@ unsigned GameEndRecords::calculateExp(unsigned score, float evaluation)
     return static_cast<unsigned>(static_cast<float>(score) * 0.01f * factors[band]);
 }
 
-bool GameEndRecords::record(GameSession& session)
+void GameEndRecords::settle(GameSession& session)
 {
     PlayData& playData = session.playData;
     const auto playPoint = static_cast<unsigned>(session.score.points * 0.01);
@@ -44,6 +44,12 @@ bool GameEndRecords::record(GameSession& session)
     playData.playPoint += playPoint;
     playData.AddChainTop(static_cast<unsigned>(session.chain.best));
     playData.exp += calculateExp(playData.totalScore, playData.GetEvaluation());
+}
+
+bool GameEndRecords::record(GameSession& session)
+{
+    settle(session);
+    const PlayData& playData = session.playData;
 
     engine::KeyValueStore::Batch batch;
     // A daily game is kept in the daily records alone, away from the totals,

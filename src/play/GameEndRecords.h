@@ -10,6 +10,9 @@ public:
     // The records are one batch of the store, so the game is in all of them or, on
     // false or after a crash, in none; one synced commit keeps the frame short.
     static bool record(GameSession& session);
+    // The last counters of the game's record (play count and points, best chain,
+    // experience), which record() adds before storing: a replayed game ends with them too.
+    static void settle(GameSession& session);
 
     // Experience of a game: a hundredth of its points, weighed by its rank band.
     static unsigned calculateExp(unsigned score, float evaluation);

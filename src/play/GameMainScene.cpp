@@ -56,6 +56,7 @@ bool GameMainScene::init()
     game_.seedLines(DailyGame::lineSeed());
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
+        replay_.startNew(game_);
     }
     game_.finishStart();
     sounds_.start(game_);
@@ -86,9 +87,11 @@ void GameMainScene::holdPictures()
 // A missing or damaged snapshot starts a new game instead, without a word.
 bool GameMainScene::resumeGame()
 {
-    if (!DailyGame::resume(game_)) {
+    SuspendData::State state;
+    if (!DailyGame::resume(game_, state)) {
         return false;
     }
+    replay_.resume(game_, state);
     playScreen_.play(*this, game_);
     return true;
 }
@@ -182,6 +185,7 @@ void GameMainScene::keepGameInPlay()
     writePendingRecords();
     if (game_.phase == GamePhase::Main) {
         DailyGame::saveSnapshot(game_.snapshot());
+        replay_.keepInProgress(game_);
     }
 }
 
@@ -225,6 +229,7 @@ void GameMainScene::update(float dt)
         renderResultLabelAhead();
     }
     game_.resolve();
+    replay_.addFrame(game_);
     playScreen_.play(*this, game_);
     playScreen_.refresh(game_, input_);
     sounds_.afterFrame(game_, playScreen_.borderWarned());
@@ -307,6 +312,7 @@ void GameMainScene::writePendingRecords()
     }
     recordsPending_ = false;
     recordsSaved_ = GameEndRecords::record(game_);
+    replay_.finish(game_);
     if (!recordsSaved_) {
         engine::Device::log("The records of this game could not be saved");
     }

@@ -12,6 +12,7 @@
 #include "play/GameSounds.h"
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
+#include "play/ReplayRecorder.h"
 
 // The scene in which one game is played. It owns the game (a GameSession value),
 // takes the player's input, moves the game through its phases frame by frame, and
@@ -43,6 +44,8 @@ public:
     // Whether the game's end reached the records (true until they are written, on the
     // frame after the one that ends the game).
     bool recordsSaved() const { return recordsSaved_; }
+    // The game's replay: in progress, or finished once the records are written.
+    const ReplayData& replay() const { return replay_.replay(); }
 
     static constexpr const char* pauseEventName = "event_come_to_background";
     // The application goes to the background, or ends (the desktop's ways out).
@@ -77,6 +80,7 @@ private:
     PlayerControls input_;
     PlayScreen playScreen_;
     GameSounds sounds_;
+    ReplayRecorder replay_;
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;

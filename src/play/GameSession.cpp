@@ -132,6 +132,10 @@ void GameSession::beginFrame()
 {
     clearFrameFlags();
     events.clear();
+    command = FrameCommand{};
+    if (phase == GamePhase::Main) {
+        command.setInPlay();
+    }
     shaved_ = RemovedBlockList{};
     fallen_ = RemovedBlockList{};
 }
@@ -166,6 +170,7 @@ bool GameSession::isGameOver()
 {
     if (GlobalControlData::retire) {
         GlobalControlData::retire = false;
+        command.setRetired();
         return true;
     }
     return condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0;
@@ -540,11 +545,13 @@ void GameSession::releasePlayerBlock()
 
 void GameSession::move(int d)
 {
+    command.add(d > 0 ? FrameCommand::Action::Right : FrameCommand::Action::Left);
     playerBlock.move(d, 0);
 }
 
 bool GameSession::catchBlock()
 {
+    command.add(FrameCommand::Action::Catch);
     if (!box.isEmpty(1)) {
         return false;
     }
@@ -561,6 +568,7 @@ bool GameSession::catchBlock()
 
 bool GameSession::shoot()
 {
+    command.add(FrameCommand::Action::Shoot);
     if (playerBlock.number < 1) {
         return false;
     }
@@ -581,6 +589,7 @@ bool GameSession::shoot()
 
 void GameSession::slide()
 {
+    command.add(FrameCommand::Action::Slide);
     slideHeld = true;
 }
 
@@ -588,6 +597,7 @@ void GameSession::slide()
 // button pressed during a banner does nothing.
 void GameSession::power()
 {
+    command.add(FrameCommand::Action::Power);
     if (phase == GamePhase::Main) {
         powerRequest = true;
     }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "condition/GameCondition.h"
+#include "play/FrameCommand.h"
 #include "play/FrameEvents.h"
 #include "play/GamePhase.h"
 #include "records/PlayData.h"
@@ -105,6 +106,9 @@ public:
     bool caughtThisFrame = false;
 
     FrameEvents events;
+    // What this frame asked of the game, as a replay keeps it: the frame's start
+    // notes whether the game is in play, every action and the give-up add to it.
+    FrameCommand command;
 
 private:
     void clearFrameFlags();

@@ -15,11 +15,17 @@ const std::size_t checksumSize = 4;
 
 } // namespace
 
+Bytes SaveData::sealed(const Bytes& body)
+{
+    Bytes container(body);
+    RecordWriter(container).uint32(Crc32::calc_crc32(body.data(), static_cast<std::uint32_t>(body.size())));
+    return container;
+}
+
 bool SaveData::Save(const std::string& key, const Bytes& body)
 {
     try {
-        Bytes container(body);
-        RecordWriter(container).uint32(Crc32::calc_crc32(body.data(), static_cast<std::uint32_t>(body.size())));
+        Bytes container = sealed(body);
         Crypt::crypt(container.data(), container.data(), container.size());
         engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
         return store.setBytes(key, container) && store.flush();

@@ -13,6 +13,8 @@ public:
     // Stores the container for `body` under `key`; false when the store could not
     // write it (the previous value then stays).
     static bool Save(const std::string& key, const Bytes& body);
+    // The body followed by its checksum, unscrambled: what Load gives back for it.
+    static Bytes sealed(const Bytes& body);
     // True when `key` holds a container whose checksum matches. `out` then holds the
     // body followed by its four checksum bytes. An absent key leaves `out` unchanged;
     // any other false leaves it filled but meaningless.

@@ -199,21 +199,9 @@ bool countersAreSound(const State& state)
         && state.clearJudgePoint >= -1 && state.clearJudgeTarget >= -1;
 }
 
-// The kinds of game and of condition this game knows; any other value is damage.
-bool conditionIsKnown(const GameCondition& condition)
-{
-    const auto known = [](ConditionType type) {
-        return within(static_cast<int>(type), static_cast<int>(ConditionType::NONE),
-                      static_cast<int>(ConditionType::REACH_SCORE));
-    };
-    return within(static_cast<int>(condition.gameMode), static_cast<int>(GameMode::STANDARD),
-                  static_cast<int>(GameMode::STAGE_CLEAR))
-        && known(condition.successCondition) && known(condition.failureCondition);
-}
-
 bool isSound(const State& state)
 {
-    return numbersAreBlocks(state) && conditionIsKnown(state.gameCondition) && within(state.gameLevel, 1, highestLevel) && countersAreSound(state)
+    return numbersAreBlocks(state) && state.gameCondition.isKnown() && within(state.gameLevel, 1, highestLevel) && countersAreSound(state)
         && (state.goalLine == noGoalLine || within(state.goalLine, farthestGoalLine, highestGoalLine));
 }
 
@@ -260,6 +248,11 @@ Bytes SuspendData::write(const State& state)
     state.playData.SaveToMemory(body);
     writer.end();
     return body;
+}
+
+Bytes SuspendData::sealed(const State& state)
+{
+    return SaveData::sealed(write(state));
 }
 
 bool SuspendData::read(const Bytes& body, State& state)

@@ -78,5 +78,7 @@ public:
     // body followed by its checksum: the end marker, like every byte, needs a byte
     // after it.
     static Bytes write(const State& state);
+    // write() with its checksum after it: the snapshot as Load reads it from the store.
+    static Bytes sealed(const State& state);
     static bool read(const Bytes& body, State& state);
 };

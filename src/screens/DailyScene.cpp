@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "condition/DailyCondition.h"
@@ -15,6 +17,7 @@
 #include "platform/TextureCache.h"
 #include "play/GameMainScene.h"
 #include "records/DailyClock.h"
+#include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
 #include "rules/CalendarDay.h"
 #include "rules/Global.h"
@@ -65,6 +68,9 @@ std::string streakText(const int days)
 
 std::string attemptsText(const std::uint32_t attempts)
 {
+    if (attempts == 1) {
+        return DailyText::oneAttempt;
+    }
     char text[64];
     std::snprintf(text, sizeof text, DailyText::attempts,
                   Utils::formatNumber(static_cast<std::int32_t>(std::min<std::uint32_t>(attempts, 999999u))).c_str());
@@ -74,6 +80,14 @@ std::string attemptsText(const std::uint32_t attempts)
 int monthIndex(const int year, const int month)
 {
     return year * 12 + month - 1;
+}
+
+// A path under the home folder is said the short way, as a file manager says it.
+std::string shownPath(const std::string& path)
+{
+    const char* home = std::getenv("HOME");
+    const std::string prefix = home != nullptr ? std::string(home) + "/" : std::string();
+    return !prefix.empty() && path.compare(0, prefix.size(), prefix) == 0 ? "~/" + path.substr(prefix.size()) : path;
 }
 
 void leave()
@@ -122,7 +136,34 @@ bool DailyScene::init()
     addMonthArrows();
     addPlayButton();
     addBackIcon();
+    addExportIcon();
     return true;
+}
+
+// Today's best game as a file of its own, to send to a friend; the icon mirrors the
+// back icon and is greyed until today has a finished game.
+void DailyScene::addExportIcon()
+{
+    std::error_code error;
+    const bool kept = std::filesystem::is_regular_file(DailyReplays::bestPath(today_), error);
+    DialogButton* button =
+        DialogButton::createButton(DialogButton::ICON_EXPORT, kept ? DialogButton::ENABLED : DialogButton::DISABLED);
+    button->setName("daily_export");
+    button->setTitleText(DailyText::exportReplay);
+    const VisibleArea area = VisibleArea::get();
+    button->setPosition(area.origin.x + area.size.width - 0.75f * button->contentSize().width, at(0.0f, 1.5f).y);
+    button->setCallback([this](engine::Node*) { exportReplay(); });
+    addChild(button);
+}
+
+void DailyScene::exportReplay()
+{
+    const std::string path = DailyReplays::exportTo(today_, DailyReplays::exportFolder());
+    MessageDialog* dialog = MessageDialog::createDialog(path.empty() ? DailyText::replayNotSaved : DailyText::replaySaved,
+                                                        nullptr, true, this, MessageDialog::TYPE_OK);
+    if (dialog != nullptr && !path.empty()) {
+        dialog->addDetail(shownPath(path));
+    }
 }
 
 // Back (the icon or the back key) leads to the game selection it came from; the back

@@ -8,7 +8,8 @@
 // The daily challenge, reached from the game selection's first menu: today's date
 // (UTC), today's best and the streak of days played, a calendar of the months played
 // with each day's best, and the button that starts today's game (or resumes today's
-// game left in play). Records are read once as the screen is built; ← and → turn
+// game left in play), and the icon that saves today's best replay as a file named
+// after the date. Records are read once as the screen is built; ← and → turn
 // the calendar's months; back leads to the game selection.
 // Records are read once as the screen is built; ← and → turn the calendar's months.
 class DailyScene : public engine::Scene {
@@ -34,6 +35,8 @@ private:
     void addMonthArrows();
     void addPlayButton();
     void addBackIcon();
+    void addExportIcon();
+    void exportReplay();
     void showMonth(int year, int month);
     int firstMonth() const;
     int lastMonth() const;

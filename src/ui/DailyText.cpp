@@ -10,9 +10,13 @@ const Text DailyText::streak{"連続プレイ", "Streak"};
 const Text DailyText::streakOneDay{"%d日", "%d day"};
 const Text DailyText::streakDays{"%d日", "%d days"};
 const Text DailyText::attempts{"挑戦 %s回", "%s attempts"};
+const Text DailyText::oneAttempt{"挑戦 1回", "1 attempt"};
 const Text DailyText::play{"今日の挑戦", "Play Today"};
 const Text DailyText::playAgain{"もう一度挑戦", "Play Again"};
 const Text DailyText::utc{"UTC", "UTC"};
+const Text DailyText::exportReplay{"保存", "Save Replay"};
+const Text DailyText::replaySaved{"リプレイを保存しました", "Replay saved"};
+const Text DailyText::replayNotSaved{"リプレイを保存できませんでした", "The replay could not be saved"};
 
 namespace {
 

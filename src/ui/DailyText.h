@@ -20,10 +20,14 @@ public:
     static const Text streakDays;
     // "%s": the number of attempts, already formatted.
     static const Text attempts;
+    static const Text oneAttempt;
     static const Text play;
     static const Text playAgain;
     // Said after the date: the day changes at midnight UTC.
     static const Text utc;
+    static const Text exportReplay;
+    static const Text replaySaved;
+    static const Text replayNotSaved;
 
     // "Friday, 1 January 2027" / "2027年1月1日（金）".
     static std::string longDate(const CalendarDay& day);

@@ -56,6 +56,7 @@ public:
         ICON_SOUND_ON = 11,
         ICON_SOUND_OFF = 12,
         ICON_DAILY = 13,
+        ICON_EXPORT = 14,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

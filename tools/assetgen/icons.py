@@ -171,6 +171,17 @@ def _calendar_rings(c):
         c.line_to(x, 62)
 
 
+def _export_tray(c):
+    c.move_to(52, 108)
+    c.line_to(52, 140)
+    c.line_to(140, 140)
+    c.line_to(140, 108)
+
+
+def _export_arrow(c):
+    paint.rounded_polygon(c, [(84, 44), (108, 44), (108, 84), (128, 84), (96, 120), (64, 84), (84, 84)], 5)
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -217,6 +228,9 @@ ICONS = [
         _glyph(ctx, hue, None, (_calendar_page, 8)), _glyph(ctx, hue, _calendar_head),
         _glyph(ctx, hue, None, (_calendar_rings, 9)),
         _glyph(ctx, hue, lambda c: _star(c, 96, 112, 21)))),
+    # Saving a replay to a file: an arrow down into a tray.
+    ((0, 576), palette.rgb('#5c6bc0'), lambda ctx, hue: (
+        _glyph(ctx, hue, None, (_export_tray, 10)), _glyph(ctx, hue, _export_arrow))),
 ]
 CELLS = [cell for cell, _hue, _draw in ICONS]
 
