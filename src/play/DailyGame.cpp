@@ -1,14 +1,10 @@
 #include "play/DailyGame.h"
 
-#include <cstdio>
-#include <string>
-
 #include "condition/DailyCondition.h"
 #include "play/GameSession.h"
 #include "records/DailyRecords.h"
 #include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
-#include "records/ReplayFile.h"
 #include "records/ReplayShelf.h"
 #include "rules/CalendarDay.h"
 #include "rules/DailySeed.h"
@@ -67,21 +63,12 @@ bool DailyGame::recordEnd(const PlayData& playData)
 
 bool DailyGame::loadReplayInProgress(const GameMode mode, ReplayData& replay)
 {
-    if (!DailyCondition::isDaily()) {
-        return ReplayShelf::loadInProgress(mode, replay);
-    }
-    const std::string path = DailyReplays::inProgressPath();
-    std::string why;
-    return !path.empty() && ReplayFile::Load(path, replay, why);
+    return DailyCondition::isDaily() ? DailyReplays::loadInProgress(replay) : ReplayShelf::loadInProgress(mode, replay);
 }
 
 bool DailyGame::keepReplayInProgress(const ReplayData& replay)
 {
-    if (!DailyCondition::isDaily()) {
-        return ReplayShelf::keepInProgress(replay);
-    }
-    const std::string path = DailyReplays::inProgressPath();
-    return !path.empty() && ReplayFile::Save(path, replay);
+    return DailyCondition::isDaily() ? DailyReplays::keepInProgress(replay) : ReplayShelf::keepInProgress(replay);
 }
 
 void DailyGame::keepFinishedReplay(const ReplayData& replay)
@@ -91,9 +78,6 @@ void DailyGame::keepFinishedReplay(const ReplayData& replay)
         ReplayShelf::keepFinished(replay);
         return;
     }
-    const std::string path = DailyReplays::inProgressPath();
-    if (!path.empty()) {
-        std::remove(path.c_str());
-    }
+    DailyReplays::dropInProgress();
     DailyReplays::keepFinished(DailyCondition::day, replay);
 }

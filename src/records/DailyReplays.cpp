@@ -55,6 +55,32 @@ std::string DailyReplays::bestPath(const std::int32_t day)
     return folder.empty() ? folder : folder + "/" + fileName(day);
 }
 
+bool DailyReplays::keepInProgress(const ReplayData& replay)
+{
+    const std::string path = inProgressPath();
+    std::error_code error;
+    if (!path.empty()) {
+        std::filesystem::create_directories(ReplayShelf::folder(), error);
+    }
+    return !path.empty() && ReplayFile::Save(path, replay);
+}
+
+bool DailyReplays::loadInProgress(ReplayData& replay)
+{
+    const std::string path = inProgressPath();
+    std::string why;
+    return !path.empty() && ReplayFile::Load(path, replay, why);
+}
+
+void DailyReplays::dropInProgress()
+{
+    const std::string path = inProgressPath();
+    std::error_code error;
+    if (!path.empty()) {
+        std::filesystem::remove(path, error);
+    }
+}
+
 bool DailyReplays::keepFinished(const std::int32_t day, const ReplayData& replay)
 {
     const std::string path = bestPath(day);

@@ -18,6 +18,11 @@ public:
     static std::string inProgressPath();
     static std::string bestPath(std::int32_t day);
 
+    // The daily game's replay in progress, as the rankings' shelf keeps the others'.
+    static bool keepInProgress(const ReplayData& replay);
+    static bool loadInProgress(ReplayData& replay);
+    static void dropInProgress();
+
     // A finished daily game: kept as its day's replay when it scored at least the
     // day's best in the daily records (so after they took the game in), then the
     // folder is pruned to the days those records hold.

@@ -3,6 +3,8 @@
 #include "SceneFixture.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "condition/DailyCondition.h"
@@ -10,7 +12,10 @@
 #include "play/GameSession.h"
 #include "records/CumulativeData.h"
 #include "records/DailyRecords.h"
+#include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
+#include "records/ReplayFile.h"
+#include "records/ReplayShelf.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
 #include "records/UserData.h"
@@ -162,6 +167,34 @@ TEST_F(DailyGameTest, AResumedDailyGameGoesOnWithTheSameSeedEveryTime)
     }
     EXPECT_NE(DailyGame::resumedSeed(day, 20), DailyGame::resumedSeed(day, 21));
     EXPECT_NE(DailyGame::resumedSeed(day, 20), DailyGame::resumedSeed(day + 1, 20));
+}
+
+TEST_F(DailyGameTest, ItsReplaysStayOutOfTheRankingsShelfAndTheDaysBestIsKept)
+{
+    pauseDailyGame(4);
+    EXPECT_TRUE(std::filesystem::exists(DailyReplays::inProgressPath()));
+    EXPECT_FALSE(std::filesystem::exists(ReplayShelf::inProgressPath(GameMode::STANDARD)))
+        << "an ordinary standard game's replay in progress stays its own";
+
+    const auto playAndFail = [this](const std::uint32_t points) {
+        chooseDaily(day);
+        GlobalControlData::resumeFromSuspendData = false;
+        playOnEmptyBoard();
+        game().playData.totalScore = points;
+        failGame();
+        ReplayData kept;
+        std::string why;
+        EXPECT_TRUE(ReplayFile::Load(DailyReplays::bestPath(day), kept, why)) << why;
+        return kept.result.score;
+    };
+    EXPECT_EQ(playAndFail(700), 700u);
+    EXPECT_EQ(playAndFail(300), 700u) << "a lower game leaves the day's best replay";
+    EXPECT_EQ(playAndFail(900), 900u);
+    EXPECT_FALSE(std::filesystem::exists(DailyReplays::inProgressPath()));
+    for (const auto& entry : std::filesystem::directory_iterator(ReplayShelf::folder())) {
+        EXPECT_EQ(entry.path().filename(), "daily") << "nothing of the daily game on the rankings' shelf";
+    }
+    EXPECT_EQ(std::filesystem::path(DailyReplays::bestPath(day)).filename(), "quillamo-daily-2027-01-01.replay");
 }
 
 } // namespace

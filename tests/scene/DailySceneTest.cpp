@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "ScreenFixture.h"
@@ -12,7 +13,9 @@
 #include "play/GameMainScene.h"
 #include "records/DailyClock.h"
 #include "records/DailyRecords.h"
+#include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
+#include "records/ReplayFile.h"
 #include "rules/CalendarDay.h"
 #include "screens/DailyScene.h"
 #include "screens/GameSelectScene.h"
@@ -165,6 +168,43 @@ TEST_F(DailyScreen, BackLeadsToTheGameSelectionWhichClearsTheDayForAnOrdinaryGam
     waitForTheGuard();
     tap(findButton(select, TextResource::gameStart));
     EXPECT_EQ(DailyCondition::day, DailyCondition::NoDay);
+}
+
+TEST_F(DailyScreen, TodaysBestReplayIsSavedToTheHomeFolderUnderItsDate)
+{
+    DailyScene* scene = open();
+    EXPECT_EQ(static_cast<DialogButton*>(scene->findChild("daily_export"))->status(), DialogButton::DISABLED)
+        << "no game today, no replay";
+
+    ReplayData replay;
+    replay.condition = DailyCondition::condition();
+    replay.segments.push_back({1234, {}, {{60, 0}}});
+    replay.finished = true;
+    replay.result.score = 5000;
+    DailyRecords records;
+    records.addAttempt(today.number(), 5000, 10);
+    ASSERT_TRUE(records.Save());
+    ASSERT_TRUE(DailyReplays::keepFinished(today.number(), replay));
+
+    const char* homeBefore = std::getenv("HOME");
+    const std::string home = homeBefore ? homeBefore : "";
+    setenv("HOME", dir.c_str(), 1);
+    scene = open();
+    auto* button = static_cast<DialogButton*>(scene->findChild("daily_export"));
+    ASSERT_EQ(button->status(), DialogButton::ENABLED);
+    tap(button);
+    const std::string saved = dir + "/quillamo-daily-2027-01-12.replay";
+    ReplayData exported;
+    std::string why;
+    EXPECT_TRUE(ReplayFile::Load(saved, exported, why)) << why;
+    EXPECT_EQ(exported.segments, replay.segments);
+    EXPECT_EQ(exported.result.score, 5000u);
+    ASSERT_NE(MessageDialog::getDialog(scene), nullptr) << "the screen says where it went";
+    if (homeBefore) {
+        setenv("HOME", home.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
 }
 
 } // namespace
