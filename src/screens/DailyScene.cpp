@@ -38,6 +38,10 @@ namespace {
 constexpr float summaryHeight = 250.0f;
 constexpr float calendarHeight = 700.0f;
 constexpr float sceneFade = 0.5f;
+// The calendar is built again for every month; below the month arrows and the
+// dialogs, which are added before and after it, it keeps its place in the drawing.
+constexpr int backgroundZ = -2;
+constexpr int calendarZ = -1;
 const engine::Rgba brown{102, 51, 0, 255};
 const engine::Rgba warmOutline{204, 102, 0, 96};
 
@@ -127,7 +131,7 @@ bool DailyScene::init()
         }
     }
     if (engine::Node* background = ScreenBackground::create({204, 204, 204})) {
-        addChild(background);
+        addChild(background, backgroundZ);
     }
     addHeading();
     addSummary();
@@ -245,7 +249,7 @@ void DailyScene::showMonth(const int year, const int month)
     engine::Node* calendar =
         DailyCalendar::create({area.size.width - 64.0f, calendarHeight}, year, month, records_, today_);
     calendar->setPosition(at(0.5f, 7.55f));
-    addChild(calendar);
+    addChild(calendar, calendarZ);
     if (engine::Node* previous = findChild("daily_previous")) {
         previous->setVisible(monthIndex(year_, month_) > firstMonth());
     }
@@ -308,7 +312,7 @@ void DailyScene::addMonthArrows()
         button->setPosition(centre.x + arrow.side * reach, y);
         button->setCallback([this, turn = arrow.turn](engine::Node*) { (this->*turn)(); });
         button->setShortcut(arrow.key);
-        addChild(button, 1);
+        addChild(button);
     }
     showMonth(year_, month_);
 }
