@@ -89,7 +89,7 @@ engine::Node* createCell(const CalendarDay& day, const DailyRecords::Day* played
         date->setOpacity(number < today ? pastOpacity : futureOpacity);
     }
     if (played != nullptr) {
-        engine::Label* best = addLabel(*cell, bestText(played->points), Global::ttFont, 24.0f, {middle, 18.0f});
+        engine::Label* best = addLabel(*cell, bestText(played->points), Global::ttFont, 22.0f, {middle, 17.0f});
         best->setName("day_best");
     }
     if (number == today) {
