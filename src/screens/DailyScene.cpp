@@ -128,6 +128,7 @@ bool DailyScene::init()
         todayInPlay_ = suspendedDay == today_;
         if (!todayInPlay_) {
             DailySuspend::Remove();
+            DailyReplays::dropInProgress();
         }
     }
     if (engine::Node* background = ScreenBackground::create({204, 204, 204})) {

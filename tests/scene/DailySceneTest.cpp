@@ -131,9 +131,14 @@ TEST_F(DailyScreen, TodaysGameLeftInPlayIsOfferedAndYesterdaysIsOver)
     SuspendData::State state;
     state.gameCondition = DailyCondition::condition();
     ASSERT_TRUE(DailySuspend::Save(today.number() - 1, state));
+    ReplayData inProgress;
+    inProgress.condition = DailyCondition::condition();
+    inProgress.segments.push_back({1, {}, {{10, 0}}});
+    ASSERT_TRUE(DailyReplays::keepInProgress(inProgress));
     open();
     std::int32_t day = 0;
     EXPECT_FALSE(DailySuspend::LoadDay(day)) << "yesterday's game went with its day";
+    EXPECT_FALSE(DailyReplays::loadInProgress(inProgress)) << "and so did its replay so far";
 
     ASSERT_TRUE(DailySuspend::Save(today.number(), state));
     DailyScene* scene = open();
