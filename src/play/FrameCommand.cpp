@@ -1,61 +1,31 @@
 #include "play/FrameCommand.h"
 
-#include "play/GameSession.h"
-
-namespace {
-constexpr std::uint64_t actionMask = 7;
-constexpr int highestAction = static_cast<int>(FrameCommand::Action::Power);
-}
+#include <algorithm>
 
 bool FrameCommand::isValid() const
 {
-    if ((value_ >> (firstActionBit + MaxActions * actionBits)) != 0) {
-        return false;
-    }
-    bool ended = false;
-    for (int i = 0; i < MaxActions; ++i) {
-        const int code = static_cast<int>((value_ >> (firstActionBit + i * actionBits)) & actionMask);
-        if (code > highestAction || (ended && code != 0)) {
-            return false;
-        }
-        ended = ended || code == 0;
-    }
-    return true;
+    return (value_ & ~(flagBits | commandBits)) == 0;
 }
 
-void FrameCommand::add(const Action action)
+void FrameCommand::take(const PlayCommand& command)
 {
-    const int n = count();
-    if (n < MaxActions) {
-        value_ |= static_cast<std::uint64_t>(action) << (firstActionBit + n * actionBits);
-    }
+    value_ &= flagBits;
+    const int move = std::clamp(command.move, -MaxMove, MaxMove);
+    value_ |= (static_cast<std::uint64_t>(move) & moveMask) << moveShift;
+    value_ |= command.catchBlock ? catchBit : 0;
+    value_ |= command.shoot ? shootBit : 0;
+    value_ |= command.slide ? slideBit : 0;
+    value_ |= command.power ? powerBit : 0;
 }
 
-int FrameCommand::count() const
+PlayCommand FrameCommand::command() const
 {
-    int n = 0;
-    while (n < MaxActions && at(n) != Action::None) {
-        ++n;
-    }
-    return n;
-}
-
-FrameCommand::Action FrameCommand::at(const int index) const
-{
-    return static_cast<Action>((value_ >> (firstActionBit + index * actionBits)) & actionMask);
-}
-
-void FrameCommand::apply(GameSession& session) const
-{
-    for (int i = 0; i < count(); ++i) {
-        switch (at(i)) {
-        case Action::Left: session.move(-1); break;
-        case Action::Right: session.move(1); break;
-        case Action::Catch: session.catchBlock(); break;
-        case Action::Shoot: session.shoot(); break;
-        case Action::Slide: session.slide(); break;
-        case Action::Power: session.power(); break;
-        case Action::None: break;
-        }
-    }
+    PlayCommand command;
+    const int bits = static_cast<int>((value_ >> moveShift) & moveMask);
+    command.move = bits > static_cast<int>(moveMask / 2) ? bits - static_cast<int>(moveMask + 1) : bits;
+    command.catchBlock = (value_ & catchBit) != 0;
+    command.shoot = (value_ & shootBit) != 0;
+    command.slide = (value_ & slideBit) != 0;
+    command.power = (value_ & powerBit) != 0;
+    return command;
 }

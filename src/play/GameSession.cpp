@@ -545,13 +545,11 @@ void GameSession::releasePlayerBlock()
 
 void GameSession::move(int d)
 {
-    command.add(d > 0 ? FrameCommand::Action::Right : FrameCommand::Action::Left);
     playerBlock.move(d, 0);
 }
 
 bool GameSession::catchBlock()
 {
-    command.add(FrameCommand::Action::Catch);
     if (!box.isEmpty(1)) {
         return false;
     }
@@ -568,7 +566,6 @@ bool GameSession::catchBlock()
 
 bool GameSession::shoot()
 {
-    command.add(FrameCommand::Action::Shoot);
     if (playerBlock.number < 1) {
         return false;
     }
@@ -589,18 +586,53 @@ bool GameSession::shoot()
 
 void GameSession::slide()
 {
-    command.add(FrameCommand::Action::Slide);
     slideHeld = true;
 }
 
-// Like all input, the power move is only taken while the game is played: the
-// button pressed during a banner does nothing.
+// Like all input, the power move is only taken while the game is played (the
+// button pressed during a banner does nothing), and only on a full gauge, whoever
+// asks: a key, the button or the autoplayer.
 void GameSession::power()
 {
-    command.add(FrameCommand::Action::Power);
-    if (phase == GamePhase::Main) {
+    if (phase == GamePhase::Main && score.gauge >= Score::GaugeCap) {
         powerRequest = true;
     }
+}
+
+void GameSession::play(const PlayCommand& asked)
+{
+    command.take(asked);
+    for (int step = 0; step != asked.move; step += asked.move > 0 ? 1 : -1) {
+        move(asked.move > 0 ? 1 : -1);
+    }
+    if (asked.catchBlock) {
+        catchBlock();
+    }
+    if (asked.shoot) {
+        shoot();
+    }
+    if (asked.slide) {
+        slide();
+    }
+    if (asked.power) {
+        power();
+    }
+}
+
+// The autoplayer asks for the next line only once the last one has scrolled in.
+PlayCommand GameSession::autoCommand()
+{
+    using PadCode = Zemlo::Korvax2nd::PadCode;
+    PlayCommand command;
+    switch (autoPlayer.AutoPadd(field, box, playerBlock)) {
+    case PadCode::Slide: command.slide = pendingScroll <= 0; break;
+    case PadCode::Right: command.move = 1; break;
+    case PadCode::Left: command.move = -1; break;
+    case PadCode::Catch: command.catchBlock = true; break;
+    case PadCode::Shot: command.shoot = true; break;
+    default: break;
+    }
+    return command;
 }
 
 // The suspended game: what a snapshot stores, and how a stored game comes back.

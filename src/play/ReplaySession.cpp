@@ -89,7 +89,7 @@ bool ReplaySession::step()
             session_.phase = ending == GameSession::Ending::Cleared ? GamePhase::Clear : GamePhase::Failed;
             ended_ = true;
         } else {
-            command.apply(session_);
+            session_.play(command.command());
         }
     }
     session_.resolve();

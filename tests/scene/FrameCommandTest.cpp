@@ -1,37 +1,47 @@
-// A frame's command: actions kept in order, and only values the game makes are valid.
+// A frame's command: the session's command and the frame's flags kept apart in one
+// value, and only values the game makes are valid.
 #include <gtest/gtest.h>
 
 #include "play/FrameCommand.h"
 
 namespace {
 
-using Action = FrameCommand::Action;
-
-TEST(FrameCommandTest, KeepsItsActionsInOrderAndItsFlagsApart)
+TEST(FrameCommandTest, KeepsTheCommandAndTheFlagsApart)
 {
-    FrameCommand command;
-    command.setInPlay();
-    for (const Action action : {Action::Right, Action::Right, Action::Shoot, Action::Slide, Action::Power}) {
-        command.add(action);
+    const PlayCommand cases[] = {
+        {},
+        {-6, true, false, true, false, false},
+        {6, false, true, false, true, false},
+        {-15, true, true, true, true, false},
+        {15, false, false, false, false, false},
+    };
+    for (const PlayCommand& asked : cases) {
+        FrameCommand frame;
+        frame.setInPlay();
+        frame.take(asked);
+        frame.setRetired();
+        EXPECT_EQ(frame.command(), asked) << asked.move;
+        EXPECT_TRUE(frame.inPlay() && frame.retired());
+        EXPECT_TRUE(frame.isValid());
+        EXPECT_EQ(FrameCommand(frame.value()), frame);
     }
-    command.setRetired();
-    ASSERT_EQ(command.count(), 5);
-    EXPECT_EQ(command.at(0), Action::Right);
-    EXPECT_EQ(command.at(2), Action::Shoot);
-    EXPECT_EQ(command.at(4), Action::Power);
-    EXPECT_TRUE(command.inPlay() && command.retired());
-    EXPECT_TRUE(command.isValid());
-    EXPECT_EQ(FrameCommand(command.value()), command);
 }
 
-TEST(FrameCommandTest, PastItsRoomAnActionIsNotKept)
+// Beyond fifteen columns a move changes nothing more: the board is seven wide.
+TEST(FrameCommandTest, AMoveBeyondFifteenColumnsIsKeptAsFifteen)
 {
-    FrameCommand command;
-    for (int i = 0; i < FrameCommand::MaxActions + 3; ++i) {
-        command.add(Action::Left);
-    }
-    EXPECT_EQ(command.count(), FrameCommand::MaxActions);
-    EXPECT_TRUE(command.isValid());
+    FrameCommand frame;
+    frame.take(PlayCommand{40, false, false, false, false, false});
+    EXPECT_EQ(frame.command().move, FrameCommand::MaxMove);
+    frame.take(PlayCommand{-40, false, false, false, false, false});
+    EXPECT_EQ(frame.command().move, -FrameCommand::MaxMove);
+}
+
+TEST(FrameCommandTest, ThePauseIsNotKept)
+{
+    FrameCommand frame;
+    frame.take(PlayCommand{0, false, false, false, false, true});
+    EXPECT_EQ(frame.value(), 0u);
 }
 
 TEST(FrameCommandTest, OnlyValuesTheGameMakesAreValid)
@@ -41,10 +51,10 @@ TEST(FrameCommandTest, OnlyValuesTheGameMakesAreValid)
         bool valid;
     } cases[] = {
         {0, true},
-        {1 | (3u << 2), true},                      // in play, a catch
-        {7u << 2, false},                           // an action code no action has
-        {(1u << 2) | (0u << 5) | (2u << 8), false}, // an action after the end of the list
-        {1ull << 62, false},                        // a bit beyond the last action
+        {1 | (1u << 7), true},  // in play, a catch
+        {31u << 2, true},       // a move of -1
+        {1u << 11, false},      // a bit past the power move
+        {1ull << 63, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FrameCommand(c.value).isValid(), c.valid) << c.value;

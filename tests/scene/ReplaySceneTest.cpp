@@ -189,8 +189,7 @@ TEST_F(ReplaySceneTest, ACommandAddedPlaysToAnotherResult)
     std::vector<ReplayData::Run>& runs = changed.segments[0].runs;
     FrameCommand extra;
     extra.setInPlay();
-    extra.add(FrameCommand::Action::Catch);
-    extra.add(FrameCommand::Action::Shoot);
+    extra.take(PlayCommand{0, true, true, false, false, false});
     for (std::size_t at = runs.size() / 4; at < runs.size(); at += runs.size() / 4) {
         runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(at), {1, extra.value()});
     }
