@@ -50,7 +50,7 @@ const char* HostArguments::usage()
     return "usage: quillamo [--data-dir DIR] [--scale F] [--fullscreen | --windowed]\n"
            "                [--headless] [--frames N] [--script FILE] [--screenshot PNG] [--seed N]\n"
            "                [--no-ads] [--audio-out WAV] [--lang ja|en] [--full-redraw] [--check-damage]\n"
-           "                [--replay FILE] [--help] [--version]\n";
+           "                [--replay FILE] [--date YYYY-MM-DD] [--help] [--version]\n";
 }
 
 const char* HostArguments::options()
@@ -72,6 +72,7 @@ const char* HostArguments::options()
            "  --check-damage    headless: draw every frame where it changed, check it against the whole frame\n"
            "                    and fail at the first that differs\n"
            "  --replay FILE     open the replay viewer on FILE (a replay from replays/ or quillamo-sim play)\n"
+           "  --date YYYY-MM-DD the day (UTC) the daily challenge takes as today (default: the system clock's)\n"
            "  --help            print this help and exit\n"
            "  --version         print the version and exit\n";
 }
@@ -137,6 +138,13 @@ std::optional<HostArguments> HostArguments::parse(const std::vector<std::string>
             result.language = text ? Language::parse(*text) : std::nullopt;
             if (!result.language) {
                 error = "--lang needs ja or en";
+                return std::nullopt;
+            }
+        } else if (option == "--date") {
+            const std::string* text = value();
+            result.date = text ? CalendarDay::parse(*text) : std::nullopt;
+            if (!result.date) {
+                error = "--date needs a day from 1970-01-01 to 9999-12-31, as YYYY-MM-DD";
                 return std::nullopt;
             }
         } else {

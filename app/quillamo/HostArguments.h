@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/Language.h"
+#include "rules/CalendarDay.h"
 
 // The desktop host's command line.
 struct HostArguments {
@@ -20,6 +21,8 @@ struct HostArguments {
     std::string replay;
     std::optional<std::uint32_t> seed;
     std::optional<Language::ID> language;
+    // The daily challenge's today, fixed for scripted runs.
+    std::optional<CalendarDay> date;
     bool noAds = false;
     bool fullRedraw = false;
     bool checkDamage = false;

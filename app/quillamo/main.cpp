@@ -13,6 +13,7 @@
 #include "platform/KeyValueStore.h"
 #include "play/ReplaySession.h"
 #include "records/ReplayFile.h"
+#include "records/DailyClock.h"
 #include "records/Language.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv)
     }
     if (arguments->language) {
         Language::fix(*arguments->language);
+    }
+    if (arguments->date) {
+        DailyClock::fix(*arguments->date);
     }
 
     engine::HostOptions options;

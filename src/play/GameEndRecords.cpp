@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "condition/DailyCondition.h"
 #include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
+#include "play/DailyGame.h"
 #include "play/GameSession.h"
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
@@ -50,6 +52,9 @@ bool GameEndRecords::record(GameSession& session)
     const PlayData& playData = session.playData;
 
     engine::KeyValueStore::Batch batch;
-    const bool saved = CumulativeData::Add(playData) && enterRankedGame(playData);
+    // A daily game is kept in the daily records alone, away from the totals,
+    // rankings and history of the ordinary games.
+    const bool saved = DailyCondition::isDaily() ? DailyGame::recordEnd(playData)
+                                                 : CumulativeData::Add(playData) && enterRankedGame(playData);
     return batch.end(saved);
 }

@@ -17,12 +17,11 @@
 #include "platform/Sequence.h"
 #include "platform/TextureCache.h"
 #include "play/GameBanners.h"
+#include "play/DailyGame.h"
 #include "play/GameEndRecords.h"
 #include "play/MuteNotice.h"
 #include "play/PlayScreenLayout.h"
 #include "records/GameSetting.h"
-#include "records/SuspendData.h"
-#include "rules/SeedSource.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
@@ -64,7 +63,7 @@ bool GameMainScene::init()
     }
     addChild(muteNotice);
     GlobalControlData::retire = false;
-    game_.seedLines(SeedSource::draw());
+    game_.seedLines(DailyGame::lineSeed());
     if (practiceFrom_) {
         game_.restore(*practiceFrom_);
         playScreen_.play(*this, game_);
@@ -108,10 +107,9 @@ void GameMainScene::holdPictures()
 bool GameMainScene::resumeGame()
 {
     SuspendData::State state;
-    if (!SuspendData::Load(state)) {
+    if (!DailyGame::resume(game_, state)) {
         return false;
     }
-    game_.restore(state);
     replay_.resume(game_, state);
     playScreen_.play(*this, game_);
     return true;

@@ -3,8 +3,8 @@
 #include "condition/DebugSetting.h"
 #include "condition/GlobalControlData.h"
 #include "platform/Device.h"
+#include "play/DailyGame.h"
 #include "play/GameSession.h"
-#include "records/ReplayShelf.h"
 
 void ReplayRecorder::startNew(const GameSession& session)
 {
@@ -19,7 +19,7 @@ void ReplayRecorder::resume(const GameSession& session, const SuspendData::State
 {
     const Bytes snapshot = SuspendData::sealed(resumedFrom);
     ReplayData kept;
-    if (ReplayShelf::loadInProgress(resumedFrom.gameCondition.gameMode, kept) && !kept.finished
+    if (DailyGame::loadReplayInProgress(resumedFrom.gameCondition.gameMode, kept) && !kept.finished
         && kept.segments.back().snapshot == snapshot && kept.segments.back().runs.empty()) {
         replay_ = std::move(kept);
         replay_.segments.back().seed = session.lineSeed;
@@ -44,7 +44,7 @@ void ReplayRecorder::keepInProgress(const GameSession& session) const
     }
     ReplayData kept = replay_;
     kept.segments.push_back({0, SuspendData::sealed(session.snapshot()), {}});
-    ReplayShelf::keepInProgress(kept);
+    DailyGame::keepReplayInProgress(kept);
 }
 
 void ReplayRecorder::finish(const GameSession& session)
@@ -54,6 +54,5 @@ void ReplayRecorder::finish(const GameSession& session)
     }
     replay_.finished = true;
     replay_.result = ReplayData::Result::of(session.playData);
-    ReplayShelf::dropInProgress(replay_.condition.gameMode);
-    ReplayShelf::keepFinished(replay_);
+    DailyGame::keepFinishedReplay(replay_);
 }

@@ -8,7 +8,8 @@ class GameSession;
 // Keeps the replay of the game being played. The game scene tells it of the start,
 // every frame, each snapshot and resume, and the end; it keeps the replay in
 // progress beside the snapshot, so that a game quit and resumed still has one
-// replay from its first frame, and the finished one on the replays' shelf.
+// replay from its first frame, and the finished one on the replays' shelf (a daily
+// game's go to the daily folder instead, see DailyGame).
 class ReplayRecorder {
 public:
     void startNew(const GameSession& session);

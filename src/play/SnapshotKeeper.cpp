@@ -2,11 +2,11 @@
 
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
-#include "records/SuspendData.h"
+#include "play/DailyGame.h"
 
 bool SnapshotKeeper::keepNow(const GameSession& game)
 {
-    const bool kept = SuspendData::Save(game.snapshot());
+    const bool kept = DailyGame::saveSnapshot(game.snapshot());
     framesSinceKept_ = 0;
     linesPushed_ = game.linesPushed;
     if (!kept && kept_) {

@@ -28,6 +28,8 @@ public:
     static constexpr std::uint8_t ClearJudge = 0xA0;
     static constexpr std::uint8_t PlayRecord = 0xB0;
     static constexpr std::uint8_t LevelAndExp = 0xC0;
+    static constexpr std::uint8_t DailyDays = 0xD0;
+    static constexpr std::uint8_t DailySuspendDay = 0xD1;
 
     enum class Section { Unknown, Read, Failed };
     // Called with the cursor just past a tag. A store reads the content of a tag it

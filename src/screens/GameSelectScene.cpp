@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "condition/DailyCondition.h"
 #include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/KeyListener.h"
@@ -14,7 +15,9 @@
 #include "play/GameMainScene.h"
 #include "records/SuspendData.h"
 #include "rules/Global.h"
+#include "screens/DailyScene.h"
 #include "screens/HomeScene.h"
+#include "ui/DailyText.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/MessageDialog.h"
@@ -66,6 +69,7 @@ engine::Vec2 at(const float widthShare, const float sixteenths)
 void startGame(const bool resume)
 {
     GlobalControlData::resumeFromSuspendData = resume;
+    DailyCondition::day = DailyCondition::NoDay;
     engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
 }
 
@@ -190,6 +194,21 @@ void GameSelectScene::buildModeMenu()
     endless->setDescriptionText(TextResource::endless_description);
     endless->setButtonColor({153, 204, 153});
     addBackIcon(layer, true);
+    addDailyIcon(layer);
+}
+
+// The daily challenge is one more way to choose a game: its icon mirrors the back
+// icon in the other lower corner.
+void GameSelectScene::addDailyIcon(engine::Node* layer)
+{
+    DialogButton* daily = DialogButton::createButton(DialogButton::ICON_DAILY, DialogButton::ENABLED);
+    daily->setTitleText(DailyText::homeIcon);
+    const VisibleArea area = VisibleArea::get();
+    daily->setPosition(area.origin.x + area.size.width - 0.75f * daily->contentSize().width,
+                       area.origin.y + area.size.height * 1.5f / 16.0f);
+    daily->setCallback(
+        [](engine::Node*) { engine::Director::getInstance().replaceSceneWithFade(DailyScene::create(), sceneFade); });
+    layer->addChild(daily);
 }
 
 DialogButton* GameSelectScene::addModeButton(engine::Node* layer, const GameMode mode, const float row)

@@ -42,6 +42,7 @@ protected:
 
 private:
     engine::Node* addMenuLayer(MENU_ID id, const char* title);
+    void addDailyIcon(engine::Node* layer);
     void addBackIcon(engine::Node* layer, bool leavesScreen);
     void buildModeMenu();
     void buildDifficultyMenu();

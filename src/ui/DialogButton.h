@@ -55,6 +55,8 @@ public:
         ICON_LANGUAGE = 10,
         ICON_SOUND_ON = 11,
         ICON_SOUND_OFF = 12,
+        ICON_DAILY = 13,
+        ICON_EXPORT = 14,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

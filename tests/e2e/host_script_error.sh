@@ -17,4 +17,8 @@ grep -q "line 3" "$work/err.txt" || { echo "no line number in: $(cat "$work/err.
 grep -q -- "--bogus" "$work/err.txt" || { echo "unknown option not named"; exit 1; }
 "$build/quillamo" --headless --frames 1 --lang fr 2> "$work/err.txt" && { echo "--lang fr accepted"; exit 1; }
 grep -q -- "--lang needs ja or en" "$work/err.txt" || { echo "bad language not explained: $(cat "$work/err.txt")"; exit 1; }
+for date in 2027-02-29 2027-1-01 1969-12-31 tomorrow ""; do
+    "$build/quillamo" --headless --frames 1 --date "$date" 2> "$work/err.txt" && { echo "--date $date accepted"; exit 1; }
+    grep -q -- "--date needs a day" "$work/err.txt" || { echo "bad date not explained: $(cat "$work/err.txt")"; exit 1; }
+done
 echo "host_script_error: ok"

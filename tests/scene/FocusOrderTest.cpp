@@ -28,6 +28,7 @@
 #include "screens/HomeScene.h"
 #include "screens/ScoreScene.h"
 #include "screens/TitleScene.h"
+#include "ui/DailyText.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
@@ -120,7 +121,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
          {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
           T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_sound, T::home_icon_exit}},
         {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
-         {T::standard, T::endless, T::back}},
+         {T::standard, T::endless, T::back, DailyText::homeIcon}},
         {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
          {T::easy, T::normal, T::hard, T::back}},
         {"game selection: start", [this] { gameSelect(GameSelectScene::GameStartMenu); },

@@ -37,6 +37,9 @@ protected:
         GlobalControlData::retire = false;
         s = GameSession{};
         s.initProc();
+        // The fixed seed source seeds the game as the scene does, so the lines do
+        // not depend on which games ran before.
+        s.seedLines(SeedSource::draw());
         s.startNewGame(condition);
         s.finishStart();
     }

@@ -20,7 +20,12 @@
 #include "records/Language.h"
 #include "records/PlayData.h"
 #include "screens/AchievementScene.h"
+#include "records/DailyClock.h"
+#include "records/DailyRecords.h"
+#include "rules/CalendarDay.h"
+#include "screens/DailyScene.h"
 #include "screens/GameSelectScene.h"
+#include "ui/DailyText.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
 #include "screens/ScoreScene.h"
@@ -287,6 +292,30 @@ TEST_P(LabelFit, GameSelection)
     ASSERT_NE(question, nullptr);
     step(30);
     measure(*question, "resume question");
+}
+
+// Large bests in every cell of a month, a long streak, and the replay-saved note.
+TEST_P(LabelFit, DailyChallenge)
+{
+    const CalendarDay today = *CalendarDay::of(2027, 3, 31);
+    DailyClock::fix(today);
+    DailyRecords records;
+    for (int day = 1; day <= 31; ++day) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            records.addAttempt(CalendarDay::of(2027, 3, day)->number(), 88888888, 100);
+        }
+    }
+    for (int back = 1; back < 400; ++back) {
+        records.addAttempt(today.number() - back, 1, 1);
+    }
+    ASSERT_TRUE(records.Save());
+    DailyScene* daily = enter(DailyScene::create());
+    measure(*daily, "daily challenge");
+    MessageDialog* saved = MessageDialog::createDialog(DailyText::replaySaved, nullptr, true, daily, MessageDialog::TYPE_OK);
+    saved->addDetail("~/quillamo-daily-2027-03-31.replay");
+    step(30);
+    measure(*saved, "replay saved");
+    DailyClock::release();
 }
 
 TEST_P(LabelFit, GameScreenPauseAndResults)

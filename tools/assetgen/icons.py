@@ -157,6 +157,31 @@ def _muted_cross(c):
     c.line_to(118, 110)
 
 
+def _calendar_page(c):
+    paint.rounded_rect(c, 48, 54, 96, 88, 12)
+
+
+def _calendar_head(c):
+    paint.rounded_rect(c, 48, 54, 96, 26, 10)
+
+
+def _calendar_rings(c):
+    for x in (74, 118):
+        c.move_to(x, 42)
+        c.line_to(x, 62)
+
+
+def _export_tray(c):
+    c.move_to(52, 108)
+    c.line_to(52, 140)
+    c.line_to(140, 140)
+    c.line_to(140, 108)
+
+
+def _export_arrow(c):
+    paint.rounded_polygon(c, [(84, 44), (108, 44), (108, 84), (128, 84), (96, 120), (64, 84), (84, 84)], 5)
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -198,6 +223,14 @@ ICONS = [
         _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_sound_waves, 11)))),
     ((576, 384), palette.rgb('#8b8fa0'), lambda ctx, hue: (
         _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_muted_cross, 12)))),
+    # The daily challenge: a calendar page with the day's star.
+    ((768, 384), palette.rgb('#7cb342'), lambda ctx, hue: (
+        _glyph(ctx, hue, None, (_calendar_page, 8)), _glyph(ctx, hue, _calendar_head),
+        _glyph(ctx, hue, None, (_calendar_rings, 9)),
+        _glyph(ctx, hue, lambda c: _star(c, 96, 112, 21)))),
+    # Saving a replay to a file: an arrow down into a tray.
+    ((0, 576), palette.rgb('#5c6bc0'), lambda ctx, hue: (
+        _glyph(ctx, hue, None, (_export_tray, 10)), _glyph(ctx, hue, _export_arrow))),
 ]
 CELLS = [cell for cell, _hue, _draw in ICONS]
 

@@ -36,7 +36,7 @@ SHEETS = [
     Sheet('dialog.webp', 480, 720, grid(2, 3, 240, 240), _sized(panels.dialog_sheet)),
     # The window's icon; the desktop's sizes come from tools/assetgen/desktopicons.py.
     Sheet('app_icon.webp', 256, 256, [(0, 0, 256, 256)], appicon.draw),
-    Sheet('icon.webp', 960, 576, [(x, y, 192, 192) for x, y in icons.CELLS], _sized(icons.icon_sheet)),
+    Sheet('icon.webp', 960, 768, [(x, y, 192, 192) for x, y in icons.CELLS], _sized(icons.icon_sheet)),
 ] + [
     Sheet(name + '.webp', 960, 1080, [(0, 0, 960, 1080)], _sized(page))
     for name, page in helppages.PAGES
