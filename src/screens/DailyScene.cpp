@@ -184,7 +184,7 @@ void DailyScene::addBackIcon()
 
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) {
-        if (key != engine::Key::Escape) {
+        if (!engine::isBackKey(key)) {
             return;
         }
         if (MessageDialog* dialog = MessageDialog::getDialog(this)) {
@@ -312,7 +312,7 @@ void DailyScene::addMonthArrows()
         button->setScale(0.5f);
         button->setPosition(centre.x + arrow.side * reach, y);
         button->setCallback([this, turn = arrow.turn](engine::Node*) { (this->*turn)(); });
-        button->setShortcut(arrow.key);
+        button->addShortcut(arrow.key);
         addChild(button);
     }
     showMonth(year_, month_);

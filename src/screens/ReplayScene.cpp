@@ -86,7 +86,7 @@ bool ReplayScene::init(std::shared_ptr<const ReplayData> replay, Back back, View
     }
     auto* const keys = engine::KeyListener::create();
     keys->onReleased = [this](engine::Key key) {
-        if (key == engine::Key::Escape) {
+        if (engine::isBackKey(key)) {
             goBack();
         }
     };
@@ -137,7 +137,7 @@ DialogButton* ReplayScene::addButton(const char* caption, float x, float y, std:
     button->setPosition(x, y);
     button->setCallback([action = std::move(action)](engine::Node*) { action(); });
     if (key != engine::Key::Unknown) {
-        button->setShortcut(key);
+        button->addShortcut(key);
     }
     addChild(button, barZ);
     return button;

@@ -31,7 +31,7 @@ pixel() { python3 "$here/png_pixel.py" "$1" "$2" "$3"; }
 lit() { set -- $1; [ $(( $1 + $2 + $3 )) -gt 60 ]; }
 stored() { python3 -c 'import sqlite3, sys
 row = sqlite3.connect(sys.argv[1]).execute("SELECT value FROM kv WHERE key = ?", ("WindowPlacement",)).fetchone()
-print(row[0].decode() if row else "")' "$(ls "$data"/*)"; }
+print(row[0].decode() if row else "")' "$data/quillamo.sqlite3"; }
 # The game's window once it has drawn: its size, then a picture of the screen.
 # The game (portrait) fills the screen's height, letterboxed left and right.
 look() {  # look NAME WANT(fullscreen|window) [F11]
