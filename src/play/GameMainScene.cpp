@@ -15,10 +15,12 @@
 #include "platform/KeyListener.h"
 #include "platform/Sequence.h"
 #include "platform/TextureCache.h"
+#include "platform/WindowFocus.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
 #include "play/MuteNotice.h"
 #include "play/PlayScreenLayout.h"
+#include "records/AccessSetting.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
 #include "ui/DialogButton.h"
@@ -98,6 +100,13 @@ void GameMainScene::registerListeners()
 {
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
     addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
+    // A player who turned to another window is not playing: the game waits in the
+    // pause dialog, as after Esc.
+    addListener(engine::CustomEventListener::create(engine::WindowFocus::lostEvent, [this](void*) {
+        if (AccessSetting::pauseOnFocusLoss) {
+            onComeToBackground();
+        }
+    }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };

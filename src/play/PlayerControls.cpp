@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "play/GameSession.h"
+#include "records/AccessSetting.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ void PlayerControls::onKeyPressed(engine::Key key)
     keyTriggered[key] = true;
     keyRepeat[key] = false;
     keyHoldTime[key] = 0.0f;
+    keyMoveRepeats[key] = 0;
 }
 
 // Likewise a key pressed and released between two frames still acts once: its
@@ -207,11 +209,34 @@ bool PlayerControls::repeating(engine::Key key) const
     return held != keyPressed.end() && held->second && repeat != keyRepeat.end() && repeat->second;
 }
 
+// A held move repeats as the player set it: first after the delay, then once per
+// rate, never more than once a frame (a rate of 0 moves every frame). The press
+// itself moves at once, as it always did.
+bool PlayerControls::moveDue(engine::Key key)
+{
+    if (triggered(key)) {
+        return true;
+    }
+    const auto held = keyPressed.find(key);
+    if (held == keyPressed.end() || !held->second) {
+        return false;
+    }
+    int& repeats = keyMoveRepeats[key];
+    const double heldMs = 1000.0 * static_cast<double>(keyHoldTime[key]);
+    const double dueMs = AccessSetting::repeatDelay + static_cast<double>(repeats) * AccessSetting::repeatRate;
+    // Frames of 1/60 s add up to a hair under or over a whole millisecond count.
+    if (heldMs + 0.01 < dueMs) {
+        return false;
+    }
+    ++repeats;
+    return true;
+}
+
 void PlayerControls::keyProcKeyboard(GameSession& session)
 {
     using engine::Key;
-    if (triggered(Key::Left)) session.move(-1);
-    if (triggered(Key::Right)) session.move(1);
+    if (moveDue(Key::Left)) session.move(-1);
+    if (moveDue(Key::Right)) session.move(1);
     if (triggered(Key::Z)) session.catchBlock();
     if (triggered(Key::X)) session.shoot();
     if (repeating(Key::Down)) session.slide();

@@ -45,6 +45,8 @@ public:
     std::map<engine::Key, bool> keyTriggered;
     std::map<engine::Key, bool> keyRepeat;
     std::map<engine::Key, float> keyHoldTime;
+    // How often a held move has repeated since its press.
+    std::map<engine::Key, int> keyMoveRepeats;
 
 private:
     void swipe(GameSession& session);
@@ -52,4 +54,5 @@ private:
     void chooseTapAction();
     bool triggered(engine::Key key) const;
     bool repeating(engine::Key key) const;
+    bool moveDue(engine::Key key);
 };

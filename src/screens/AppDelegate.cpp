@@ -13,6 +13,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
+#include "records/AccessSetting.h"
 #include "records/GameSetting.h"
 #include "records/GamepadSetting.h"
 #include "records/Language.h"
@@ -104,6 +105,7 @@ bool AppDelegate::launch()
     GamepadSetting::Load();
     director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
+    AccessSetting::Load();
     SoundToggle::applySetting();
     engine::Audio::getInstance().preload(SoundResource::all());
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });

@@ -55,6 +55,7 @@ public:
         ICON_LANGUAGE = 10,
         ICON_SOUND_ON = 11,
         ICON_SOUND_OFF = 12,
+        ICON_SETTINGS = 13,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

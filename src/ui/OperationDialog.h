@@ -2,13 +2,9 @@
 
 #include "ui/DialogLayer.h"
 
-namespace engine {
-class MenuItem;
-}
-
-// Chooses the control scheme, swipe or touch, and a gamepad's A/B layout (a line
-// under the frame that trades A and B when pressed). The choices hold in
-// memory at once and are stored when the dialog is closed with "OK".
+// Chooses the control scheme, swipe or touch. The choice holds in memory at once
+// and is stored when the dialog is closed with "OK". (A gamepad's A/B layout is
+// among the settings.)
 class OperationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
@@ -27,11 +23,8 @@ private:
 
     engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
     bool addChoiceButtons(engine::Node* frame);
-    bool addGamepadChoice(const engine::Vec2& at);
-    void showGamepadLayout();
     void choose(int operationMode);
 
     engine::Node* swipeLayer_ = nullptr;
     engine::Node* touchLayer_ = nullptr;
-    engine::MenuItem* gamepadButton_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
 #include "ui/TextResource.h"
@@ -63,10 +64,10 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
                    director.end();
                });
            }) &&
-           addSoundToggle();
+           addSoundToggle() && addSettingsButton();
 }
 
-// The speaker, small and without its caption, centred under the last button.
+// The speaker, small and without its caption, under the last button.
 bool PauseDialog::addSoundToggle()
 {
     SoundToggle* sound = SoundToggle::create(false);
@@ -74,8 +75,23 @@ bool PauseDialog::addSoundToggle()
         return false;
     }
     sound->setScale(soundToggleScale);
-    sound->setPosition(VisibleArea::get().at(0.5f, soundToggleRow / 24.0f));
+    sound->setPosition(VisibleArea::get().at(soundToggleColumn, soundToggleRow / 24.0f));
     addChild(sound);
+    return true;
+}
+
+// The settings open over the dialog, like the controls, and the game waits under both.
+bool PauseDialog::addSettingsButton()
+{
+    DialogButton* button = DialogButton::createButton(DialogButton::ICON_SETTINGS, DialogButton::ENABLED);
+    if (!button) {
+        return false;
+    }
+    button->setName("settings_button");
+    button->setScale(soundToggleScale);
+    button->setPosition(VisibleArea::get().at(settingsColumn, soundToggleRow / 24.0f));
+    button->setCallback([this](engine::Node*) { SettingsPanel::createPanel(nullptr, true, this); });
+    addChild(button);
     return true;
 }
 

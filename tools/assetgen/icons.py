@@ -157,6 +157,19 @@ def _muted_cross(c):
     c.line_to(118, 110)
 
 
+def _gear(c):
+    """A cog of eight teeth around a hole (the hole cut by the even-odd rule)."""
+    teeth = 8
+    points = []
+    for i in range(teeth * 4):
+        angle = -math.pi / 2 + i * math.pi * 2 / (teeth * 4)
+        radius = 58 if i % 4 in (1, 2) else 44
+        points.append((96 + radius * math.cos(angle), 92 + radius * math.sin(angle)))
+    paint.rounded_polygon(c, points, 3)
+    c.new_sub_path()
+    c.arc_negative(96, 92, 18, 0, -2 * math.pi)
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -198,6 +211,7 @@ ICONS = [
         _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_sound_waves, 11)))),
     ((576, 384), palette.rgb('#8b8fa0'), lambda ctx, hue: (
         _glyph(ctx, hue, _speaker), _glyph(ctx, hue, None, (_muted_cross, 12)))),
+    ((768, 384), palette.rgb('#6d7fa8'), lambda ctx, hue: _glyph(ctx, hue, _gear)),
 ]
 CELLS = [cell for cell, _hue, _draw in ICONS]
 
