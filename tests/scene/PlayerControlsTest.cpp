@@ -7,6 +7,7 @@
 #include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
 #include "play/PlayerControls.h"
+#include "records/AccessSetting.h"
 #include "rules/SeedSource.h"
 
 namespace {
@@ -330,6 +331,37 @@ TEST_F(PlayerControlsTest, KeysMoveCatchAndShootOncePerPress)
     frame(swipe);
     EXPECT_EQ(s.playerBlock.x, 3);
     EXPECT_EQ(s.field.get(3, 0).number, 2);
+}
+
+// A held move repeats after the delay, once per rate, at most once a frame; the
+// press itself moves at once. Held from the left edge, so nothing stops it short.
+TEST_F(PlayerControlsTest, AHeldMoveRepeatsAfterItsDelayAtItsRate)
+{
+    const struct {
+        int delay;
+        int rate;
+        int frames;
+        int moves;
+    } cases[] = {
+        {0, 0, 5, 5},          // every frame from the press on
+        {0, 100, 13, 4},       // the press, the next frame, then 100 and 200 ms after the press
+        {300, 100, 36, 5},     // the press, then 300, 400, 500 and 600 ms
+        {300, 100, 35, 4},
+        {2000, 0, 119, 1},     // a long delay: only the press within 2 s
+        {2000, 0, 121, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delay << " ms, every " << c.rate << " ms, " << c.frames << " frames");
+        AccessSetting::repeatDelay = c.delay;
+        AccessSetting::repeatRate = c.rate;
+        s.playerBlock.x = 0;
+        this->c.onKeyPressed(engine::Key::Right);
+        frames(c.frames, swipe);
+        this->c.onKeyReleased(engine::Key::Right);
+        frames(3, swipe);
+        EXPECT_EQ(s.playerBlock.x, c.moves);
+    }
+    AccessSetting::reset();
 }
 
 TEST_F(PlayerControlsTest, AKeyPressedAndReleasedBetweenTwoFramesActsOnce)

@@ -1,0 +1,172 @@
+// The settings screen on the headless engine: its rows driven by keys and touch,
+// each change heard or seen at once and kept in the store, the pad's A/B layout,
+// and the game pausing when the window loses the focus.
+#include "ScreenFixture.h"
+
+#include "platform/Audio.h"
+#include "platform/EventDispatcher.h"
+#include "platform/FocusNavigator.h"
+#include "platform/GamepadKeys.h"
+#include "platform/KeyValueStore.h"
+#include "platform/WindowFocus.h"
+#include "play/GameMainScene.h"
+#include "records/AccessSetting.h"
+#include "records/GamepadSetting.h"
+#include "records/SoundSetting.h"
+#include "screens/SettingsScene.h"
+#include "ui/SettingChoice.h"
+#include "ui/SettingSlider.h"
+#include "ui/SettingsPanel.h"
+#include "ui/SoundToggle.h"
+
+namespace {
+
+class SettingsTest : public ScreenFixture {
+protected:
+    void SetUp() override
+    {
+        ScreenFixture::SetUp();
+        SoundSetting::Load();
+        AccessSetting::reset();
+        GamepadSetting::swapped = false;
+        engine::Director::getInstance().pads().setSwapped(false);
+    }
+
+    void TearDown() override
+    {
+        AccessSetting::reset();
+        GamepadSetting::swapped = false;
+        engine::Director::getInstance().pads().setSwapped(false);
+        if (SoundSetting::muted) {
+            SoundToggle::toggleMute();
+        }
+        ScreenFixture::TearDown();
+    }
+
+    template <class Row>
+    Row* row(SettingsScene* scene, std::size_t index)
+    {
+        return dynamic_cast<Row*>(scene->panel()->rows().at(index));
+    }
+
+    static int stored(const char* key) { return engine::KeyValueStore::getInstance().getInteger(key, -1); }
+
+    static engine::FocusNavigator& focus() { return engine::Director::getInstance().focus(); }
+};
+
+// The first key shows the focus on the first row's −; Enter steps the volume down
+// by one step, → and Enter twice step it up by two. Each step is heard and kept.
+TEST_F(SettingsTest, KeysStepAVolumeWhichIsHeardAndKeptAtOnce)
+{
+    SettingsScene* scene = start(SettingsScene::create());
+    auto* effects = row<SettingSlider>(scene, 0);
+    ASSERT_NE(effects, nullptr);
+    const int before = effects->value();
+    press(engine::Key::Down);
+    press(engine::Key::Enter);
+    EXPECT_EQ(effects->value(), before - 10);
+    EXPECT_EQ(stored("SoundEffectsVolume"), before - 10);
+    EXPECT_FLOAT_EQ(engine::Audio::getInstance().effectsVolume(), static_cast<float>(before - 10) / 100.0f);
+    press(engine::Key::Right);
+    press(engine::Key::Enter);
+    press(engine::Key::Enter);
+    EXPECT_EQ(effects->value(), before + 10);
+    EXPECT_EQ(stored("SoundEffectsVolume"), before + 10);
+}
+
+// Dragged along its bar, a slider follows the finger to both ends and is kept
+// when the finger lifts.
+TEST_F(SettingsTest, ASliderFollowsADragToBothEndsAndKeepsItOnRelease)
+{
+    SettingsScene* scene = start(SettingsScene::create());
+    auto* delay = row<SettingSlider>(scene, 3);
+    ASSERT_NE(delay, nullptr);
+    engine::Node* track = delay->findChild("slider_track");
+    const engine::Vec2 middle = track->toWorld({track->contentSize().width / 2.0f, track->contentSize().height / 2.0f});
+    const float half = track->contentSize().width / 2.0f;
+    waitForTheGuard();
+    runner().touchDown(middle);
+    step();
+    EXPECT_EQ(delay->value(), AccessSetting::maxRepeatDelay / 2);
+    runner().touchMove({middle.x - 2.0f * half, middle.y});
+    step();
+    EXPECT_EQ(AccessSetting::repeatDelay, 0) << "0 is allowed";
+    EXPECT_EQ(stored("KeyRepeatDelay"), -1) << "kept once the finger lifts";
+    runner().touchMove({middle.x + 2.0f * half, middle.y});
+    runner().touchUp({middle.x + 2.0f * half, middle.y});
+    step();
+    EXPECT_EQ(AccessSetting::repeatDelay, AccessSetting::maxRepeatDelay);
+    EXPECT_EQ(stored("KeyRepeatDelay"), AccessSetting::maxRepeatDelay);
+}
+
+// The row and the M key are one switch: each follows the other.
+TEST_F(SettingsTest, TheMuteRowAndTheMKeyAreTheSameSwitch)
+{
+    SettingsScene* scene = start(SettingsScene::create());
+    auto* mute = row<SettingChoice>(scene, 2);
+    ASSERT_NE(mute, nullptr);
+    const auto caption = [mute] {
+        return std::string(mute->button()->normalImage()->findChild<engine::Label>("title_text")->text());
+    };
+    EXPECT_EQ(caption(), "オフ");
+    SoundToggle::toggleMute();  // what M does on every screen
+    step();
+    EXPECT_TRUE(SoundSetting::muted);
+    EXPECT_EQ(caption(), "オン");
+    waitForTheGuard();
+    tap(mute->button());
+    EXPECT_FALSE(SoundSetting::muted);
+    EXPECT_FALSE(engine::Audio::getInstance().muted());
+    EXPECT_EQ(caption(), "オフ");
+}
+
+TEST_F(SettingsTest, ThePadsTradeAAndBAtOnceAndTheLayoutIsKept)
+{
+    SettingsScene* scene = start(SettingsScene::create());
+    auto* layout = row<SettingChoice>(scene, scene->panel()->rows().size() - 1);
+    ASSERT_NE(layout, nullptr);
+    waitForTheGuard();
+    tap(layout->button());
+    EXPECT_TRUE(engine::Director::getInstance().pads().isSwapped());
+    EXPECT_EQ(stored("GamepadSwapAB"), 1);
+    GamepadSetting::swapped = false;
+    GamepadSetting::Load();
+    EXPECT_TRUE(GamepadSetting::swapped);
+}
+
+TEST_F(SettingsTest, OkAndTheBackKeyGoHome)
+{
+    for (const bool byKey : {false, true}) {
+        SettingsScene* scene = start(SettingsScene::create());
+        if (byKey) {
+            pressBack();
+        } else {
+            waitForTheGuard();
+            tap(findButton(scene, "OK"));
+        }
+        step(40);
+        EXPECT_EQ(running()->findChild(SettingsPanel::LayerName), nullptr) << (byKey ? "Esc" : "OK");
+        EXPECT_NE(dynamic_cast<SettingsScene*>(running()), scene);
+    }
+}
+
+// Losing the window's focus pauses a game in play unless the player turned it off.
+TEST_F(SettingsTest, LosingTheWindowsFocusPausesAGameUnlessTurnedOff)
+{
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "on" : "off");
+        AccessSetting::pauseOnFocusLoss = pauses;
+        GameMainScene* game = start(GameMainScene::create());
+        step(240);
+        engine::Director::getInstance().events().dispatch(engine::WindowFocus::lostEvent);
+        step();
+        EXPECT_EQ(engine::Director::getInstance().isPaused(), pauses);
+        EXPECT_EQ(game->findChild("Pause") != nullptr, pauses);
+        engine::Director::getInstance().events().dispatch(engine::WindowFocus::gainedEvent);
+        step();
+        EXPECT_EQ(engine::Director::getInstance().isPaused(), pauses) << "the game waits for the player";
+        engine::Director::getInstance().resume();
+    }
+}
+
+}  // namespace
