@@ -15,6 +15,7 @@
 #include "platform/Sequence.h"
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
+#include "records/AccessSetting.h"
 #include "ui/Utils.h"
 
 namespace {
@@ -151,10 +152,15 @@ void Block::fadePicture(const float delay)
     }
 }
 
-void Block::Hit()
+void Block::Hit(const bool calm)
 {
     removeAfter(RemovalSeconds);
     if (picture == nullptr) {
+        return;
+    }
+    if (calm || AccessSetting::reducedMotion) {
+        picture->run(engine::Sequence::create(engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+        picture = nullptr;
         return;
     }
     picture->run(engine::Sequence::create(engine::Blink::create(0.25f, 2),
@@ -190,7 +196,7 @@ void Block::Vanish(const float delay)
 
 void Block::Flash()
 {
-    if (picture == nullptr) {
+    if (picture == nullptr || AccessSetting::reducedMotion) {
         return;
     }
     engine::Sprite* const glint = engine::Sprite::create(picture->texture(), picture->textureRect());
