@@ -344,6 +344,9 @@ void PlayScreen::updateBorderLine(const GameSession& session)
         layout_.borderLine->stopActionsByTag(borderLineTag);
     }
     borderWarning_ = warning;
+    if (layout_.borderWarning != nullptr) {
+        layout_.borderWarning->setVisible(warning);
+    }
     if (layout_.borderLine->findAction(borderLineTag) != nullptr) {
         return;
     }

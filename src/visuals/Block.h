@@ -50,6 +50,7 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
+    static void registerFrames();
     void removeAfter(float seconds);
     void fadePicture(float delay);
     engine::Vec2 centre() const;
