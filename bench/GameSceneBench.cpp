@@ -69,8 +69,7 @@ void GameFrameLogic(benchmark::State& state)
         if (session.judgeEnd() != GameSession::Ending::None || ++frames % 600 == 0) {
             session.field = board; // a fresh crowded board when this one is used up
         }
-        controls.keyProcMain(session, PlayerControls::swipeMode);
-        controls.keyProcKeyboard(session);
+        session.play(controls.command(session, PlayerControls::swipeMode, 1.0f / 60.0f));
         playerAction(session, catching);
         session.resolve();
         benchmark::DoNotOptimize(session.score.points);
@@ -86,15 +85,13 @@ void GameFrameLogicAutoplayer(benchmark::State& state)
     const Field board = playOnCrowdedBoard(session);
     DebugSetting::autoPlayMode = 2;
     session.initAutoPlayer();
-    PlayerControls controls;
-    controls.init();
     for (auto _ : state) {
         session.beginFrame();
         session.lineWait = 1000;
         if (session.judgeEnd() != GameSession::Ending::None) {
             session.field = board;
         }
-        controls.keyProcKorvax(session);
+        session.play(session.autoCommand());
         session.resolve();
         benchmark::DoNotOptimize(session.score.points);
     }

@@ -17,7 +17,8 @@
 // - One frame (Director::runFrame): pending scene change; then, unless paused, every
 //   update() in the order the nodes started updating, every action in the order it was
 //   run, the transition; drawing; end-of-frame release. Input is delivered between
-//   frames. Paused: nothing advances, frames still draw, input still arrives.
+//   frames: a window waits for the frame's deadline first and reads its input after,
+//   so what arrived during the wait is on screen when the frame that follows ends. Paused: nothing advances, frames still draw, input still arrives.
 // - Events: TouchListener (one touch at a time, claim on began, may swallow, topmost
 //   node first), AllTouchesListener, KeyListener (the back key is Key::Escape),
 //   CustomEventListener (by name). Listeners belong to a node: they fire while it is

@@ -50,7 +50,7 @@ bool GameMainScene::init()
     setKeysForPlay(true);
     game_.initProc();
     MuteNotice* const muteNotice = MuteNotice::create();
-    if (!playScreen_.build(*this, game_) || muteNotice == nullptr) {
+    if (!playScreen_.build(*this, game_, input_) || muteNotice == nullptr) {
         return false;
     }
     addChild(muteNotice);
@@ -170,8 +170,7 @@ void GameMainScene::onKeyPressed(engine::Key key)
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    input_.onKeyReleased(key);
-    if (key == engine::Key::Escape) {
+    if (input_.onKeyReleased(key).pause) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
 }
@@ -248,15 +247,15 @@ void GameMainScene::renderResultLabelAhead()
     }
 }
 
+// One command a frame reaches the session: the player's, with the autoplayer's
+// added when the developer lets it play.
 void GameMainScene::takeInput(float dt)
 {
-    input_.pad.update(dt);
-    input_.holdKeys(dt);
-    input_.keyProcMain(game_, GameSetting::operationMode);
-    input_.keyProcKeyboard(game_);
+    PlayCommand command = input_.command(game_, GameSetting::operationMode, dt);
     if (DebugSetting::isAutoPlay) {
-        input_.keyProcKorvax(game_);
+        command += game_.autoCommand();
     }
+    game_.play(command);
 }
 
 void GameMainScene::endGame(GameSession::Ending ending)

@@ -65,7 +65,6 @@ private:
     void onComeToBackground();
     void keepGameInPlay();
     void takeInput(float dt);
-    void keyProcKorvax();
     void endGame(GameSession::Ending ending);
     void finishGame(GamePhase phase);
     void writePendingRecords();

@@ -581,13 +581,49 @@ void GameSession::slide()
     slideHeld = true;
 }
 
-// Like all input, the power move is only taken while the game is played: the
-// button pressed during a banner does nothing.
+// Like all input, the power move is only taken while the game is played (the
+// button pressed during a banner does nothing), and only on a full gauge, whoever
+// asks: a key, the button or the autoplayer.
 void GameSession::power()
 {
-    if (phase == GamePhase::Main) {
+    if (phase == GamePhase::Main && score.gauge >= Score::GaugeCap) {
         powerRequest = true;
     }
+}
+
+void GameSession::play(const PlayCommand& command)
+{
+    for (int step = 0; step != command.move; step += command.move > 0 ? 1 : -1) {
+        move(command.move > 0 ? 1 : -1);
+    }
+    if (command.catchBlock) {
+        catchBlock();
+    }
+    if (command.shoot) {
+        shoot();
+    }
+    if (command.slide) {
+        slide();
+    }
+    if (command.power) {
+        power();
+    }
+}
+
+// The autoplayer asks for the next line only once the last one has scrolled in.
+PlayCommand GameSession::autoCommand()
+{
+    using PadCode = Zemlo::Korvax2nd::PadCode;
+    PlayCommand command;
+    switch (autoPlayer.AutoPadd(field, box, playerBlock)) {
+    case PadCode::Slide: command.slide = pendingScroll <= 0; break;
+    case PadCode::Right: command.move = 1; break;
+    case PadCode::Left: command.move = -1; break;
+    case PadCode::Catch: command.catchBlock = true; break;
+    case PadCode::Shot: command.shoot = true; break;
+    default: break;
+    }
+    return command;
 }
 
 // The suspended game: what a snapshot stores, and how a stored game comes back.

@@ -13,6 +13,7 @@
 #include "rules/Field.h"
 #include "rules/HelpBlock.h"
 #include "rules/Korvax2nd.h"
+#include "rules/PlayCommand.h"
 #include "rules/PlayerBlock.h"
 #include "rules/Score.h"
 
@@ -43,11 +44,18 @@ public:
     Ending judgeEnd();
     void resolve();
 
+    // The frame's command, in its order: the moves, a catch, a shot, the slide, the
+    // power move. What the rules refuse changes nothing. The pause is the scene's.
+    void play(const PlayCommand& command);
+    // What the autoplayer asks this frame (one pad code of its plan).
+    PlayCommand autoCommand();
+
     // The player's actions; a refused one changes nothing and sets no flag.
     void move(int d);
     bool catchBlock();
     bool shoot();
     void slide();
+    // Taken only in the main phase and with a full gauge.
     void power();
 
     // The stored part of a game in progress, and its return: cells and slots come

@@ -56,10 +56,10 @@ int cursorKind(const BlockBox& box)
 
 } // namespace
 
-bool PlayScreen::build(engine::Scene& scene, GameSession& session)
+bool PlayScreen::build(engine::Scene& scene, GameSession& session, PlayerControls& controls)
 {
     scene_ = &scene;
-    return layout_.build(scene, session);
+    return layout_.build(scene, session, controls);
 }
 
 void PlayScreen::play(engine::Node& scene, GameSession& session)

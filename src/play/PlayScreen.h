@@ -21,8 +21,8 @@ class PlayerControls;
 // the sprites it makes.
 class PlayScreen {
 public:
-    // Builds the layout into the scene; the power button asks the session for the move.
-    bool build(engine::Scene& scene, GameSession& session);
+    // Builds the layout into the scene; the power button asks the controls for the move.
+    bool build(engine::Scene& scene, GameSession& session, PlayerControls& controls);
 
     // Plays what the frame's events ask for: removals, animations, labels, flashes.
     void play(engine::Node& scene, GameSession& session);

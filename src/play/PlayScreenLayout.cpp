@@ -23,6 +23,7 @@
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
 #include "play/PlayScreen.h"
+#include "play/PlayerControls.h"
 #include "play/PlayText.h"
 #include "rules/Global.h"
 #include "ui/Utils.h"
@@ -54,12 +55,12 @@ engine::Action* forever(engine::Action* action)
 
 } // namespace
 
-bool PlayScreenLayout::build(engine::Scene& scene, GameSession& session)
+bool PlayScreenLayout::build(engine::Scene& scene, GameSession& session, PlayerControls& controls)
 {
     buildFrames(scene, session);
     buildCursors(scene);
     buildCounters(scene);
-    buildButtons(scene, session);
+    buildButtons(scene, controls);
     blockLayer = engine::Node::create();
     blockLayer->setName("block_layer");
     scene.addChild(blockLayer, blockLayerZ);
@@ -218,7 +219,7 @@ void PlayScreenLayout::buildCounters(engine::Scene& scene)
     }
 }
 
-void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
+void PlayScreenLayout::buildButtons(engine::Scene& scene, PlayerControls& controls)
 {
     if (engine::Sprite* image = engine::Sprite::create(menuButtonFile)) {
         auto* item = engine::MenuItem::create(image, nullptr, [](engine::MenuItem*) {
@@ -233,7 +234,7 @@ void PlayScreenLayout::buildButtons(engine::Scene& scene, GameSession& session)
     if ((powerButton = Power::create())) {
         powerButton->setNumber(0);
         powerButton->setName("power_button");
-        powerButton->setCallback([&session](engine::Node*) { session.power(); });
+        powerButton->setCallback([&controls](engine::Node*) { controls.onPowerPressed(); });
         scene.addChild(powerButton, buttonZ);
     }
     if ((slideArrow = SlideArrow::create())) {

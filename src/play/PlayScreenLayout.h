@@ -13,6 +13,7 @@ class Sprite;
 class Cursor;
 class Cursor_TouchMode;
 class GameSession;
+class PlayerControls;
 class Power;
 class SlideArrow;
 class SlideLimitArrow;
@@ -22,9 +23,9 @@ class SlideLimitArrow;
 // fill these nodes every frame; the scene owns them.
 class PlayScreenLayout {
 public:
-    // Builds every node into the scene; the power button asks the session for the move.
+    // Builds every node into the scene; the power button asks the controls for the move.
     // False when a picture is missing.
-    bool build(engine::Scene& scene, GameSession& session);
+    bool build(engine::Scene& scene, GameSession& session, PlayerControls& controls);
     // The picture files it draws, for the screen before to have read ahead.
     static std::vector<std::string> pictures();
 
@@ -52,6 +53,6 @@ private:
     void buildFrames(engine::Scene& scene, GameSession& session);
     void buildCursors(engine::Scene& scene);
     void buildCounters(engine::Scene& scene);
-    void buildButtons(engine::Scene& scene, GameSession& session);
+    void buildButtons(engine::Scene& scene, PlayerControls& controls);
     bool complete() const;
 };

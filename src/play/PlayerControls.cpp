@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "play/GameSession.h"
+#include "play/PlayGeometry.h"
 #include "records/AccessSetting.h"
+#include "ui/KeyBindings.h"
 
 namespace {
 
@@ -16,14 +20,6 @@ constexpr int verticalSteps = 2;
 // up to a hair over 0.5 in float, so the test allows for that rounding: exactly
 // half a second of holding does not count yet.
 constexpr float keyRepeatSeconds = 0.5f + 1e-4f;
-constexpr int powerReady = 9999;
-
-// The field's tap area: columns 120..960, rows 300..1620 (unscrolled).
-constexpr float tapLeft = 120.0f;
-constexpr float tapRight = 960.0f;
-constexpr float tapBottom = 300.0f;
-constexpr float tapTop = 1620.0f;
-
 int sign(float v)
 {
     return (v > 0.0f) - (v < 0.0f);
@@ -40,11 +36,15 @@ int verticalSwipe(const VirtualPad& pad)
     return dy > 0 ? 1 : (dy < 0 ? -1 : 0);
 }
 
-void moveTo(GameSession& session, int column)
+// Whether any key of the action asks; each key is asked, so every held one keeps
+// its own repeat count.
+bool anyKey(KeyBindings::Action action, const std::function<bool(engine::Key)>& asks)
 {
-    while (session.playerBlock.x != column) {
-        session.move(column > session.playerBlock.x ? 1 : -1);
+    bool asked = false;
+    for (const engine::Key key : KeyBindings::keysOf(action)) {
+        asked = asks(key) || asked;
     }
+    return asked;
 }
 
 } // namespace
@@ -91,15 +91,24 @@ void PlayerControls::onKeyPressed(engine::Key key)
 
 // Likewise a key pressed and released between two frames still acts once: its
 // trigger waits for the next keyboard pass.
-void PlayerControls::onKeyReleased(engine::Key key)
+PlayCommand PlayerControls::onKeyReleased(engine::Key key)
 {
     keyPressed[key] = keyRepeat[key] = false;
     keyHoldTime[key] = 0.0f;
+    PlayCommand now;
+    now.pause = KeyBindings::isBound(KeyBindings::Pause, key);
+    return now;
+}
+
+void PlayerControls::onPowerPressed()
+{
+    powerPressed = true;
 }
 
 void PlayerControls::forgetPresses()
 {
     touchBegan = false;
+    powerPressed = false;
     keyTriggered.clear();
 }
 
@@ -117,24 +126,34 @@ void PlayerControls::holdKeys(float dt)
     }
 }
 
-void PlayerControls::keyProcMain(GameSession& session, int operationMode)
+PlayCommand PlayerControls::command(const GameSession& session, int operationMode, float dt)
+{
+    pad.update(dt);
+    holdKeys(dt);
+    PlayCommand command;
+    touchCommand(session, operationMode, command);
+    keyCommand(command);
+    return command;
+}
+
+void PlayerControls::touchCommand(const GameSession& session, int operationMode, PlayCommand& command)
 {
     if (operationMode == swipeMode) {
-        swipe(session);
+        swipe(session, command);
     } else if (operationMode == touchMode) {
-        tap(session);
+        tap(session, command);
         chooseTapAction();
     }
-    if (pad.longPress) {
-        session.slide();
-    }
+    command.slide = command.slide || pad.longPress;
+    command.power = powerPressed;
     touchBegan = false;
     pad.tapped = false;
+    powerPressed = false;
 }
 
 // The player follows the finger one column per 120 units, at most one a frame; a
 // long vertical drag catches or shoots once and uses the stroke up.
-void PlayerControls::swipe(GameSession& session)
+void PlayerControls::swipe(const GameSession& session, PlayCommand& command)
 {
     if (!strokeActive) {
         return;
@@ -142,42 +161,39 @@ void PlayerControls::swipe(GameSession& session)
     const float dx = pad.delta.x;
     const int target = strokeStartColumn + sign(dx) * static_cast<int>(std::fabs(dx) / columnDrag);
     if (target != session.playerBlock.x) {
-        session.move(target > session.playerBlock.x ? 1 : -1);
+        command.move += target > session.playerBlock.x ? 1 : -1;
     }
     const int vertical = verticalSwipe(pad);
     if (vertical < 0) {
-        session.catchBlock();
+        command.catchBlock = true;
         strokeActive = false;
     } else if (vertical > 0) {
-        session.shoot();
+        command.shoot = true;
         strokeActive = false;
     }
 }
 
 // A tap on the landing cell shoots, a tap on the lowest block catches, depending on
-// what the previous tap did.
-void PlayerControls::tap(GameSession& session)
+// what the previous tap did; the player walks to the tapped column first.
+void PlayerControls::tap(const GameSession& session, PlayCommand& command)
 {
     if (!touchBegan) {
         return;
     }
-    const float x = pad.startPos.x;
-    const float y = pad.startPos.y;
-    if (x < tapLeft || x >= tapRight || y < tapBottom || y >= tapTop) {
+    const std::optional<PlayGeometry::Cell> cell = PlayGeometry::cellAt(pad.startPos.x, pad.startPos.y);
+    if (!cell) {
         return;
     }
-    const int column = static_cast<int>((x - tapLeft) / 120.0f);
-    const int row = static_cast<int>((1320.0f - (y - tapBottom)) / 120.0f);
-    const int landing = session.field.getShotPosY(column);
+    const int landing = session.field.getShotPosY(cell->column);
     if (tapAction == TapAction::TapShoot) {
-        if (!session.box.isEmpty(GameSession::boxCapacity) && row == landing) {
-            moveTo(session, column);
-            session.shoot();
+        if (!session.box.isEmpty(GameSession::boxCapacity) && cell->row == landing) {
+            command.move += cell->column - session.playerBlock.x;
+            command.shoot = true;
             tapAction = TapAction::TapCatch;
         }
-    } else if (session.box.isEmpty(1) && row == landing - 1) {
-        moveTo(session, column);
-        session.catchBlock();
+    } else if (session.box.isEmpty(1) && cell->row == landing - 1) {
+        command.move += cell->column - session.playerBlock.x;
+        command.catchBlock = true;
         tapAction = TapAction::TapShoot;
     }
 }
@@ -232,31 +248,18 @@ bool PlayerControls::moveDue(engine::Key key)
     return true;
 }
 
-void PlayerControls::keyProcKeyboard(GameSession& session)
+// The keyboard's part of the command, by the player's bindings: presses step,
+// catch, shoot and ask for the power move once each, held moves repeat, and the
+// slide key held past half a second slides.
+void PlayerControls::keyCommand(PlayCommand& command)
 {
-    using engine::Key;
-    if (moveDue(Key::Left)) session.move(-1);
-    if (moveDue(Key::Right)) session.move(1);
-    if (triggered(Key::Z)) session.catchBlock();
-    if (triggered(Key::X)) session.shoot();
-    if (repeating(Key::Down)) session.slide();
-    if (triggered(Key::C) && session.score.gauge > powerReady) session.power();
+    const auto moves = [this](engine::Key key) { return moveDue(key); };
+    const auto presses = [this](engine::Key key) { return triggered(key); };
+    const auto holds = [this](engine::Key key) { return repeating(key); };
+    command.move += (anyKey(KeyBindings::MoveRight, moves) ? 1 : 0) - (anyKey(KeyBindings::MoveLeft, moves) ? 1 : 0);
+    command.catchBlock = anyKey(KeyBindings::Catch, presses) || command.catchBlock;
+    command.shoot = anyKey(KeyBindings::Shoot, presses) || command.shoot;
+    command.slide = anyKey(KeyBindings::Slide, holds) || command.slide;
+    command.power = anyKey(KeyBindings::Power, presses) || command.power;
     keyTriggered.clear();
-}
-
-void PlayerControls::keyProcKorvax(GameSession& session)
-{
-    using PadCode = Zemlo::Korvax2nd::PadCode;
-    switch (session.autoPlayer.AutoPadd(session.field, session.box, session.playerBlock)) {
-    case PadCode::Slide:
-        if (session.pendingScroll <= 0) {
-            session.slide();
-        }
-        break;
-    case PadCode::Right: session.move(1); break;
-    case PadCode::Left: session.move(-1); break;
-    case PadCode::Catch: session.catchBlock(); break;
-    case PadCode::Shot: session.shoot(); break;
-    default: break;
-    }
 }

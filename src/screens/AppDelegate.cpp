@@ -21,6 +21,7 @@
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
 #include "screens/TitleScene.h"
+#include "ui/KeyBindings.h"
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
@@ -106,6 +107,7 @@ bool AppDelegate::launch()
     director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
     AccessSetting::Load();
+    KeyBindings::Load();
     SoundToggle::applySetting();
     engine::Audio::getInstance().preload(SoundResource::all());
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
@@ -130,6 +132,8 @@ void AppDelegate::registerGame()
     });
     engine::KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); }, HomeScene::pictures());
+    // In a game the pads press the keys of the actions their buttons are bound to.
+    engine::Director::getInstance().pads().setGameLayout(KeyBindings::keyForButton);
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

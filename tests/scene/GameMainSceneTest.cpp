@@ -385,4 +385,34 @@ TEST_F(GameMainSceneTest, ThePowerButtonDoesNothingOutsideThePlay)
     }
 }
 
+// The same rule through the engine: the C key, a tap on the power button and the
+// session asked directly fire the power move at a full gauge and at no level below.
+TEST_F(GameMainSceneTest, ThePowerMoveNeedsAFullGaugeThroughTheKeyTheButtonAndTheSession)
+{
+    enum class Via { Key, Button, Session };
+    playOnEmptyBoard();
+    for (const Via via : {Via::Key, Via::Button, Via::Session}) {
+        for (const int gauge : {0, 5000, 9999, Score::GaugeCap}) {
+            const bool fires = gauge == Score::GaugeCap;
+            clearBoard();
+            game().field.set(2, 0, 3, nullptr);
+            game().score.gauge = game().score.gaugeShown = gauge;
+            step();
+            if (via == Via::Key) {
+                pressKey(engine::Key::C);
+            } else if (via == Via::Button) {
+                runner->tap({960.0f, 120.0f});
+            } else {
+                game().power();
+            }
+            step();
+            const char* const how = via == Via::Key ? "key" : via == Via::Button ? "button" : "session";
+            EXPECT_EQ(game().field.get(2, 0).number, fires ? 0 : 3) << how << " at " << gauge;
+            EXPECT_EQ(game().score.gauge, fires ? 0 : gauge) << how << " at " << gauge;
+            EXPECT_EQ(scene->findChild("power_effect") != nullptr, fires) << how << " at " << gauge;
+            step(100);  // the flash (1.5 s) is over
+        }
+    }
+}
+
 } // namespace

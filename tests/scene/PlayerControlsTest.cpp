@@ -1,6 +1,6 @@
 // The player's controls on a live session: swipe strokes, touch-mode taps, long
 // presses and the keyboard, each fed in as the engine's handlers receive them and
-// acted on by the main-phase input pass of a frame.
+// turned into the frame's command, which the session plays.
 #include <gtest/gtest.h>
 
 #include "condition/DebugSetting.h"
@@ -35,10 +35,7 @@ protected:
     void frame(int mode)
     {
         s.beginFrame();
-        c.pad.update(dt);
-        c.holdKeys(dt);
-        c.keyProcMain(s, mode);
-        c.keyProcKeyboard(s);
+        s.play(c.command(s, mode, dt));
         s.resolve();
     }
 
@@ -296,23 +293,49 @@ TEST_F(PlayerControlsTest, DownArrowSlidesOnlyAfterHalfASecond)
     EXPECT_FALSE(s.slideHeld);
 }
 
-TEST_F(PlayerControlsTest, CKeyFiresThePowerOnlyAboveTheGaugeOf9999)
+// The full gauge is the session's rule: the C key, the power button and a direct
+// call to the session all fire the power move at a full gauge and at no other level.
+TEST_F(PlayerControlsTest, ThePowerMoveFiresOnlyOnAFullGaugeWhoeverAsks)
 {
-    column(2, {3, 3});
-    column(4, {3});
-    for (int gauge : {9999, 10000}) {
-        s.score.gauge = s.score.gaugeShown = gauge;
-        c.onKeyPressed(engine::Key::C);
-        frame(swipe);
-        c.onKeyReleased(engine::Key::C);
-        if (gauge == 9999) {
-            EXPECT_EQ(s.score.gauge, 9999);
-            EXPECT_EQ(s.field.get(2, 0).number, 3);
-        } else {
-            EXPECT_EQ(s.score.gauge, 0) << "fired in the same frame";
-            EXPECT_EQ(s.field.get(2, 0).number, 0);
-            EXPECT_EQ(s.field.get(4, 0).number, 0);
+    enum class Via { Key, Button, Session };
+    struct Case {
+        int gauge;
+        bool fires;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {5000, false}, {9999, false}, {10000, true}};
+    for (const Via via : {Via::Key, Via::Button, Via::Session}) {
+        for (const Case& k : cases) {
+            s.field.reset(GameSession::columns, GameSession::rows);
+            column(2, {3, 3});
+            column(4, {3});
+            s.score.gauge = s.score.gaugeShown = k.gauge;
+            if (via == Via::Key) {
+                c.onKeyPressed(engine::Key::C);
+            } else if (via == Via::Button) {
+                c.onPowerPressed();
+            } else {
+                s.power();
+            }
+            frame(swipe);
+            c.onKeyReleased(engine::Key::C);
+            const char* const how = via == Via::Key ? "key" : via == Via::Button ? "button" : "session";
+            EXPECT_EQ(s.score.gauge, k.fires ? 0 : k.gauge) << how << " at " << k.gauge;
+            EXPECT_EQ(s.field.get(2, 0).number, k.fires ? 0 : 3) << how << " at " << k.gauge;
+            EXPECT_EQ(s.field.get(4, 0).number, k.fires ? 0 : 3) << how << " at " << k.gauge;
+            frame(swipe);
+            EXPECT_EQ(s.field.get(2, 0).number, k.fires ? 0 : 3) << how << ": a refused ask is not kept";
         }
+    }
+}
+
+// Only Esc asks for anything as it is released: the pause, which cannot wait for a frame.
+TEST_F(PlayerControlsTest, EscapeAsksForThePauseAtOnce)
+{
+    for (const engine::Key key : {engine::Key::Escape, engine::Key::Z, engine::Key::C}) {
+        c.onKeyPressed(key);
+        PlayCommand asked;
+        asked.pause = key == engine::Key::Escape;
+        EXPECT_EQ(c.onKeyReleased(key), asked) << engine::keyName(key);
     }
 }
 
@@ -410,7 +433,7 @@ TEST_F(PlayerControlsTest, TheAutoplayerPlaysAGameByItself)
     const unsigned erasedBefore = s.playData.GetShaveBlockAll();
     for (int i = 0; i < 3000 && s.judgeEnd() == GameSession::Ending::None; ++i) {
         s.beginFrame();
-        c.keyProcKorvax(s);
+        s.play(s.autoCommand());
         s.resolve();
     }
     EXPECT_GT(s.playData.GetShaveBlockAll(), erasedBefore) << "it erased something";

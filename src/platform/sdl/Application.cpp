@@ -147,6 +147,14 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     QuitSignals::install();
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
     while (scriptGoesOn && !director.hasEnded()) {
+        // Input late, work early: the wait for the frame's deadline comes first and the
+        // events are read after it, so a key pressed during the wait is in the frame
+        // that runs at once and on screen when that frame is presented, not one later.
+        const bool stopped = director.framesStopped();
+        const double step = stopped ? 0.0 : clock.waitForFrame(director.frameInterval());
+        if (stopped) {
+            SDL_WaitEventTimeout(nullptr, 100);
+        }
         const Uint64 started = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -159,14 +167,10 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         if (director.hasEnded() || input.quitRequested() || QuitSignals::raised()) {
             break;
         }
-        if (director.framesStopped()) {
-            SDL_WaitEventTimeout(nullptr, 100);
+        if (stopped || director.framesStopped()) {
             clock.restart();
             continue;
         }
-        const Uint64 polled = SDL_GetPerformanceCounter();
-        const double step = clock.waitForFrame(director.frameInterval());
-        const Uint64 woke = SDL_GetPerformanceCounter();
         director.runFrame(step, true);
         audio.frameDone();
         ++framesRun;
@@ -181,7 +185,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         if (options.onFrame) {
             const Uint64 done = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-            options.onFrame({framesRun, static_cast<double>(polled - started + done - woke - shooting) / frequency,
+            options.onFrame({framesRun, static_cast<double>(done - started - shooting) / frequency,
                              static_cast<double>(shooting) / frequency});
         }
         if (options.frames > 0 && framesRun >= options.frames) {
