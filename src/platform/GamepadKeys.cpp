@@ -61,6 +61,9 @@ Key GamepadKeys::stickKey(PadAxis axis, int side, bool menus) const
 
 void GamepadKeys::press(int pad, PadButton button)
 {
+    if (capture_ && capture_(button)) {
+        return;
+    }
     drive(pad);
     const Key key = keyFor(button, focus_->drivesMenus());
     if (key != Key::Unknown) {

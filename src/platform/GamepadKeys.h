@@ -50,6 +50,11 @@ public:
     using GameLayout = std::function<Key(PadButton)>;
     void setGameLayout(GameLayout layout) { gameLayout_ = std::move(layout); }
 
+    // While a capture is set, a pressed button goes to it first (a screen waiting
+    // for the button to bind); one it takes presses no key.
+    using Capture = std::function<bool(PadButton)>;
+    void setCapture(Capture capture) { capture_ = std::move(capture); }
+
     // A and B trade places (a stored setting of the game).
     void setSwapped(bool swapped) { swapped_ = swapped; }
     bool isSwapped() const { return swapped_; }
@@ -81,6 +86,7 @@ private:
     std::array<int, 2> stickSide_{0, 0};  // per axis: -1, 0 or +1
     bool swapped_ = false;
     GameLayout gameLayout_;
+    Capture capture_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "screens/SettingsScene.h"
 
+#include "platform/KeyListener.h"
 #include "platform/Sprite.h"
 #include "screens/HomeReturn.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
+#include "ui/KeyBindingsPanel.h"
+#include "ui/KeyCaptureDialog.h"
 #include "ui/ScreenBackground.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Utils.h"
@@ -25,7 +28,19 @@ bool SettingsScene::init()
     if (!panel_) {
         return false;
     }
-    HomeReturn::listenForBackKey(this);
+    // Esc takes back one step: the key capture, the bindings, then the screen.
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onReleased = [this](const engine::Key key) {
+        if (key != engine::Key::Escape || KeyCaptureDialog::takeCancelRelease()) {
+            return;
+        }
+        if (auto* bindings = panel_->findChild<KeyBindingsPanel>(KeyBindingsPanel::LayerName)) {
+            bindings->close();
+            return;
+        }
+        HomeReturn::go();
+    };
+    addListener(keys);
     return true;
 }
 

@@ -203,10 +203,11 @@ const Text& KeyBindings::nameOf(const Action action)
 std::string KeyBindings::nameOf(const Key key)
 {
     switch (key) {
-    case Key::Left: return "←";
-    case Key::Right: return "→";
-    case Key::Up: return "↑";
-    case Key::Down: return "↓";
+    // The game's faces have no arrows: the arrow keys go by their names.
+    case Key::Left: return Text{"左", "Left"}.get();
+    case Key::Right: return Text{"右", "Right"}.get();
+    case Key::Up: return Text{"上", "Up"}.get();
+    case Key::Down: return Text{"下", "Down"}.get();
     case Key::Escape: return "Esc";
     case Key::Enter: return "Enter";
     case Key::Space: return "Space";
@@ -233,10 +234,10 @@ std::string KeyBindings::nameOf(const PadButton button)
     case PadButton::RightStick: return "R3";
     case PadButton::LeftShoulder: return "LB";
     case PadButton::RightShoulder: return "RB";
-    case PadButton::DpadUp: return "D-pad ↑";
-    case PadButton::DpadDown: return "D-pad ↓";
-    case PadButton::DpadLeft: return "D-pad ←";
-    case PadButton::DpadRight: return "D-pad →";
+    case PadButton::DpadUp: return Text{"十字キー上", "D-pad Up"}.get();
+    case PadButton::DpadDown: return Text{"十字キー下", "D-pad Down"}.get();
+    case PadButton::DpadLeft: return Text{"十字キー左", "D-pad Left"}.get();
+    case PadButton::DpadRight: return Text{"十字キー右", "D-pad Right"}.get();
     }
     return "?";
 }

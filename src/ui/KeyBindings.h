@@ -43,8 +43,8 @@ public:
     static bool bind(Action action, engine::PadButton button, bool replace);
 
     static const Text& nameOf(Action action);
-    // "←", "Z", "Esc" …, and "A", "Start", "D-pad ←" … as the help and the settings
-    // show them.
+    // "Left", "Z", "Esc" …, and "A", "Start", "D-pad Left" … in the current
+    // language, as the help and the settings show them.
     static std::string nameOf(engine::Key key);
     static std::string nameOf(engine::PadButton button);
     // An action's keys, or its buttons, joined: "← / A".

@@ -9,6 +9,7 @@
 #include "records/AccessSetting.h"
 #include "records/GamepadSetting.h"
 #include "records/SoundSetting.h"
+#include "ui/KeyBindingsPanel.h"
 #include "ui/SettingChoice.h"
 #include "ui/SettingSlider.h"
 #include "ui/SettingsText.h"
@@ -107,6 +108,8 @@ std::vector<SettingRow*> SettingsPanel::createRows()
         mute->addListener(engine::CustomEventListener::create(SoundToggle::changedEvent,
                                                               [mute](void*) { mute->refresh(); }));
     }
+    SettingChoice* bindings = SettingChoice::create(SettingsText::bindings, {SettingsText::open}, [] { return 0; },
+                                                    [this](int) { KeyBindingsPanel::createPanel(true, this); });
     return {
         SettingSlider::create(SettingsText::effectsVolume, volumeRange, SoundSetting::effectsVolume,
                               [](int value, bool settled) {
@@ -149,6 +152,7 @@ std::vector<SettingRow*> SettingsPanel::createRows()
                                   AccessSetting::pauseOnFocusLoss = choice == 1;
                                   keepAccess(true);
                               }),
+        bindings,
         SettingChoice::create(SettingsText::gamepadLayout, {SettingsText::gamepadStandard, SettingsText::gamepadSwapped},
                               [] { return GamepadSetting::swapped ? 1 : 0; },
                               [](int choice) {

@@ -8,7 +8,7 @@ class SettingRow;
 
 // Every setting of the game on one panel: the volumes and mute, held moves' repeat,
 // reduced motion, the block palette, pausing when the window loses the focus and
-// the gamepad's A/B layout. A change holds at once and is stored at once. The
+// the gamepad's A/B layout, and the way to the key bindings. A change holds at once and is stored at once. The
 // settings screen shows it over its background; the pause dialog opens it over
 // itself. "OK" closes it.
 class SettingsPanel : public DialogLayer {

@@ -19,3 +19,12 @@ const Text SettingsText::on{"オン", "On"};
 const Text SettingsText::off{"オフ", "Off"};
 const Text SettingsText::bindings{"キーとパッドの割り当て", "Keys and gamepad"};
 const Text SettingsText::open{"変更", "Change"};
+const Text SettingsText::keys{"キー", "Keys"};
+const Text SettingsText::pad{"パッド", "Pad"};
+const Text SettingsText::change{"変更", "Change"};
+const Text SettingsText::add{"追加", "Add"};
+const Text SettingsText::restoreDefaults{"初期設定に戻す", "Restore defaults"};
+const Text SettingsText::capturePrompt{"「%s」に使うキーかパッドのボタンを押してください\n\n(Esc でキャンセル)",
+                                       "Press a key or a pad button for\n\"%s\"\n\n(Esc cancels)"};
+const Text SettingsText::captureTaken{"「%s」は「%s」に使われています\nほかのキーを押してください",
+                                      "%s is already used for \"%s\".\nPress another key or button."};

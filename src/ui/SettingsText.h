@@ -25,4 +25,12 @@ public:
     static const Text off;
     static const Text bindings;
     static const Text open;
+    static const Text keys;
+    static const Text pad;
+    static const Text change;
+    static const Text add;
+    static const Text restoreDefaults;
+    // printf formats: the action's name; the key's name and its action's name.
+    static const Text capturePrompt;
+    static const Text captureTaken;
 };

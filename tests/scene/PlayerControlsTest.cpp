@@ -8,16 +8,20 @@
 #include "play/GameSession.h"
 #include "play/PlayerControls.h"
 #include "records/AccessSetting.h"
+#include "ui/KeyBindings.h"
 #include "rules/SeedSource.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 constexpr float dt = 1.0f / 60.0f;
 
-class PlayerControlsTest : public ::testing::Test {
+// A store of its own: rebinding keeps the bindings.
+class PlayerControlsTest : public TempDataDir {
 protected:
     void SetUp() override
     {
+        TempDataDir::SetUp();
         SeedSource::fix(99);
         GlobalControlData::gameCondition =
             GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
@@ -37,6 +41,14 @@ protected:
         s.beginFrame();
         s.play(c.command(s, mode, dt));
         s.resolve();
+    }
+
+    // A key pressed and released between two frames, then a frame.
+    void quickly(engine::Key key)
+    {
+        c.onKeyPressed(key);
+        c.onKeyReleased(key);
+        frame(swipe);
     }
 
     void frames(int n, int mode)
@@ -387,15 +399,29 @@ TEST_F(PlayerControlsTest, AHeldMoveRepeatsAfterItsDelayAtItsRate)
     AccessSetting::reset();
 }
 
+// Rebound, catch answers to its new key, not to its old one; moves take both keys
+// given to them.
+TEST_F(PlayerControlsTest, ReboundKeysPlayAndTheOldOnesNoLonger)
+{
+    column(2, {1, 2});
+    s.playerBlock.x = 3;
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::Key::K, true));
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::MoveLeft, engine::Key::A, false));
+    quickly(engine::Key::A);
+    EXPECT_EQ(s.playerBlock.x, 2);
+    quickly(engine::Key::Z);
+    EXPECT_EQ(held(), 0) << "Z no longer catches";
+    quickly(engine::Key::K);
+    EXPECT_EQ(held(), 1);
+    quickly(engine::Key::Left);
+    EXPECT_EQ(s.playerBlock.x, 1) << "the arrow still moves too";
+    KeyBindings::restoreDefaults();
+}
+
 TEST_F(PlayerControlsTest, AKeyPressedAndReleasedBetweenTwoFramesActsOnce)
 {
     column(2, {1, 2});
     s.playerBlock.x = 3;
-    const auto quickly = [this](engine::Key key) {
-        c.onKeyPressed(key);
-        c.onKeyReleased(key);
-        frame(swipe);
-    };
     quickly(engine::Key::Left);
     EXPECT_EQ(s.playerBlock.x, 2);
     quickly(engine::Key::Z);

@@ -1,6 +1,7 @@
 // The settings screen on the headless engine: its rows driven by keys and touch,
 // each change heard or seen at once and kept in the store, the pad's A/B layout,
 // and the game pausing when the window loses the focus.
+#include "NodeSearch.h"
 #include "ScreenFixture.h"
 
 #include "platform/Audio.h"
@@ -14,6 +15,9 @@
 #include "records/GamepadSetting.h"
 #include "records/SoundSetting.h"
 #include "screens/SettingsScene.h"
+#include "ui/KeyBindings.h"
+#include "ui/KeyBindingsPanel.h"
+#include "ui/KeyCaptureDialog.h"
 #include "ui/SettingChoice.h"
 #include "ui/SettingSlider.h"
 #include "ui/SettingsPanel.h"
@@ -35,6 +39,7 @@ protected:
     void TearDown() override
     {
         AccessSetting::reset();
+        KeyBindings::restoreDefaults();
         GamepadSetting::swapped = false;
         engine::Director::getInstance().pads().setSwapped(false);
         if (SoundSetting::muted) {
@@ -167,6 +172,47 @@ TEST_F(SettingsTest, LosingTheWindowsFocusPausesAGameUnlessTurnedOff)
         EXPECT_EQ(engine::Director::getInstance().isPaused(), pauses) << "the game waits for the player";
         engine::Director::getInstance().resume();
     }
+}
+
+// A key of another action is refused and said; a free one is bound and kept in
+// the store.
+TEST_F(SettingsTest, ARetakenKeyIsSaidAndAFreeOneBindsAndPlays)
+{
+    SettingsScene* settings = start(SettingsScene::create());
+    KeyBindingsPanel* panel = KeyBindingsPanel::createPanel(true, settings->panel());
+    ASSERT_NE(panel, nullptr);
+    auto* capture = KeyCaptureDialog::createDialog(KeyBindings::Catch, true, nullptr, panel);
+    ASSERT_NE(capture, nullptr);
+    step();
+    press(engine::Key::X);
+    const auto* message = nodesearch::findFirst<engine::Label>(*capture);
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->text().find("シュート"), std::string::npos) << message->text();
+    EXPECT_TRUE(KeyBindings::isBound(KeyBindings::Shoot, engine::Key::X)) << "X stays where it was";
+    EXPECT_FALSE(KeyBindings::isBound(KeyBindings::Catch, engine::Key::X));
+    press(engine::Key::K);
+    EXPECT_EQ(panel->findChild(KeyCaptureDialog::LayerName), nullptr) << "bound: the capture closes";
+    EXPECT_TRUE(KeyBindings::isBound(KeyBindings::Catch, engine::Key::K));
+    EXPECT_FALSE(KeyBindings::isBound(KeyBindings::Catch, engine::Key::Z)) << "Change takes the old key's place";
+
+    KeyBindings::restoreDefaults();
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::Key::K, true));
+    KeyBindings::Load();
+    EXPECT_TRUE(KeyBindings::isBound(KeyBindings::Catch, engine::Key::K)) << "kept in the store";
+
+}
+
+// A pad button bound to an action presses that action's key in a game.
+TEST_F(SettingsTest, APadButtonBoundToAnActionPlaysIt)
+{
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::Key::K, true));
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::PadButton::West, false));
+    EXPECT_FALSE(KeyBindings::bind(KeyBindings::Shoot, engine::PadButton::West, false)) << "taken";
+    const engine::GamepadKeys& pads = engine::Director::getInstance().pads();
+    EXPECT_EQ(pads.keyFor(engine::PadButton::West, false), engine::Key::K);
+    EXPECT_EQ(pads.keyFor(engine::PadButton::South, false), engine::Key::K);
+    EXPECT_EQ(pads.keyFor(engine::PadButton::South, true), engine::Key::Enter) << "menus keep their keys";
+    EXPECT_EQ(pads.keyFor(engine::PadButton::Start, false), engine::Key::Escape);
 }
 
 }  // namespace
