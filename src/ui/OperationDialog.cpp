@@ -4,6 +4,7 @@
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "records/GameSetting.h"
+#include "ui/KeysSheet.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
 #include "ui/Utils.h"
@@ -25,6 +26,8 @@ constexpr float margin = 72.0f;
 constexpr float headerHeight = 96.0f;
 constexpr float textHeight = 384.0f;
 constexpr float gap = 32.0f;
+constexpr float keysLineHeight = 46.0f;
+constexpr float choiceHeight = 240.0f;
 
 } // namespace
 
@@ -46,7 +49,7 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     }
     // From the pause dialog, the scheme buttons come partly under its button.
     TouchGuard::cover(this);
-    engine::NineSliceSprite* frame = addFrame(0.9f, 0.7f);
+    engine::NineSliceSprite* frame = addFrame(0.9f, 0.94f);
     engine::Label* title = frame ? addTitle(frame, TextResource::home_icon_operation) : nullptr;
     if (!title) {
         return false;
@@ -60,7 +63,10 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
                                  {"touch_layer", {51, 102, 51}, {153, 204, 153}, TextResource::touch,
                                   TextResource::touch_explanation},
                                  top);
-    if (!swipeLayer_ || !touchLayer_ || !addChoiceButtons(frame)) {
+    // Under the explanation the two scheme buttons, then the keys as bound.
+    const float buttonsTop = top - headerHeight - gap - textHeight - gap;
+    if (!swipeLayer_ || !touchLayer_ || !addChoiceButtons(frame, buttonsTop) ||
+        !addKeys(frame, buttonsTop - choiceHeight - gap)) {
         return false;
     }
     choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
@@ -104,15 +110,27 @@ engine::Node* OperationDialog::addExplanation(engine::Node* frame, const Explana
     return layer;
 }
 
-bool OperationDialog::addChoiceButtons(engine::Node* frame)
+// Under the schemes, the keys and pad buttons as they are bound now.
+bool OperationDialog::addKeys(engine::Node* frame, const float top)
+{
+    KeysSheet* keys = KeysSheet::create(frame->contentSize().width * 0.8f, keysLineHeight, false);
+    if (!keys) {
+        return false;
+    }
+    keys->setName("keys_sheet");
+    keys->setPosition(frame->contentSize().width / 2.0f, top - keys->contentSize().height / 2.0f);
+    frame->addChild(keys);
+    return true;
+}
+
+bool OperationDialog::addChoiceButtons(engine::Node* frame, const float top)
 {
     DialogButton* swipe = DialogButton::createButton(DialogButton::KIND_NEGATIVE, DialogButton::ENABLED);
     DialogButton* touch = DialogButton::createButton(DialogButton::KIND_POSITIVE, DialogButton::ENABLED);
     if (!swipe || !touch) {
         return false;
     }
-    // Above the "OK" button: its margin, its height and a small gap.
-    const float y = margin + 240.0f + 16.0f + swipe->contentSize().height / 2.0f;
+    const float y = top - choiceHeight / 2.0f;
     swipe->setName("swipe_button");
     swipe->setTitleText(TextResource::swipe);
     swipe->setPosition(margin + swipe->contentSize().width / 2.0f, y);

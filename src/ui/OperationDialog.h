@@ -2,9 +2,9 @@
 
 #include "ui/DialogLayer.h"
 
-// Chooses the control scheme, swipe or touch. The choice holds in memory at once
-// and is stored when the dialog is closed with "OK". (A gamepad's A/B layout is
-// among the settings.)
+// Chooses the control scheme, swipe or touch, and shows the keys and pad buttons
+// as bound (they are changed in the settings, with the pad's A/B layout). The
+// choice holds in memory at once and is stored when the dialog is closed with "OK".
 class OperationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
@@ -22,7 +22,8 @@ private:
     struct Explanation;
 
     engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
-    bool addChoiceButtons(engine::Node* frame);
+    bool addKeys(engine::Node* frame, float top);
+    bool addChoiceButtons(engine::Node* frame, float top);
     void choose(int operationMode);
 
     engine::Node* swipeLayer_ = nullptr;

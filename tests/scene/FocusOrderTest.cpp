@@ -367,7 +367,7 @@ TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
 
     HelpScene* help = start(HelpScene::create());
     press(engine::Key::Left);
-    EXPECT_EQ(help->getPage(), 8u);
+    EXPECT_EQ(help->getPage(), HelpScene::PageCount - 1);
 }
 
 TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
