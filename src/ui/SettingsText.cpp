@@ -11,7 +11,7 @@ const Text SettingsText::palette{"ブロックの色", "Block colours"};
 const Text SettingsText::paletteStandard{"標準", "Standard"};
 const Text SettingsText::paletteColourBlind{"色覚サポート", "Colour-blind"};
 const Text SettingsText::paletteHighContrast{"ハイコントラスト", "High contrast"};
-const Text SettingsText::pauseOnFocusLoss{"ウィンドウを離れたら一時停止", "Pause when the window loses focus"};
+const Text SettingsText::pauseOnFocusLoss{"ウィンドウ外で一時停止", "Pause when the window loses focus"};
 const Text SettingsText::gamepadLayout{"ゲームパッドの A/B", "Gamepad A/B"};
 const Text SettingsText::gamepadStandard{"標準", "Standard"};
 const Text SettingsText::gamepadSwapped{"入れ替え", "Swapped"};
