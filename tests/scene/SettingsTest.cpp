@@ -9,6 +9,7 @@
 #include "platform/FocusNavigator.h"
 #include "platform/GamepadKeys.h"
 #include "platform/KeyValueStore.h"
+#include "platform/MenuItem.h"
 #include "platform/WindowFocus.h"
 #include "play/GameMainScene.h"
 #include "records/AccessSetting.h"
@@ -58,6 +59,32 @@ protected:
 
     static engine::FocusNavigator& focus() { return engine::Director::getInstance().focus(); }
 };
+
+// Every control of the settings and of the bindings is reached by the keys (and so
+// by a pad), in screen order.
+TEST_F(SettingsTest, TheKeysReachEveryControlInScreenOrder)
+{
+    const auto captions = [] {
+        std::vector<std::string> shown;
+        for (const engine::MenuItem* item : focus().order()) {
+            const auto* label = nodesearch::findFirst<engine::Label>(*item);
+            shown.push_back(label ? label->text() : "?");
+        }
+        return shown;
+    };
+    SettingsScene* scene = start(SettingsScene::create());
+    const std::vector<std::string> settings = {"−", "+", "−", "+", "オフ", "−", "+", "−", "+", "オフ",
+                                               "標準", "オン", "変更", "標準", "OK"};
+    EXPECT_EQ(captions(), settings);
+    KeyBindingsPanel::createPanel(true, scene->panel());
+    step();
+    std::vector<std::string> bindings;
+    for (int action = 0; action < KeyBindings::ActionCount; ++action) {
+        bindings.insert(bindings.end(), {"変更", "追加"});
+    }
+    bindings.insert(bindings.end(), {"初期設定に戻す", "OK"});
+    EXPECT_EQ(captions(), bindings) << "the panel keeps the focus among its own";
+}
 
 // The first key shows the focus on the first row's −; Enter steps the volume down
 // by one step, → and Enter twice step it up by two. Each step is heard and kept.
