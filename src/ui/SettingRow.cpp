@@ -1,7 +1,6 @@
 #include "ui/SettingRow.h"
 
 #include "platform/Label.h"
-#include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 
 namespace {
@@ -29,10 +28,9 @@ bool SettingRow::initRow(const Text& caption)
     return true;
 }
 
-DialogButton* SettingRow::createSmallButton(const int kind, const float scale, const char* title)
+DialogButton* SettingRow::createSmallButton(const DialogButton::KIND kind, const float scale, const char* title)
 {
-    DialogButton* button =
-        DialogButton::createButton(static_cast<DialogButton::KIND>(kind), DialogButton::ENABLED);
+    DialogButton* button = DialogButton::createButton(kind, DialogButton::ENABLED);
     if (button) {
         button->setScale(scale);
         button->setTitleText(title);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/Node.h"
+#include "ui/DialogButton.h"
 #include "ui/Text.h"
-
-class DialogButton;
 
 // One line of the settings screen: its caption at the left, its control at the
 // right. The row's position is its lower left corner; what it controls is the
@@ -19,5 +18,5 @@ protected:
     SettingRow() = default;
     bool initRow(const Text& caption);
     // A small panel button of the dialog kit, scaled to fit a row.
-    static DialogButton* createSmallButton(int kind, float scale, const char* title);
+    static DialogButton* createSmallButton(DialogButton::KIND kind, float scale, const char* title);
 };
