@@ -28,7 +28,9 @@ bool SettingsScene::init()
     if (!panel_) {
         return false;
     }
-    // Esc takes back one step: the key capture, the bindings, then the screen.
+    // Esc takes back one step: the key capture, the bindings, then the screen. A
+    // capture cancelled over the pause dialog left its release to no one.
+    KeyCaptureDialog::takeCancelRelease();
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) {
         if (key != engine::Key::Escape || KeyCaptureDialog::takeCancelRelease()) {

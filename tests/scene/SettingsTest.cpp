@@ -182,6 +182,25 @@ TEST_F(SettingsTest, OkAndTheBackKeyGoHome)
     }
 }
 
+// Esc cancels a key capture, then closes the bindings, then leaves the screen.
+TEST_F(SettingsTest, EscTakesBackOneStepAtATime)
+{
+    SettingsScene* scene = start(SettingsScene::create());
+    KeyBindingsPanel* bindings = KeyBindingsPanel::createPanel(true, scene->panel());
+    KeyCaptureDialog::createDialog(KeyBindings::Catch, false, nullptr, bindings);
+    step();
+    pressBack();
+    EXPECT_EQ(bindings->findChild(KeyCaptureDialog::LayerName), nullptr);
+    EXPECT_EQ(scene->panel()->findChild(KeyBindingsPanel::LayerName), bindings) << "one step only";
+    EXPECT_EQ(KeyBindings::keysOf(KeyBindings::Catch).size(), 1u) << "Esc is no one's key";
+    pressBack();
+    EXPECT_EQ(scene->panel()->findChild(KeyBindingsPanel::LayerName), nullptr);
+    EXPECT_EQ(running(), scene);
+    pressBack();
+    step(40);
+    EXPECT_NE(running(), scene);
+}
+
 // Losing the window's focus pauses a game in play unless the player turned it off.
 TEST_F(SettingsTest, LosingTheWindowsFocusPausesAGameUnlessTurnedOff)
 {
