@@ -56,6 +56,49 @@ protected:
     }
 };
 
+// Whatever the setting, blocks erased at once over more than a quarter of the
+// screen do not blink: no frame changes much from the one before it.
+TEST_F(ReducedMotionTest, AnEraseOverAQuarterOfTheScreenNeverFlashes)
+{
+    runner.reset();
+    runner = std::make_unique<engine::HeadlessRunner>(engine::Size{270.0f, 480.0f});
+    playOnEmptyBoard();
+    // Eight rows of 3 4 3 4 3 4 3, well over a quarter of the screen: every block is
+    // in a run of 7 once the board is looked at.
+    constexpr int rows = 8;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < GameSession::columns; ++column) {
+            game().field.set(column, row, column % 2 == 0 ? 3 : 4, nullptr);
+        }
+    }
+    game().field.set(3, rows, 3, nullptr);
+    step();
+    game().playerBlock.x = 3;
+    // Caught and shot back: the board is looked at for runs.
+    pressKey(engine::Key::Z);
+    step();
+    ASSERT_EQ(game().box.get(0).number, 3) << "caught";
+    pressKey(engine::Key::X);
+    engine::Image before = runner->capture();
+    int largeChanges = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        const engine::Image now = runner->capture();
+        // Blinking, these tiles change about a quarter of the pixels at each turn
+        // (their cells hold some of the field between them); fading, under 2 %.
+        largeChanges += changed(before, now) > 0.1 ? 1 : 0;
+        before = now;
+    }
+    int left = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < GameSession::columns; ++column) {
+            left += game().field.get(column, row).number > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(left, 0) << "the whole board was erased";
+    EXPECT_EQ(largeChanges, 0);
+}
+
 TEST_F(ReducedMotionTest, ThePowerMoveFlashesTheScreenOnlyWithoutReducedMotion)
 {
     AccessSetting::reducedMotion = false;
