@@ -31,9 +31,11 @@
 //   Space press the focused one; a modal node (a dialog) keeps it among its own
 //   items; a pointer hides it. The keys it takes reach no listener.
 // - Gamepads (GamepadKeys, Director::pads): buttons and the left stick become key
-//   presses and releases (menus: arrows, Enter, Esc; a game: arrows, Z, X, C, Esc),
-//   so a pad follows every rule a keyboard does. The window backend reads pads
-//   through SDL's game-controller API (sdl/GamepadInput).
+//   presses and releases (menus: arrows, Enter, Esc; a game: the keys of the game's
+//   own layout, setGameLayout), so a pad follows every rule a keyboard does. The
+//   window backend reads pads through SDL's game-controller API (sdl/GamepadInput).
+// - The window's focus lost and regained arrive as WindowFocus's custom events; an
+//   input script sends the same with `focus lost` / `focus gained`.
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
 //   functions Normal, Additive and Invert. A frame is drawn at the size it is shown,
 //   never above the design resolution (headless: the design resolution itself), and

@@ -18,12 +18,12 @@ int stickSource(PadAxis axis, int side)
     return firstStickSource + 2 * static_cast<int>(axis) + (side > 0 ? 1 : 0);
 }
 
-Key stickKey(PadAxis axis, int side)
+PadButton stickDpad(PadAxis axis, int side)
 {
     if (axis == PadAxis::LeftX) {
-        return side < 0 ? Key::Left : Key::Right;
+        return side < 0 ? PadButton::DpadLeft : PadButton::DpadRight;
     }
-    return side < 0 ? Key::Up : Key::Down;
+    return side < 0 ? PadButton::DpadUp : PadButton::DpadDown;
 }
 
 }  // namespace
@@ -34,6 +34,9 @@ Key GamepadKeys::keyFor(PadButton button, bool menus) const
 {
     if (swapped_ && (button == PadButton::South || button == PadButton::East)) {
         button = button == PadButton::South ? PadButton::East : PadButton::South;
+    }
+    if (!menus && gameLayout_) {
+        return gameLayout_(button);
     }
     switch (button) {
     case PadButton::DpadUp: return Key::Up;
@@ -50,8 +53,17 @@ Key GamepadKeys::keyFor(PadButton button, bool menus) const
     }
 }
 
+// The stick pushed one way is the d-pad's button that way.
+Key GamepadKeys::stickKey(PadAxis axis, int side, bool menus) const
+{
+    return keyFor(stickDpad(axis, side), menus);
+}
+
 void GamepadKeys::press(int pad, PadButton button)
 {
+    if (capture_ && capture_(button)) {
+        return;
+    }
     drive(pad);
     const Key key = keyFor(button, focus_->drivesMenus());
     if (key != Key::Unknown) {
@@ -81,7 +93,7 @@ void GamepadKeys::stick(int pad, PadAxis axis, float value)
     }
     if (side == 0 && std::abs(value) >= StickPress) {
         side = value < 0.0f ? -1 : 1;
-        hold(stickSource(axis, side), stickKey(axis, side));
+        hold(stickSource(axis, side), stickKey(axis, side, focus_->drivesMenus()));
     }
 }
 
@@ -137,7 +149,9 @@ void GamepadKeys::letGoAll()
 
 void GamepadKeys::reset()
 {
-    *this = GamepadKeys{*focus_, *events_};
+    GamepadKeys fresh{*focus_, *events_};
+    fresh.gameLayout_ = std::move(gameLayout_);
+    *this = std::move(fresh);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -44,12 +45,24 @@ public:
     // The pad is gone: what it held is let go.
     void unplug(int pad);
 
+    // The key each button presses in a game, when the game binds its own (the stick
+    // counts as the d-pad); without one the layout above holds.
+    using GameLayout = std::function<Key(PadButton)>;
+    void setGameLayout(GameLayout layout) { gameLayout_ = std::move(layout); }
+
+    // While a capture is set, a pressed button goes to it first (a screen waiting
+    // for the button to bind); one it takes presses no key.
+    using Capture = std::function<bool(PadButton)>;
+    void setCapture(Capture capture) { capture_ = std::move(capture); }
+
     // A and B trade places (a stored setting of the game).
     void setSwapped(bool swapped) { swapped_ = swapped; }
     bool isSwapped() const { return swapped_; }
 
     // The key of a button in menus or in a game, with A and B as set; Unknown for none.
     Key keyFor(PadButton button, bool menus) const;
+    // Lets go of everything, forgets the driving pad and the swap; the game's
+    // layout, registered once by the game, stays.
     void reset();
 
 private:
@@ -59,6 +72,7 @@ private:
         Key key;
     };
 
+    Key stickKey(PadAxis axis, int side, bool menus) const;
     void drive(int pad);
     void hold(int source, Key key);
     void letGo(int source);
@@ -71,6 +85,8 @@ private:
     std::map<Key, int> pressedBy_;  // how many holds press each key
     std::array<int, 2> stickSide_{0, 0};  // per axis: -1, 0 or +1
     bool swapped_ = false;
+    GameLayout gameLayout_;
+    Capture capture_;
 };
 
 }  // namespace engine

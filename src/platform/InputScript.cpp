@@ -24,6 +24,7 @@ constexpr EventName eventNames[] = {
     {"tap", Kind::Tap},         {"down", Kind::Down},           {"move", Kind::Move},
     {"up", Kind::Up},           {"key", Kind::Key},             {"keydown", Kind::KeyDown},
     {"keyup", Kind::KeyUp},     {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    {"focus", Kind::FocusLost},
 };
 
 std::vector<std::string> words(std::string_view line)
@@ -68,6 +69,8 @@ std::size_t argumentCount(Kind kind)
     case Kind::Key:
     case Kind::KeyDown:
     case Kind::KeyUp:
+    case Kind::FocusLost:
+    case Kind::FocusGained:
     case Kind::Screenshot: return 1;
     case Kind::Quit: break;
     }
@@ -89,7 +92,7 @@ std::optional<ScriptEvent> readEvent(const std::vector<std::string>& w, std::str
     const auto* name = std::find_if(std::begin(eventNames), std::end(eventNames),
                                     [&](const EventName& e) { return e.name == w[1]; });
     if (name == std::end(eventNames)) {
-        problem = "unknown event '" + w[1] + "' (expected tap, down, move, up, key, keydown, keyup, screenshot or quit)";
+        problem = "unknown event '" + w[1] + "' (expected tap, down, move, up, key, keydown, keyup, focus, screenshot or quit)";
         return std::nullopt;
     }
     event.kind = name->kind;
@@ -105,6 +108,12 @@ std::optional<ScriptEvent> readEvent(const std::vector<std::string>& w, std::str
         }
     } else if (event.kind == Kind::Screenshot) {
         event.path = w[2];
+    } else if (event.kind == Kind::FocusLost) {
+        if (w[2] != "lost" && w[2] != "gained") {
+            problem = "focus is 'lost' or 'gained', not '" + w[2] + "'";
+            return std::nullopt;
+        }
+        event.kind = w[2] == "lost" ? Kind::FocusLost : Kind::FocusGained;
     } else if (wanted == 1) {
         const auto key = keyFromName(w[2]);
         if (!key) {

@@ -13,6 +13,7 @@ namespace engine {
 // Timed input for the host, one event a line:
 //     FRAME tap X Y | down X Y | move X Y | up X Y      design coordinates
 //     FRAME key NAME | keydown NAME | keyup NAME       names of keyFromName()
+//     FRAME focus lost | focus gained                 the window loses or regains the focus
 //     FRAME screenshot PNG
 //     FRAME quit
 // FRAME is the number of frames run before the event (0 = before the first frame, at

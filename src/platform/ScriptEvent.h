@@ -9,7 +9,7 @@ namespace engine {
 
 // One line of an input script: after frame `frame` has run, this happens.
 struct ScriptEvent {
-    enum class Kind { Tap, Down, Move, Up, Key, KeyDown, KeyUp, Screenshot, Quit };
+    enum class Kind { Tap, Down, Move, Up, Key, KeyDown, KeyUp, FocusLost, FocusGained, Screenshot, Quit };
 
     long frame = 0;
     Kind kind = Kind::Quit;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/EventDispatcher.h"
+#include "platform/WindowFocus.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ void ScriptPlayer::deliverOne(const ScriptEvent& event, EventDispatcher& events,
     case Kind::Up: events.touchUp(scriptTouch, event.at); break;
     case Kind::KeyDown: events.keyDown(event.key); break;
     case Kind::KeyUp: events.keyUp(event.key); break;
+    case Kind::FocusLost: events.dispatch(WindowFocus::lostEvent); break;
+    case Kind::FocusGained: events.dispatch(WindowFocus::gainedEvent); break;
     case Kind::Screenshot: screenshot(event.path); break;
     case Kind::Tap:
     case Kind::Key:

@@ -16,6 +16,7 @@
 #include "platform/Sprite.h"
 #include "platform/TintTo.h"
 #include "play/PlayText.h"
+#include "records/AccessSetting.h"
 #include "rules/Global.h"
 
 namespace {
@@ -29,6 +30,13 @@ const engine::Rgba chainOutline{255, 255, 255, 48};
 void popAndRise(engine::Node& scene, engine::Label* label, float scaleX, engine::Action* wait)
 {
     label->setVisible(false);
+    if (AccessSetting::reducedMotion) {
+        // With reduced motion the number only shows and fades where it stands.
+        label->run(engine::Sequence::create(wait, engine::Show::create(), engine::FadeOut::create(1.0f),
+                                            engine::RemoveSelf::create()));
+        scene.addChild(label, labelZ);
+        return;
+    }
     label->setScale(scaleX, 0.1f);
     label->run(engine::Sequence::create(
         wait, engine::Show::create(), engine::ScaleTo::create(0.05f, 1.0f, 1.0f),
@@ -70,7 +78,8 @@ void chain(engine::Node& scene, const FrameEvents::ChainLabel& at)
     caption->setPosition(at.x, at.y + caption->contentSize().height / 2 + 4);
     count->setName("chain");
     count->setPosition(at.x, at.y - count->contentSize().height / 2 - 4);
-    count->setScale(2.0f);
+    // The count zooms in from twice its size, unless motion is reduced.
+    count->setScale(AccessSetting::reducedMotion ? 1.0f : 2.0f);
     for (engine::Label* label : {caption, count}) {
         label->run(engine::Sequence::create(
             engine::Spawn::create(engine::ScaleTo::create(0.1f, 1.0f), engine::FadeTo::create(0.5f, 0)),
@@ -114,6 +123,10 @@ void bonus(engine::Node& scene, const FrameEvents::BonusLabel& at)
 
 void powerFlash(engine::Node& scene)
 {
+    // The cleared board shows what the power did; the flash is only for the eye.
+    if (AccessSetting::reducedMotion) {
+        return;
+    }
     const engine::Director& director = engine::Director::getInstance();
     const engine::Size visible = director.visibleSize();
     const engine::Vec2 origin = director.visibleOrigin();

@@ -20,6 +20,7 @@
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
 #include "play/PlayText.h"
+#include "records/AccessSetting.h"
 #include "records/PlayData.h"
 #include "rules/Global.h"
 #include "ui/SceneFactory.h"
@@ -59,7 +60,8 @@ void addBand(engine::Node& layer, int band, float wait, float stay)
     }
     const Screen screen = visibleScreen();
     sprite->setPosition(screen.size.width / 2, screen.size.height / 2);
-    sprite->setScale(2.0f);
+    // With reduced motion the band only fades in.
+    sprite->setScale(AccessSetting::reducedMotion ? 1.0f : 2.0f);
     sprite->setOpacity(0);
     sprite->run(engine::Sequence::create(
         engine::Delay::create(wait),
@@ -189,7 +191,8 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
         rank->setName("rank_letter");
         rank->setPosition(screen.origin.x + screen.size.width / 2, y0 + h * 6 / 16);
         rank->setOpacity(0);
-        rank->setScale(8.0f);
+        // The letter zooms down onto the panel, or only fades in with reduced motion.
+        rank->setScale(AccessSetting::reducedMotion ? 1.0f : 8.0f);
         rank->run(engine::Sequence::create(
             engine::Delay::create(0.25f),
             engine::Spawn::create(engine::ScaleTo::create(0.25f, 1.0f), engine::FadeTo::create(0.25f, 255))));

@@ -16,11 +16,13 @@
 #include "platform/RemoveSelf.h"
 #include "platform/Sequence.h"
 #include "platform/TextureCache.h"
+#include "platform/WindowFocus.h"
 #include "play/GameBanners.h"
 #include "play/DailyGame.h"
 #include "play/GameEndRecords.h"
 #include "play/MuteNotice.h"
 #include "play/PlayScreenLayout.h"
+#include "records/AccessSetting.h"
 #include "records/GameSetting.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
@@ -121,6 +123,13 @@ void GameMainScene::registerListeners()
     addListener(engine::CustomEventListener::create(backgroundEventName, [this](void* kept) {
         if (!keepGameInPlay() && kept != nullptr) {
             *static_cast<bool*>(kept) = false;
+        }
+    }));
+    // A player who turned to another window is not playing: the game waits in the
+    // pause dialog, as after Esc.
+    addListener(engine::CustomEventListener::create(engine::WindowFocus::lostEvent, [this](void*) {
+        if (AccessSetting::pauseOnFocusLoss) {
+            onComeToBackground();
         }
     }));
 

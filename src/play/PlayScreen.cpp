@@ -33,6 +33,8 @@ namespace {
 
 constexpr int touchEffectZ = 99;
 constexpr int warningRow = 8;
+constexpr float blockArea = 120.0f * 120.0f;
+constexpr float quarterScreen = 1080.0f * 1920.0f / 4.0f;
 constexpr int scoreShownMax = 9'999'999;
 constexpr int linesShownMax = 999;
 
@@ -75,11 +77,14 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
             block->Residual(-1.0f);
         }
     }
+    // Blocks blink as they go; so many at once that they cover a quarter of the
+    // screen would be a large flashing area, so those only fade.
+    const bool calmHits = static_cast<float>(events.hits.size()) * blockArea > quarterScreen;
     for (const FrameEvents::Hit& hit : events.hits) {
         if (Block* block = blocks_.take(hit.handle)) {
             block->setPosition(hit.x, hit.y);
             block->setSlide(-1);
-            block->Hit();
+            block->Hit(calmHits);
         }
     }
     for (BlockHandle handle : events.falls) {
@@ -339,6 +344,9 @@ void PlayScreen::updateBorderLine(const GameSession& session)
         layout_.borderLine->stopActionsByTag(borderLineTag);
     }
     borderWarning_ = warning;
+    if (layout_.borderWarning != nullptr) {
+        layout_.borderWarning->setVisible(warning);
+    }
     if (layout_.borderLine->findAction(borderLineTag) != nullptr) {
         return;
     }

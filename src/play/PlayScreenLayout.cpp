@@ -120,6 +120,13 @@ void PlayScreenLayout::buildFrames(engine::Scene& scene, GameSession& session)
     borderLine->setName("border_line");
     borderLine->setPosition(540, 420);
     scene.addChild(borderLine, 0);
+    if (engine::Label* words = PlayText::create("D A N G E R", Global::enFont, 32, Rgba{128, 0, 0, 192}, 4)) {
+        words->setName("border_warning");
+        words->setPosition(420, 6);
+        words->setVisible(false);
+        borderLine->addChild(words);
+        borderWarning = words;
+    }
 
     if (engine::Sprite* boxFrame = engine::Sprite::create(boxFile)) {
         boxFrame->setName("blockbox_frame");

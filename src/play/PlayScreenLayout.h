@@ -33,6 +33,8 @@ public:
     engine::Sprite* playerArea = nullptr;
     engine::Sprite* playerCursor = nullptr;
     engine::Sprite* borderLine = nullptr;
+    // Words on the line while it warns, so the warning does not rest on red alone.
+    engine::Node* borderWarning = nullptr;
     engine::Node* cursorLayer = nullptr;
     engine::Sprite* goalLineSprite = nullptr;
     Cursor* cursor = nullptr;

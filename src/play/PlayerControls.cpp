@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
+#include "records/AccessSetting.h"
+#include "ui/KeyBindings.h"
 
 namespace {
 
@@ -31,6 +34,17 @@ int verticalSwipe(const VirtualPad& pad)
         return 0;
     }
     return dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+}
+
+// Whether any key of the action asks; each key is asked, so every held one keeps
+// its own repeat count.
+bool anyKey(KeyBindings::Action action, const std::function<bool(engine::Key)>& asks)
+{
+    bool asked = false;
+    for (const engine::Key key : KeyBindings::keysOf(action)) {
+        asked = asks(key) || asked;
+    }
+    return asked;
 }
 
 } // namespace
@@ -72,6 +86,7 @@ void PlayerControls::onKeyPressed(engine::Key key)
     keyTriggered[key] = true;
     keyRepeat[key] = false;
     keyHoldTime[key] = 0.0f;
+    keyMoveRepeats[key] = 0;
 }
 
 // Likewise a key pressed and released between two frames still acts once: its
@@ -81,7 +96,7 @@ PlayCommand PlayerControls::onKeyReleased(engine::Key key)
     keyPressed[key] = keyRepeat[key] = false;
     keyHoldTime[key] = 0.0f;
     PlayCommand now;
-    now.pause = key == engine::Key::Escape;
+    now.pause = KeyBindings::isBound(KeyBindings::Pause, key);
     return now;
 }
 
@@ -210,20 +225,41 @@ bool PlayerControls::repeating(engine::Key key) const
     return held != keyPressed.end() && held->second && repeat != keyRepeat.end() && repeat->second;
 }
 
-// The keyboard's part of the command: presses step, catch, shoot and ask for the
-// power move once each; the down arrow held past half a second slides.
+// A held move repeats as the player set it: first after the delay, then once per
+// rate, never more than once a frame (a rate of 0 moves every frame). The press
+// itself moves at once, as it always did.
+bool PlayerControls::moveDue(engine::Key key)
+{
+    if (triggered(key)) {
+        return true;
+    }
+    const auto held = keyPressed.find(key);
+    if (held == keyPressed.end() || !held->second) {
+        return false;
+    }
+    int& repeats = keyMoveRepeats[key];
+    const double heldMs = 1000.0 * static_cast<double>(keyHoldTime[key]);
+    const double dueMs = AccessSetting::repeatDelay + static_cast<double>(repeats) * AccessSetting::repeatRate;
+    // Frames of 1/60 s add up to a hair under or over a whole millisecond count.
+    if (heldMs + 0.01 < dueMs) {
+        return false;
+    }
+    ++repeats;
+    return true;
+}
+
+// The keyboard's part of the command, by the player's bindings: presses step,
+// catch, shoot and ask for the power move once each, held moves repeat, and the
+// slide key held past half a second slides.
 void PlayerControls::keyCommand(PlayCommand& command)
 {
-    using engine::Key;
-    if (triggered(Key::Left)) {
-        --command.move;
-    }
-    if (triggered(Key::Right)) {
-        ++command.move;
-    }
-    command.catchBlock = command.catchBlock || triggered(Key::Z);
-    command.shoot = command.shoot || triggered(Key::X);
-    command.slide = command.slide || repeating(Key::Down);
-    command.power = command.power || triggered(Key::C);
+    const auto moves = [this](engine::Key key) { return moveDue(key); };
+    const auto presses = [this](engine::Key key) { return triggered(key); };
+    const auto holds = [this](engine::Key key) { return repeating(key); };
+    command.move += (anyKey(KeyBindings::MoveRight, moves) ? 1 : 0) - (anyKey(KeyBindings::MoveLeft, moves) ? 1 : 0);
+    command.catchBlock = anyKey(KeyBindings::Catch, presses) || command.catchBlock;
+    command.shoot = anyKey(KeyBindings::Shoot, presses) || command.shoot;
+    command.slide = anyKey(KeyBindings::Slide, holds) || command.slide;
+    command.power = anyKey(KeyBindings::Power, presses) || command.power;
     keyTriggered.clear();
 }

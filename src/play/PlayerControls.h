@@ -48,6 +48,8 @@ public:
     std::map<engine::Key, bool> keyTriggered;
     std::map<engine::Key, bool> keyRepeat;
     std::map<engine::Key, float> keyHoldTime;
+    // How often a held move has repeated since its press.
+    std::map<engine::Key, int> keyMoveRepeats;
     bool powerPressed = false;
 
 private:
@@ -59,4 +61,5 @@ private:
     void keyCommand(PlayCommand& command);
     bool triggered(engine::Key key) const;
     bool repeating(engine::Key key) const;
+    bool moveDue(engine::Key key);
 };

@@ -13,6 +13,7 @@
 #include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "play/GameMainScene.h"
+#include "records/AccessSetting.h"
 #include "records/GameSetting.h"
 #include "records/GamepadSetting.h"
 #include "records/Language.h"
@@ -21,6 +22,7 @@
 #include "screens/HomeScene.h"
 #include "screens/ReplayScene.h"
 #include "screens/TitleScene.h"
+#include "ui/KeyBindings.h"
 #include "ui/SceneFactory.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
@@ -107,6 +109,8 @@ bool AppDelegate::launch()
     GamepadSetting::Load();
     director.pads().setSwapped(GamepadSetting::swapped);
     SoundSetting::Load();
+    AccessSetting::Load();
+    KeyBindings::Load();
     SoundToggle::applySetting();
     engine::Audio::getInstance().preload(SoundResource::all());
     director.events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
@@ -135,6 +139,8 @@ void AppDelegate::registerGame()
     });
     engine::KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); }, HomeScene::pictures());
+    // In a game the pads press the keys of the actions their buttons are bound to.
+    engine::Director::getInstance().pads().setGameLayout(KeyBindings::keyForButton);
 }
 
 // The same screen simply carries on afterwards; nothing is paused. A game in play

@@ -11,6 +11,7 @@
 #include "rules/Global.h"
 #include "screens/HomeReturn.h"
 #include "ui/DialogButton.h"
+#include "ui/KeysSheet.h"
 #include "ui/PageControls.h"
 #include "ui/ScreenBackground.h"
 #include "ui/TextResource.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr engine::Rgb BackgroundTint{204, 204, 204};
 constexpr float FallbackSize = 1080.0f;
+// The keys page fills about the pictures' 960 × 1080.
+constexpr float keysPageWidth = 900.0f;
+constexpr float keysLineHeight = 62.0f;
 
 // The centre of the frame that holds the pages.
 engine::Vec2 frameCentre()
@@ -56,6 +60,8 @@ const std::array<HelpScene::Page, HelpScene::PageCount> HelpScene::pages = {{
     {TextResource::help_summary_5, {"help_summary_5.webp", "en/help_summary_5.webp"}},
     {TextResource::help_special, {"help_special.webp", "en/help_special.webp"}},
     {TextResource::help_operation, {"help_operation.webp", "en/help_operation.webp"}},
+    // Drawn by the game, so it tells the player's own keys.
+    {{"キーとゲームパッド", "Keys and Gamepad"}, {"", ""}},
     {TextResource::help_swipe, {"help_swipe.webp", "en/help_swipe.webp"}},
     {TextResource::help_touch, {"help_touch.webp", "en/help_touch.webp"}},
 }};
@@ -196,11 +202,20 @@ void HelpScene::onEntryTransitionDone()
 // arrows never wait for one.
 void HelpScene::readNeighboursAhead() const
 {
-    engine::TextureCache::getInstance().preload({pages[previousOf(page_)].image.get(), pages[nextOf(page_)].image.get()});
+    std::vector<std::string> pictures;
+    for (const std::uint32_t page : {previousOf(page_), nextOf(page_)}) {
+        if (*pages[page].image.get() != '\0') {
+            pictures.emplace_back(pages[page].image.get());
+        }
+    }
+    engine::TextureCache::getInstance().preload(pictures);
 }
 
 engine::Node* HelpScene::createPageImage(const std::string& file)
 {
+    if (file.empty()) {
+        return KeysSheet::create(keysPageWidth, keysLineHeight, true);
+    }
     if (engine::Sprite* const picture = engine::Sprite::create(file)) {
         return picture;
     }

@@ -12,11 +12,11 @@ namespace engine {
 class Node;
 }
 
-// Nine illustrated pages of rules and controls, one at a time, with a caption, a row
+// Ten pages of rules and controls (nine illustrated, one of the keys as bound), one at a time, with a caption, a row
 // of page dots and arrows that wrap around.
 class HelpScene : public engine::Scene {
 public:
-    static constexpr std::uint32_t PageCount = 9;
+    static constexpr std::uint32_t PageCount = 10;
 
     struct Page {
         Text caption;
@@ -29,7 +29,7 @@ public:
     // the moment.
     static std::vector<std::string> pictures();
 
-    // Shows page `page` (0 to 8); any other number is ignored.
+    // Shows page `page` (0 to 9); any other number is ignored.
     void Navigate(std::uint32_t page);
     std::uint32_t getPage() const { return page_; }
     void showPreviousPage();
@@ -37,7 +37,8 @@ public:
     void onEntryTransitionDone() override;
 
     // The picture of a page; a file that cannot be loaded becomes a dark square
-    // naming it, so a missing picture never leaves a hole or stops the paging.
+    // naming it, so a missing picture never leaves a hole or stops the paging. No
+    // file: the page of the keys, drawn as they are bound.
     static engine::Node* createPageImage(const std::string& file);
 
 protected:

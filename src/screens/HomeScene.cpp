@@ -39,12 +39,14 @@
 #include "screens/GameSelectScene.h"
 #include "screens/HelpScene.h"
 #include "screens/ScoreScene.h"
+#include "screens/SettingsScene.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/ScreenBackground.h"
+#include "ui/SettingsText.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
 #include "ui/StoreNotice.h"
@@ -392,6 +394,8 @@ DialogButton* HomeScene::addButtons()
          [](engine::Node*) { switchLanguage(); }},
         {DialogButton::ICON_EXIT, TextResource::home_icon_exit, {w - 0.75f * 192.0f, h * 1.5f / 16.0f},
          [this](engine::Node*) { askShutdown(); }},
+        {DialogButton::ICON_SETTINGS, SettingsText::title, {w / 2.0f, h * 1.5f / 16.0f},
+         [](engine::Node*) { replaceWith(SettingsScene::create()); }},
     };
     for (const Icon& icon : icons) {
         DialogButton* button = DialogButton::createButton(icon.icon, DialogButton::ENABLED);

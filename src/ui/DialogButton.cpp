@@ -40,10 +40,10 @@ constexpr std::array<KindLook, 12> kindLooks = {{
 }};
 
 // Icons in "icon.webp", by ICON value.
-constexpr std::array<engine::Vec2, 15> iconCells = {{
+constexpr std::array<engine::Vec2, 16> iconCells = {{
     {0, 0}, {192, 0}, {384, 0}, {576, 0}, {768, 0},
     {192, 192}, {0, 192}, {768, 192}, {0, 384}, {192, 384}, {384, 192},
-    {384, 384}, {576, 384}, {768, 384}, {0, 576},
+    {384, 384}, {576, 384}, {768, 384}, {0, 576}, {192, 576},
 }};
 
 constexpr const char* sheet = "dialog.webp";
@@ -121,7 +121,7 @@ bool DialogButton::init(const KIND kind, const STATUS status)
 
 engine::Sprite* DialogButton::createIcon(const ICON icon)
 {
-    if (icon < ICON_BLANK || icon > ICON_EXPORT) {
+    if (icon < ICON_BLANK || icon > ICON_SETTINGS) {
         return nullptr;
     }
     return engine::Sprite::create(iconSheet, {iconCells[icon].x, iconCells[icon].y, iconSize, iconSize});

@@ -57,6 +57,7 @@ public:
         ICON_SOUND_OFF = 12,
         ICON_DAILY = 13,
         ICON_EXPORT = 14,
+        ICON_SETTINGS = 15,
     };
 
     static DialogButton* createButton(KIND kind, STATUS status);

@@ -1,17 +1,10 @@
 #include "ui/OperationDialog.h"
 
-#include <algorithm>
-
-#include "platform/Director.h"
-#include "platform/GamepadKeys.h"
 #include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/MenuItem.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
 #include "records/GameSetting.h"
-#include "records/GamepadSetting.h"
-#include "rules/Global.h"
+#include "ui/KeysSheet.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
 #include "ui/Utils.h"
@@ -33,11 +26,8 @@ constexpr float margin = 72.0f;
 constexpr float headerHeight = 96.0f;
 constexpr float textHeight = 384.0f;
 constexpr float gap = 32.0f;
-constexpr float gamepadLineHeight = 64.0f;
-// Small and tight enough that the focus outline around the line, in either
-// language, stays clear of the sound and quit icons beside it; still easy to press.
-constexpr float gamepadFontSize = 36.0f;
-constexpr float gamepadLineMargin = 12.0f;
+constexpr float keysLineHeight = 46.0f;
+constexpr float choiceHeight = 240.0f;
 
 } // namespace
 
@@ -59,7 +49,7 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     }
     // From the pause dialog, the scheme buttons come partly under its button.
     TouchGuard::cover(this);
-    engine::NineSliceSprite* frame = addFrame(0.9f, 0.7f);
+    engine::NineSliceSprite* frame = addFrame(0.9f, 0.94f);
     engine::Label* title = frame ? addTitle(frame, TextResource::home_icon_operation) : nullptr;
     if (!title) {
         return false;
@@ -73,17 +63,16 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
                                  {"touch_layer", {51, 102, 51}, {153, 204, 153}, TextResource::touch,
                                   TextResource::touch_explanation},
                                  top);
-    // The gamepad line stands under the frame, on the veil, where nothing else is.
-    const float frameBottom = frame->position().y - frame->contentSize().height / 2.0f;
-    if (!swipeLayer_ || !touchLayer_ || !addChoiceButtons(frame) ||
-        !addGamepadChoice({frame->position().x, frameBottom - 2.0f * gamepadLineHeight})) {
+    // Under the explanation the two scheme buttons, then the keys as bound.
+    const float buttonsTop = top - headerHeight - gap - textHeight - gap;
+    if (!swipeLayer_ || !touchLayer_ || !addChoiceButtons(frame, buttonsTop) ||
+        !addKeys(frame, buttonsTop - choiceHeight - gap)) {
         return false;
     }
     choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
 
     return addOkButton(frame, [close = wrapClose(std::move(onClose))](engine::Node* sender) {
                GameSetting::Save();
-               GamepadSetting::Save();
                close(sender);
            }) != nullptr;
 }
@@ -121,15 +110,27 @@ engine::Node* OperationDialog::addExplanation(engine::Node* frame, const Explana
     return layer;
 }
 
-bool OperationDialog::addChoiceButtons(engine::Node* frame)
+// Under the schemes, the keys and pad buttons as they are bound now.
+bool OperationDialog::addKeys(engine::Node* frame, const float top)
+{
+    KeysSheet* keys = KeysSheet::create(frame->contentSize().width * 0.8f, keysLineHeight, false);
+    if (!keys) {
+        return false;
+    }
+    keys->setName("keys_sheet");
+    keys->setPosition(frame->contentSize().width / 2.0f, top - keys->contentSize().height / 2.0f);
+    frame->addChild(keys);
+    return true;
+}
+
+bool OperationDialog::addChoiceButtons(engine::Node* frame, const float top)
 {
     DialogButton* swipe = DialogButton::createButton(DialogButton::KIND_NEGATIVE, DialogButton::ENABLED);
     DialogButton* touch = DialogButton::createButton(DialogButton::KIND_POSITIVE, DialogButton::ENABLED);
     if (!swipe || !touch) {
         return false;
     }
-    // Above the "OK" button: its margin, its height and a small gap.
-    const float y = margin + 240.0f + 16.0f + swipe->contentSize().height / 2.0f;
+    const float y = top - choiceHeight / 2.0f;
     swipe->setName("swipe_button");
     swipe->setTitleText(TextResource::swipe);
     swipe->setPosition(margin + swipe->contentSize().width / 2.0f, y);
@@ -141,57 +142,6 @@ bool OperationDialog::addChoiceButtons(engine::Node* frame)
     frame->addChild(swipe);
     frame->addChild(touch);
     return true;
-}
-
-bool OperationDialog::addGamepadChoice(const engine::Vec2& at)
-{
-    // As wide as the longer of its two captions, so it keeps its size when pressed.
-    float width = 0.0f;
-    for (const char* text : {TextResource::gamepad_standard.get(), TextResource::gamepad_swapped.get()}) {
-        engine::Label* measured = engine::Label::create(text, Global::jpFont, gamepadFontSize);
-        if (!measured) {
-            return false;
-        }
-        width = std::max(width, measured->contentSize().width + 2.0f * gamepadLineMargin);
-    }
-    // A line of light text like the icons' captions; it darkens while pressed.
-    engine::Node* images[2] = {Utils::createRectangle(width, gamepadLineHeight, engine::Rgb::Black, 0),
-                               Utils::createRectangle(width, gamepadLineHeight, engine::Rgb::Black, 64)};
-    for (engine::Node* image : images) {
-        engine::Label* caption = engine::Label::create(" ", Global::jpFont, gamepadFontSize);
-        if (!image || !caption) {
-            return false;
-        }
-        caption->setTextColor({255, 255, 240, 255});
-        caption->setOutline({0, 0, 0, 128}, 6.0f);
-        caption->setName("title_text");
-        caption->setPosition(width / 2.0f, gamepadLineHeight / 2.0f);
-        image->addChild(caption);
-    }
-    gamepadButton_ = engine::MenuItem::create(images[0], images[1], [this](engine::MenuItem*) {
-        GamepadSetting::swapped = !GamepadSetting::swapped;
-        showGamepadLayout();
-    });
-    engine::Menu* menu = engine::Menu::create(gamepadButton_);
-    if (!gamepadButton_ || !menu) {
-        return false;
-    }
-    gamepadButton_->setName("gamepad_button");
-    gamepadButton_->setPosition(at);
-    menu->setPosition(0.0f, 0.0f);
-    addChild(menu);
-    showGamepadLayout();
-    return true;
-}
-
-// Pads follow the choice at once, as the scheme does.
-void OperationDialog::showGamepadLayout()
-{
-    engine::Director::getInstance().pads().setSwapped(GamepadSetting::swapped);
-    const char* text = GamepadSetting::swapped ? TextResource::gamepad_swapped : TextResource::gamepad_standard;
-    for (engine::Node* image : gamepadButton_->children()) {
-        image->findChild<engine::Label>("title_text")->setText(text);
-    }
 }
 
 void OperationDialog::choose(const int operationMode)

@@ -2,13 +2,9 @@
 
 #include "ui/DialogLayer.h"
 
-namespace engine {
-class MenuItem;
-}
-
-// Chooses the control scheme, swipe or touch, and a gamepad's A/B layout (a line
-// under the frame that trades A and B when pressed). The choices hold in
-// memory at once and are stored when the dialog is closed with "OK".
+// Chooses the control scheme, swipe or touch, and shows the keys and pad buttons
+// as bound (they are changed in the settings, with the pad's A/B layout). The
+// choice holds in memory at once and is stored when the dialog is closed with "OK".
 class OperationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
@@ -26,12 +22,10 @@ private:
     struct Explanation;
 
     engine::Node* addExplanation(engine::Node* frame, const Explanation& explanation, float top);
-    bool addChoiceButtons(engine::Node* frame);
-    bool addGamepadChoice(const engine::Vec2& at);
-    void showGamepadLayout();
+    bool addKeys(engine::Node* frame, float top);
+    bool addChoiceButtons(engine::Node* frame, float top);
     void choose(int operationMode);
 
     engine::Node* swipeLayer_ = nullptr;
     engine::Node* touchLayer_ = nullptr;
-    engine::MenuItem* gamepadButton_ = nullptr;
 };

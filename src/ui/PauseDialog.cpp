@@ -8,6 +8,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SoundResource.h"
 #include "ui/SoundToggle.h"
 #include "ui/TextResource.h"
@@ -65,23 +66,23 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
                              director.replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
                          });
                      }) &&
-           addButton(6, TextResource::shutdown, true,
-                     [this](engine::Node*) {
-                         ask(TextResource::shutdownQuestion, [](engine::Node*) {
-                             engine::Director& director = engine::Director::getInstance();
-                             director.resume();
-                             director.end();
-                         });
-                     }) &&
-           addSoundToggle();
+           addButton(6, TextResource::shutdown, true, [this](engine::Node*) {
+               ask(TextResource::shutdownQuestion, [](engine::Node*) {
+                   engine::Director& director = engine::Director::getInstance();
+                   director.resume();
+                   director.end();
+               });
+           }) &&
+           addSoundToggle() && addSettingsButton();
 }
+
 
 void PauseDialog::openControls()
 {
     OperationDialog::createDialog(true, this);
 }
 
-// The speaker, small and without its caption, centred under the last button.
+// The speaker, small and without its caption, under the last button.
 bool PauseDialog::addSoundToggle()
 {
     SoundToggle* sound = SoundToggle::create(false);
@@ -89,8 +90,23 @@ bool PauseDialog::addSoundToggle()
         return false;
     }
     sound->setScale(soundToggleScale);
-    sound->setPosition(VisibleArea::get().at(0.5f, soundToggleRow / 24.0f));
+    sound->setPosition(VisibleArea::get().at(soundToggleColumn, soundToggleRow / 24.0f));
     addChild(sound);
+    return true;
+}
+
+// The settings open over the dialog, like the controls, and the game waits under both.
+bool PauseDialog::addSettingsButton()
+{
+    DialogButton* button = DialogButton::createButton(DialogButton::ICON_SETTINGS, DialogButton::ENABLED);
+    if (!button) {
+        return false;
+    }
+    button->setName("settings_button");
+    button->setScale(soundToggleScale);
+    button->setPosition(VisibleArea::get().at(settingsColumn, soundToggleRow / 24.0f));
+    button->setCallback([this](engine::Node*) { SettingsPanel::createPanel(nullptr, true, this); });
+    addChild(button);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "ui/DialogLayer.h"
 
-// The pause menu over the game: resume, retire, the control setting, home, quit.
+// The pause menu over the game: resume, retire, the control setting, home, quit,
+// and under them the speaker and the settings.
 // It exists only while the engine is paused; every way out resumes it first.
 class PauseDialog : public DialogLayer {
 public:
@@ -25,10 +26,14 @@ protected:
 private:
     DialogButton* addButton(float row, const char* caption, bool enabled, DialogButton::Callback action);
     bool addSoundToggle();
+    bool addSettingsButton();
 
     // Between the last button (row 6, 240 high) and the frame's lower edge (row 2.4).
     static constexpr float soundToggleRow = 3.45f;
     static constexpr float soundToggleScale = 0.6f;
+    // The speaker and the settings side by side, either side of the middle.
+    static constexpr float soundToggleColumn = 0.4f;
+    static constexpr float settingsColumn = 0.6f;
     // A yes/no box over the dialog; "いいえ" only closes it.
     void ask(const char* question, DialogButton::Callback yes);
     void resume();

@@ -61,8 +61,6 @@ const Text TextResource::home_icon_help{"遊び方", "How to Play"};
 const Text TextResource::home_icon_info{"情報", "Info"};
 const Text TextResource::home_icon_back{"タイトルへ", "To Title"};
 const Text TextResource::home_icon_exit{"終了", "Quit"};
-const Text TextResource::gamepad_standard{"パッドの A/B: 標準", "Gamepad A/B: standard"};
-const Text TextResource::gamepad_swapped{"パッドの A/B: 入れ替え", "Gamepad A/B: swapped"};
 const Text TextResource::home_icon_language{"English", "日本語"};
 const Text TextResource::home_icon_sound{"サウンド", "Sound"};
 const Text TextResource::home_gameplay{"ゲームプレイ", "Play"};

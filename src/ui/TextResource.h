@@ -62,8 +62,6 @@ public:
     static const Text swipe;
     static const Text swipe_explanation;
     // The gamepad layout line of the operation-mode dialog.
-    static const Text gamepad_standard;
-    static const Text gamepad_swapped;
     static const Text touch;
     static const Text touch_explanation;
     static const Text hint_openBrackets;

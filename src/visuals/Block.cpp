@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Blink.h"
+#include "platform/CustomEventListener.h"
 #include "platform/Delay.h"
 #include "platform/FadeOut.h"
 #include "platform/FadeTo.h"
@@ -15,11 +16,12 @@
 #include "platform/Sequence.h"
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
+#include "records/AccessSetting.h"
 #include "ui/Utils.h"
+#include "visuals/BlockPalette.h"
 
 namespace {
 
-constexpr const char* SheetFile = "block.webp";
 constexpr const char* TrailFile = "residual.webp";
 constexpr float TileSize = 120.0f;
 constexpr float TrailWidth = 120.0f;
@@ -35,25 +37,16 @@ constexpr float RemovalSeconds = 5.0f;
 std::string frameName(int number)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s/%03d", SheetFile, number);
+    std::snprintf(name, sizeof name, "%s/%03d", BlockPalette::sheet(), number);
     return name;
 }
 
-engine::Rgb trailTint(int number)
-{
-    switch (number) {
-    case 1: return {128, 128, 224};
-    case 2: return {224, 128, 128};
-    case 3: return {224, 128, 224};
-    case 4: return {128, 224, 128};
-    case 5: return {128, 224, 224};
-    case 6: return {224, 224, 128};
-    case 7: return {224, 224, 224};
-    default: return engine::Rgb::White;
-    }
-}
-
 }  // namespace
+
+void Block::registerFrames()
+{
+    Utils::RegisterSpriteFrame2(BlockPalette::sheet(), 7, 120, 120, 7, 1, 0, 0);
+}
 
 Block* Block::create()
 {
@@ -65,8 +58,19 @@ bool Block::init()
     if (!Node::init()) {
         return false;
     }
-    Utils::RegisterSpriteFrame2(SheetFile, 7, 120, 120, 7, 1, 0, 0);
+    registerFrames();
     setContentSize({TileSize, TileSize});
+    // Another palette chosen in the pause dialog shows on the board at once.
+    addListener(engine::CustomEventListener::create(AccessSetting::paletteChangedEvent, [this](void*) {
+        registerFrames();
+        if (picture != nullptr) {
+            const engine::Rect rect = picture->textureRect();
+            const std::uint8_t opacity = picture->opacity();
+            makeSprite();
+            picture->setTextureRect({picture->textureRect().x, rect.y, rect.width, rect.height});
+            picture->setOpacity(opacity);
+        }
+    }));
     return true;
 }
 
@@ -151,10 +155,15 @@ void Block::fadePicture(const float delay)
     }
 }
 
-void Block::Hit()
+void Block::Hit(const bool calm)
 {
     removeAfter(RemovalSeconds);
     if (picture == nullptr) {
+        return;
+    }
+    if (calm || AccessSetting::reducedMotion) {
+        picture->run(engine::Sequence::create(engine::FadeOut::create(0.3f), engine::RemoveSelf::create()));
+        picture = nullptr;
         return;
     }
     picture->run(engine::Sequence::create(engine::Blink::create(0.25f, 2),
@@ -190,7 +199,7 @@ void Block::Vanish(const float delay)
 
 void Block::Flash()
 {
-    if (picture == nullptr) {
+    if (picture == nullptr || AccessSetting::reducedMotion) {
         return;
     }
     engine::Sprite* const glint = engine::Sprite::create(picture->texture(), picture->textureRect());
@@ -215,7 +224,7 @@ void Block::Residual(const float direction)
     // up for a catch.
     const float reach = picture->contentSize().height / 2.0f - trail->contentSize().height / 2.0f;
     trail->setPosition(centre() + engine::Vec2{0.0f, up ? -reach : reach});
-    trail->setColor(trailTint(number));
+    trail->setColor(BlockPalette::trailTint(number));
     trail->setOpacity(224);
     trail->run(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(0.25f, 0.5f, 0.8f), engine::FadeOut::create(0.25f)),
@@ -225,5 +234,5 @@ void Block::Residual(const float direction)
 
 std::vector<std::string> Block::pictures()
 {
-    return {SheetFile, TrailFile};
+    return {BlockPalette::sheet(), TrailFile};
 }

@@ -32,13 +32,14 @@ public:
     // s < 0 shows the whole tile.
     void setSlide(int s);
 
-    // Erased: blinks, squashes and goes.
-    void Hit();
+    // Erased: blinks, squashes and goes; calm, or with reduced motion, it only
+    // fades (many blocks blinking at once would flash a large part of the screen).
+    void Hit(bool calm = false);
     // Dropped off the field: falls faster and faster until it is below the screen.
     void Fall(float delay);
     // A next-line block at the end of a game: fades away.
     void Vanish(float delay);
-    // A short white glint over the tile.
+    // A short white glint over the tile; none with reduced motion.
     void Flash();
     // The trail of a shot (direction -1, reaching down) or of a catch (+1, up).
     void Residual(float direction);
@@ -49,6 +50,7 @@ protected:
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
+    static void registerFrames();
     void removeAfter(float seconds);
     void fadePicture(float delay);
     engine::Vec2 centre() const;

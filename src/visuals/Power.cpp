@@ -20,6 +20,7 @@
 #include "platform/Sequence.h"
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
+#include "records/AccessSetting.h"
 #include "rules/Global.h"
 #include "rules/SeedSource.h"
 
@@ -163,7 +164,8 @@ void Power::flash()
         highlight->run(engine::Sequence::create(engine::FadeOut::create(1.0f), engine::RemoveSelf::create()));
         addChild(highlight, 1, "Flash");
     }
-    for (int d = 0; d < ChipCount; ++d) {
+    // The burst of chips is motion only: reduced motion leaves it out.
+    for (int d = 0; d < ChipCount && !AccessSetting::reducedMotion; ++d) {
         addChip(d);
     }
 }

@@ -58,8 +58,8 @@ awk -v offset=$offset '/^[0-9]/ { $1 += offset } { print }' >> "$script" <<SCRIP
 380 key escape
 390 screenshot $out/3-pause-dialog.png
 400 tap 540 960
-430 tap 744 736
-440 tap 540 480
+430 tap 744 990
+440 tap 540 250
 460 tap 540 1440
 # Touch control: tap the lowest block of a column, then the landing cell of
 # another, then catch again and show the landing guides.

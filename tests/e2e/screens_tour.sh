@@ -20,7 +20,7 @@ mkdir -p "$out/data"
 start="540 672"
 icon_controls="240 1020"; icon_score="540 1020"; icon_achievements="840 1020"
 icon_help="240 720"; icon_info="540 720"; icon_exit="936 180"; play="540 360"
-dialog_ok="540 475"; info_ok="772 378"; touch_choice="742 730"
+dialog_ok="540 250"; info_ok="772 378"; touch_choice="742 990"
 question_no="320 816"; question_yes="759 816"
 page_next="636 150"; back="144 180"
 mode_standard="540 1200"; level_easy="540 1320"; game_start="540 360"
@@ -54,7 +54,7 @@ tap 10 $info_ok
 tap 40 $icon_exit;           shot 70 07-quit-question
 tap 10 $question_no
 tap 40 $icon_help;           shot 70 08-help-1
-for page in 2 3 4 5 6 7 8 9; do
+for page in 2 3 4 5 6 7 8 9 10; do
     tap 10 $page_next;       shot 20 "09-help-$page"
 done
 tap 10 $back

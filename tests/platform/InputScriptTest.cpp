@@ -21,11 +21,13 @@ TEST(InputScriptTest, ReadsEveryEventKind)
                                            "201 keydown left\n"
                                            "202 keyup left\n"
                                            "260 screenshot out.png\n"
+                                           "270 focus lost\n"
+                                           "280 focus gained\n"
                                            "300 quit\n",
                                            error);
     ASSERT_TRUE(script) << error;
     const auto& events = script->events();
-    ASSERT_EQ(events.size(), 9u);
+    ASSERT_EQ(events.size(), 11u);
     struct Expected {
         long frame;
         Kind kind;
@@ -33,7 +35,8 @@ TEST(InputScriptTest, ReadsEveryEventKind)
     };
     const Expected expected[] = {{120, Kind::Tap, 2},    {130, Kind::Down, 3},    {131, Kind::Move, 4},
                                  {140, Kind::Up, 5},     {200, Kind::Key, 7},     {201, Kind::KeyDown, 8},
-                                 {202, Kind::KeyUp, 9},  {260, Kind::Screenshot, 10}, {300, Kind::Quit, 11}};
+                                 {202, Kind::KeyUp, 9},  {260, Kind::Screenshot, 10}, {270, Kind::FocusLost, 11},
+                                 {280, Kind::FocusGained, 12}, {300, Kind::Quit, 13}};
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].frame, expected[i].frame) << i;
         EXPECT_EQ(events[i].kind, expected[i].kind) << i;
@@ -76,6 +79,8 @@ TEST(InputScriptTest, MalformedLinesNameTheirLineAndTheFault)
         {"5 keydown\n", "line 1: keydown takes 1 value(s), found 0"},
         {"5 screenshot\n", "line 1: screenshot takes 1 value(s), found 0"},
         {"5 quit now\n", "line 1: quit takes 0 value(s), found 1"},
+        {"5 focus away\n", "line 1: focus is 'lost' or 'gained', not 'away'"},
+        {"5 focus\n", "line 1: focus takes 1 value(s), found 0"},
     };
     for (const Case& c : cases) {
         std::string error;

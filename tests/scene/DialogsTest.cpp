@@ -248,7 +248,7 @@ TEST_F(Dialogs, ADoubleTapOnThePauseDialogPressesNothingInTheDialogItOpens)
         std::initializer_list<const char*> buttons;
     } cases[] = {
         {TextResource::returnMenu, {700.0f, 720.0f}, MessageDialog::LayerName, {TextResource::yes, TextResource::no}},
-        {TextResource::operationSelect, {300.0f, 848.0f}, OperationDialog::LayerName,
+        {TextResource::operationSelect, {300.0f, 1000.0f}, OperationDialog::LayerName,
          {TextResource::swipe, TextResource::touch}},
     };
     for (const auto& c : cases) {

@@ -33,6 +33,7 @@
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
+#include "ui/SettingsText.h"
 #include "ui/SoundToggle.h"
 #include "ui/TextResource.h"
 
@@ -119,7 +120,8 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"title", [this] { start(TitleScene::create()); }, {"S T A R T"}},
         {"home", [this] { start(HomeScene::create()); },
          {T::home_icon_operation, T::home_icon_score, T::home_icon_achievement, T::home_icon_help,
-          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_sound, T::home_icon_exit}},
+          T::home_icon_info, T::home_icon_language, T::home_gameplay, T::home_icon_sound, SettingsText::title,
+          T::home_icon_exit}},
         {"game selection: mode", [this] { gameSelect(GameSelectScene::GameSelectMenu); },
          {T::standard, T::endless, T::back, DailyText::homeIcon}},
         {"game selection: difficulty", [this] { gameSelect(GameSelectScene::LevelSelectMenu); },
@@ -137,12 +139,12 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
         {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
         {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
-         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, ""}},
+         {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, "", ""}},
         {"pause, retire not allowed",
          [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
-         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, ""}},
+         {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, "", ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
-         {T::swipe, T::touch, "OK", T::gamepad_standard}},
+         {T::swipe, T::touch, "OK"}},
         {"information",
          [this] { plain(); addDialog(InformationDialog::createDialog(true, nullptr)); },
          // This build sets no web address: the three page buttons without a page
@@ -213,16 +215,18 @@ TEST_F(FocusOrder, TheFirstKeyShowsTheFocusAndLaterKeysMoveAndPressIt)
         {engine::Key::Down, TextResource::home_icon_info},       // the nearest of the row below
         {engine::Key::Left, TextResource::home_icon_help},
         {engine::Key::Down, TextResource::home_gameplay},
-        {engine::Key::Down, TextResource::home_icon_sound},
+        {engine::Key::Down, SettingsText::title},  // the nearest of the row below
         {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Down, TextResource::home_icon_achievement},  // round to the top, the nearest
         {engine::Key::Left, TextResource::home_icon_score},
-        {engine::Key::Up, TextResource::home_icon_sound},  // and round the bottom
+        {engine::Key::Up, SettingsText::title},  // and round the bottom
         {engine::Key::Up, TextResource::home_gameplay},
         {engine::Key::Right, TextResource::home_icon_sound},
+        {engine::Key::Right, SettingsText::title},
         {engine::Key::Right, TextResource::home_icon_exit},
         {engine::Key::Right, TextResource::home_icon_operation},  // reading order, round the end
         {engine::Key::Left, TextResource::home_icon_exit},
+        {engine::Key::Left, SettingsText::title},
         {engine::Key::Left, TextResource::home_icon_sound},
         {engine::Key::Left, TextResource::home_gameplay},
     };
@@ -365,7 +369,7 @@ TEST_F(FocusOrder, PageArrowsTurnWithLeftAndRightWhereverTheFocusIs)
 
     HelpScene* help = start(HelpScene::create());
     press(engine::Key::Left);
-    EXPECT_EQ(help->getPage(), 8u);
+    EXPECT_EQ(help->getPage(), HelpScene::PageCount - 1);
 }
 
 TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
@@ -375,73 +379,6 @@ TEST_F(FocusOrder, AResultScreenLeavesForHomeWithEnter)
     press(engine::Key::Enter);
     step(40);
     EXPECT_NE(dynamic_cast<HomeScene*>(running()), nullptr);
-}
-
-TEST_F(FocusOrder, TheOperationDialogTradesAAndBForPadsAndStoresItWithOk)
-{
-    engine::Scene* scene = plain();
-    addDialog(OperationDialog::createDialog(true, nullptr));
-    engine::Node* dialog = scene->findChild(OperationDialog::LayerName);
-    engine::MenuItem* toggle = nullptr;
-    for (engine::MenuItem* item : focus().order()) {
-        if (item->name() == "gamepad_button") {
-            toggle = item;
-        }
-    }
-    ASSERT_NE(toggle, nullptr);
-    toggle->activate();
-    EXPECT_TRUE(engine::Director::getInstance().pads().isSwapped()) << "pads follow at once";
-    EXPECT_EQ(describe(toggle), std::string(TextResource::gamepad_swapped));
-    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), -1) << "stored only with OK";
-
-    waitForTheGuard();
-    tap(findButton(dialog, "OK"));
-    EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("GamepadSwapAB", -1), 1);
-    GamepadSetting::swapped = false;
-    GamepadSetting::Load();
-    EXPECT_TRUE(GamepadSetting::swapped);
-    GamepadSetting::swapped = false;
-}
-
-// The A/B line under the controls dialog is as wide as its caption: its taps and
-// the focus outline around it (its glow reaches 48 units outside it) stay off the sound and
-// quit icons beside it, in both languages and both states.
-TEST_F(FocusOrder, TheGamepadLineFitsItsCaptionAndStaysClearOfTheIconsBesideIt)
-{
-    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.right() <= b.x || b.right() <= a.x || a.top() <= b.y || b.top() <= a.y;
-    };
-    const Language::ID before = Language::current();
-    for (const Language::ID language : {Language::JA, Language::EN}) {
-        SCOPED_TRACE(language == Language::JA ? "ja" : "en");
-        Language::set(language);
-        HomeScene* home = start(HomeScene::create());
-        OperationDialog::createDialog(true, home);
-        step();
-        engine::MenuItem* line = nullptr;
-        for (engine::MenuItem* item : focus().order()) {
-            line = item->name() == "gamepad_button" ? item : line;
-        }
-        ASSERT_NE(line, nullptr);
-        const float width = line->boundsInWorld().width;
-        for (int press = 0; press < 2; ++press) {
-            const auto* caption = nodesearch::findFirst<engine::Label>(*line);
-            EXPECT_GT(width, caption->contentSize().width);
-            EXPECT_LE(width, caption->contentSize().width + 100.0f);
-            EXPECT_EQ(line->boundsInWorld().width, width) << "one size for both captions";
-            const engine::Rect box = line->boundsInWorld();
-            const engine::Rect glow{box.x - 48.0f, box.y - 48.0f, box.width + 96.0f, box.height + 96.0f};
-            for (const char* icon : {TextResource::home_icon_sound.get(), TextResource::home_icon_exit.get()}) {
-                DialogButton* button = findButton(home, icon);
-                ASSERT_NE(button, nullptr) << icon;
-                const engine::Rect r = button->item()->boundsInWorld();
-                EXPECT_TRUE(apart(glow, r)) << icon;
-            }
-            line->activate();
-        }
-    }
-    Language::set(before);
-    GamepadSetting::swapped = false;
 }
 
 // Each question opens with the keys on the answer that loses nothing; a finger
@@ -500,7 +437,8 @@ TEST_F(FocusOrder, TheSpeakerOfThePauseDialogKeepsTheFocusWhenPressedByAKey)
     plain();
     addDialog(PauseDialog::createDialog(true, true, nullptr));
     press(engine::Key::Down);
-    press(engine::Key::Left);  // round to the last: the speaker
+    press(engine::Key::Left);  // round to the last: the settings
+    press(engine::Key::Left);  // the speaker before them
     const bool wasMuted = SoundSetting::muted;
     for (const bool muted : {!wasMuted, wasMuted}) {
         press(engine::Key::Enter);

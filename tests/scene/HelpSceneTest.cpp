@@ -35,7 +35,7 @@ TEST_F(HelpSceneTest, OpensOnTheFirstPage)
     EXPECT_NE(image->texture(), nullptr) << "the page's own picture";
 }
 
-TEST_F(HelpSceneTest, ArrowsWrapAroundTheNinePages)
+TEST_F(HelpSceneTest, ArrowsWrapAroundTheTenPages)
 {
     HelpScene* const scene = start(HelpScene::create());
     struct Step {
@@ -43,9 +43,10 @@ TEST_F(HelpSceneTest, ArrowsWrapAroundTheNinePages)
         std::uint32_t page;
         const char* caption;
     };
-    const Step steps[] = {{false, 8, "【 タッチ操作 】"}, {true, 0, "【 ゲームの概要 (1) 】"},
+    const Step steps[] = {{false, 9, "【 タッチ操作 】"}, {true, 0, "【 ゲームの概要 (1) 】"},
                           {true, 1, "【 ゲームの概要 (2) 】"}, {false, 0, "【 ゲームの概要 (1) 】"},
-                          {false, 8, "【 タッチ操作 】"}, {false, 7, "【 スワイプ操作 】"}};
+                          {false, 9, "【 タッチ操作 】"}, {false, 8, "【 スワイプ操作 】"},
+                          {false, 7, "【 キーとゲームパッド 】"}};
     for (const Step& step : steps) {
         step.next ? tapNext() : tapPrevious();
         EXPECT_EQ(scene->getPage(), step.page);
@@ -80,7 +81,7 @@ TEST_F(HelpSceneTest, NavigateIgnoresPagesThatDoNotExist)
 {
     HelpScene* const scene = start(HelpScene::create());
     scene->Navigate(3);
-    scene->Navigate(9);
+    scene->Navigate(HelpScene::PageCount);
     EXPECT_EQ(scene->getPage(), 3u);
     EXPECT_EQ(caption(*scene), "【 ゲームの概要 (4) 】");
 }

@@ -7,16 +7,21 @@
 #include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
 #include "play/PlayerControls.h"
+#include "records/AccessSetting.h"
+#include "ui/KeyBindings.h"
 #include "rules/SeedSource.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 constexpr float dt = 1.0f / 60.0f;
 
-class PlayerControlsTest : public ::testing::Test {
+// A store of its own: rebinding keeps the bindings.
+class PlayerControlsTest : public TempDataDir {
 protected:
     void SetUp() override
     {
+        TempDataDir::SetUp();
         SeedSource::fix(99);
         GlobalControlData::gameCondition =
             GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
@@ -36,6 +41,14 @@ protected:
         s.beginFrame();
         s.play(c.command(s, mode, dt));
         s.resolve();
+    }
+
+    // A key pressed and released between two frames, then a frame.
+    void quickly(engine::Key key)
+    {
+        c.onKeyPressed(key);
+        c.onKeyReleased(key);
+        frame(swipe);
     }
 
     void frames(int n, int mode)
@@ -355,15 +368,60 @@ TEST_F(PlayerControlsTest, KeysMoveCatchAndShootOncePerPress)
     EXPECT_EQ(s.field.get(3, 0).number, 2);
 }
 
+// A held move repeats after the delay, once per rate, at most once a frame; the
+// press itself moves at once. Held from the left edge, so nothing stops it short.
+TEST_F(PlayerControlsTest, AHeldMoveRepeatsAfterItsDelayAtItsRate)
+{
+    const struct {
+        int delay;
+        int rate;
+        int frames;
+        int moves;
+    } cases[] = {
+        {0, 0, 5, 5},          // every frame from the press on
+        {0, 100, 13, 4},       // the press, the next frame, then 100 and 200 ms after the press
+        {300, 100, 36, 5},     // the press, then 300, 400, 500 and 600 ms
+        {300, 100, 35, 4},
+        {2000, 0, 119, 1},     // a long delay: only the press within 2 s
+        {2000, 0, 121, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delay << " ms, every " << c.rate << " ms, " << c.frames << " frames");
+        AccessSetting::repeatDelay = c.delay;
+        AccessSetting::repeatRate = c.rate;
+        s.playerBlock.x = 0;
+        this->c.onKeyPressed(engine::Key::Right);
+        frames(c.frames, swipe);
+        this->c.onKeyReleased(engine::Key::Right);
+        frames(3, swipe);
+        EXPECT_EQ(s.playerBlock.x, c.moves);
+    }
+    AccessSetting::reset();
+}
+
+// Rebound, catch answers to its new key, not to its old one; moves take both keys
+// given to them.
+TEST_F(PlayerControlsTest, ReboundKeysPlayAndTheOldOnesNoLonger)
+{
+    column(2, {1, 2});
+    s.playerBlock.x = 3;
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::Key::K, true));
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::MoveLeft, engine::Key::A, false));
+    quickly(engine::Key::A);
+    EXPECT_EQ(s.playerBlock.x, 2);
+    quickly(engine::Key::Z);
+    EXPECT_EQ(held(), 0) << "Z no longer catches";
+    quickly(engine::Key::K);
+    EXPECT_EQ(held(), 1);
+    quickly(engine::Key::Left);
+    EXPECT_EQ(s.playerBlock.x, 1) << "the arrow still moves too";
+    KeyBindings::restoreDefaults();
+}
+
 TEST_F(PlayerControlsTest, AKeyPressedAndReleasedBetweenTwoFramesActsOnce)
 {
     column(2, {1, 2});
     s.playerBlock.x = 3;
-    const auto quickly = [this](engine::Key key) {
-        c.onKeyPressed(key);
-        c.onKeyReleased(key);
-        frame(swipe);
-    };
     quickly(engine::Key::Left);
     EXPECT_EQ(s.playerBlock.x, 2);
     quickly(engine::Key::Z);

@@ -182,6 +182,19 @@ def _export_arrow(c):
     paint.rounded_polygon(c, [(84, 44), (108, 44), (108, 84), (128, 84), (96, 120), (64, 84), (84, 84)], 5)
 
 
+def _gear(c):
+    """A cog of eight teeth around a hole (the hole cut by the even-odd rule)."""
+    teeth = 8
+    points = []
+    for i in range(teeth * 4):
+        angle = -math.pi / 2 + i * math.pi * 2 / (teeth * 4)
+        radius = 58 if i % 4 in (1, 2) else 44
+        points.append((96 + radius * math.cos(angle), 92 + radius * math.sin(angle)))
+    paint.rounded_polygon(c, points, 3)
+    c.new_sub_path()
+    c.arc_negative(96, 92, 18, 0, -2 * math.pi)
+
+
 def _icon(ctx, x, y, hue, draw):
     ctx.save()
     ctx.translate(x, y)
@@ -231,6 +244,8 @@ ICONS = [
     # Saving a replay to a file: an arrow down into a tray.
     ((0, 576), palette.rgb('#5c6bc0'), lambda ctx, hue: (
         _glyph(ctx, hue, None, (_export_tray, 10)), _glyph(ctx, hue, _export_arrow))),
+    # The settings: a cog.
+    ((192, 576), palette.rgb('#6d7fa8'), lambda ctx, hue: _glyph(ctx, hue, _gear)),
 ]
 CELLS = [cell for cell, _hue, _draw in ICONS]
 

@@ -30,6 +30,28 @@ BLOCK = {
     5: rgb('#1fb5c8'),
     6: rgb('#f4b421'),
 }
+# For colour-blind eyes: six colours chosen (by a search over the three kinds'
+# simulations, tools/colour_vision.py) to stay far apart in hue and lightness for
+# normal vision, protanopia, deuteranopia and tritanopia alike, and from the 7.
+BLOCK_COLOUR_BLIND = {
+    1: rgb('#9f06ff'),
+    2: rgb('#d64f10'),
+    3: rgb('#ff77ec'),
+    4: rgb('#007b63'),
+    5: rgb('#44f7c1'),
+    6: rgb('#ffed1b'),
+}
+# High contrast: found the same way, drawn flat with a black rim and
+# black-outlined white numerals.
+BLOCK_HIGH_CONTRAST = {
+    1: rgb('#b854f2'),
+    2: rgb('#5c0300'),
+    3: rgb('#db607e'),
+    4: rgb('#549d00'),
+    5: rgb('#0bf6ff'),
+    6: rgb('#ffff4c'),
+}
+BLOCK_PALETTES = {'standard': BLOCK, 'colour-blind': BLOCK_COLOUR_BLIND, 'high-contrast': BLOCK_HIGH_CONTRAST}
 SEVEN_BODY = rgb('#33245e')
 GOLD = rgb('#ffd34d')
 GOLD_DEEP = rgb('#c98a10')

@@ -25,6 +25,9 @@ SHEETS = [
     Sheet('btn_menu.webp', 144, 144, [(0, 0, 144, 144)], playfield.menu_button),
     Sheet('logo.webp', 960, 1024, grid(1, 4, 960, 256), _sized(lettering.banners)),
     Sheet('block.webp', 840, 120, grid(7, 1, 120, 120), _sized(tile.block_sheet)),
+    # The same tiles in the colour-blind and the high-contrast palettes.
+    Sheet('block_cb.webp', 840, 120, grid(7, 1, 120, 120), _sized(tile.colour_blind_sheet)),
+    Sheet('block_hc.webp', 840, 120, grid(7, 1, 120, 120), _sized(tile.high_contrast_sheet)),
     Sheet('residual.webp', 240, 720, grid(2, 1, 120, 720), _sized(effects.trails)),
     Sheet('cursor.webp', 840, 504, grid(5, 2, 168, 168) + grid(2, 1, 168, 168, 0, 336),
           _sized(markers.cursors)),

@@ -7,8 +7,9 @@ NUMERAL_AT = (60, 57)
 NUMERAL_SIZE = 88
 
 
-def draw_tile(ctx, x, y, size, number):
-    """A raised rounded tile filling the square (x, y, size, size)."""
+def draw_tile(ctx, x, y, size, number, hues=palette.BLOCK, contrast=False):
+    """A raised rounded tile filling the square (x, y, size, size), in the colours
+    of `hues`; `contrast` draws it flat with a black rim (the high-contrast sheet)."""
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(size / 120.0, size / 120.0)
@@ -19,8 +20,10 @@ def draw_tile(ctx, x, y, size, number):
     ctx.translate(-60, -60.5)
     if number == 7:
         _seven(ctx)
+    elif contrast:
+        _flat(ctx, hues[number], str(number))
     else:
-        _plain(ctx, palette.BLOCK[number], str(number))
+        _plain(ctx, hues[number], str(number))
     ctx.restore()
 
 
@@ -54,6 +57,15 @@ def _plain(ctx, hue, numeral):
                outline=dark, outline_width=8.0, shadow=dark + (0.55,))
 
 
+def _flat(ctx, hue, numeral):
+    """One colour, a thick black rim and a white numeral outlined in black: every
+    edge is a step from dark to light."""
+    paint.fill_path(ctx, _body, palette.INK)
+    paint.fill_path(ctx, lambda c: paint.rounded_rect(c, 11, 11, 98, 98, 16), hue)
+    paint.text(ctx, numeral, *NUMERAL_AT, paint.FONT_HEAVY, NUMERAL_SIZE, palette.WHITE,
+               outline=(0.0, 0.0, 0.0), outline_width=12.0)
+
+
 def _seven(ctx):
     body = palette.SEVEN_BODY
     _raised(ctx, palette.GOLD_DEEP, palette.lighter(body, 0.22), palette.darker(body, 0.35),
@@ -69,6 +81,14 @@ def _seven(ctx):
     paint.sparkle(ctx, 92, 26, 9)
 
 
-def block_sheet(ctx):
+def block_sheet(ctx, hues=palette.BLOCK, contrast=False):
     for number in range(1, 8):
-        draw_tile(ctx, (number - 1) * 120, 0, 120, number)
+        draw_tile(ctx, (number - 1) * 120, 0, 120, number, hues, contrast)
+
+
+def colour_blind_sheet(ctx):
+    block_sheet(ctx, palette.BLOCK_COLOUR_BLIND)
+
+
+def high_contrast_sheet(ctx):
+    block_sheet(ctx, palette.BLOCK_HIGH_CONTRAST, True)

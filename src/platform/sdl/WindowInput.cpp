@@ -3,6 +3,7 @@
 #include "platform/AppLifecycle.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/WindowFocus.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/WindowView.h"
 
@@ -87,6 +88,9 @@ void WindowInput::handleWindow(const SDL_WindowEvent& event)
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         Director::getInstance().events().cancelTouches();
         mouseDown_ = false;
+        Director::getInstance().events().dispatch(WindowFocus::lostEvent);
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        Director::getInstance().events().dispatch(WindowFocus::gainedEvent);
     } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
         // The window's pixels were lost under another window: all of it goes again.
         Director::getInstance().redrawWhole();
