@@ -195,10 +195,9 @@ void GameMainScene::onKeyPressed(engine::Key key)
 
 void GameMainScene::onKeyReleased(engine::Key key)
 {
-    // Besides the back key, a desktop's own pause keys; F1 asks for help, which in
-    // a game is the controls, over the pause dialog.
-    if (input_.onKeyReleased(key).pause || engine::isBackKey(key) || key == engine::Key::P
-        || key == engine::Key::Pause || key == engine::Key::F1) {
+    // The pause keys as bound (Esc, P and Pause unless rebound) and the phone's back
+    // key; F1 asks for help, which in a game is the controls, over the pause dialog.
+    if (input_.onKeyReleased(key).pause || engine::isBackKey(key) || key == engine::Key::F1) {
         engine::Director::getInstance().events().dispatch(pauseEventName);
     }
     if (key == engine::Key::F1) {

@@ -33,7 +33,7 @@ bool SettingsScene::init()
     KeyCaptureDialog::takeCancelRelease();
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onReleased = [this](const engine::Key key) {
-        if (key != engine::Key::Escape || KeyCaptureDialog::takeCancelRelease()) {
+        if (!engine::isBackKey(key) || KeyCaptureDialog::takeCancelRelease()) {
             return;
         }
         if (auto* bindings = panel_->findChild<KeyBindingsPanel>(KeyBindingsPanel::LayerName)) {

@@ -73,7 +73,7 @@ std::array<KeyBindings::Binding, KeyBindings::ActionCount> KeyBindings::defaults
         {{Key::X}, {PadButton::East}},
         {{Key::Down}, {PadButton::DpadDown}},
         {{Key::C}, {PadButton::North, PadButton::LeftShoulder, PadButton::RightShoulder}},
-        {{}, {PadButton::Start}},
+        {{Key::P, Key::Pause}, {PadButton::Start}},
     }};
 }
 
@@ -100,7 +100,7 @@ void KeyBindings::Load()
         const auto keys = decoded<Key>(codes.keys, keyCodeCount);
         const auto buttons = decoded<PadButton>(codes.buttons, buttonCodeCount);
         const bool keyless = keys && keys->empty() && action != Pause;
-        if (!keys || !buttons || keyless || std::count(keys->begin(), keys->end(), Key::Escape) > 0) {
+        if (!keys || !buttons || keyless || std::count_if(keys->begin(), keys->end(), engine::isBackKey) > 0) {
             engine::Device::log("The stored key bindings do not fit this game; the defaults hold");
             return;
         }
@@ -158,7 +158,7 @@ std::optional<KeyBindings::Action> KeyBindings::ownerOf(const PadButton button)
 bool KeyBindings::bind(const Action action, const Key key, const bool replace)
 {
     Keys& keys = bindings_[static_cast<std::size_t>(action)].keys;
-    if (key == Key::Unknown || key == Key::Escape || ownerOf(key) ||
+    if (key == Key::Unknown || engine::isBackKey(key) || ownerOf(key) ||
         (!replace && keys.size() >= BindingSetting::maxPerAction)) {
         return false;
     }

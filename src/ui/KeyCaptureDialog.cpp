@@ -68,7 +68,7 @@ void KeyCaptureDialog::offer(const engine::Key key)
     if (closed_) {
         return;
     }
-    if (key == engine::Key::Escape) {
+    if (engine::isBackKey(key)) {
         cancelReleasePending = true;
         close();
         return;

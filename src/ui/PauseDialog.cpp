@@ -5,6 +5,7 @@
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
 #include "rules/Global.h"
+#include "ui/KeyBindings.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
@@ -47,7 +48,8 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
         return false;
     }
     // The keys that paused the game resume it; F1, the desktop's help, shows the controls.
-    for (const engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::Pause}) {
+    back->addShortcut(engine::Key::Escape);
+    for (const engine::Key key : KeyBindings::keysOf(KeyBindings::Pause)) {
         back->addShortcut(key);
     }
     controls->addShortcut(engine::Key::F1);
