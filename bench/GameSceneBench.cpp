@@ -117,7 +117,10 @@ public:
         newScene(true);
     }
 
-    void frame(bool draw)
+    // Drawn: what changed (as a window draws), or the whole frame every time.
+    enum class Drawing { None, Changed, Whole };
+
+    void frame(Drawing drawing)
     {
         engine::EventDispatcher& events = engine::Director::getInstance().events();
         const bool acting = ++frames % 4 == 0;
@@ -127,7 +130,10 @@ public:
             catching = !catching;
             events.keyDown(key);
         }
-        engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
+        engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, drawing == Drawing::Changed);
+        if (drawing == Drawing::Whole) {
+            engine::Director::getInstance().redrawFrame();
+        }
         if (acting) {
             events.keyUp(key);
         }
@@ -166,18 +172,29 @@ void GameSceneFrame(benchmark::State& state)
 {
     SceneBench bench;
     for (auto _ : state) {
-        bench.frame(false);
+        bench.frame(SceneBench::Drawing::None);
     }
 }
 BENCHMARK(GameSceneFrame);
 
+// Drawn where it changed, as in a window.
 void GameSceneFrameDrawn(benchmark::State& state)
 {
     SceneBench bench;
     for (auto _ : state) {
-        bench.frame(true);
+        bench.frame(SceneBench::Drawing::Changed);
     }
 }
 BENCHMARK(GameSceneFrameDrawn);
+
+// Drawn whole every frame: what a frame costs when all of it must be drawn.
+void GameSceneFrameDrawnWhole(benchmark::State& state)
+{
+    SceneBench bench;
+    for (auto _ : state) {
+        bench.frame(SceneBench::Drawing::Whole);
+    }
+}
+BENCHMARK(GameSceneFrameDrawnWhole);
 
 } // namespace
