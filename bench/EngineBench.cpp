@@ -49,11 +49,25 @@ void drawBusyFrame(benchmark::State& state)
     runner.step();
     Director::getInstance().drawFrame();  // first draw uploads the textures
     for (auto _ : state) {
-        Director::getInstance().drawFrame();
+        Director::getInstance().redrawFrame();
     }
-    state.SetLabel("300 sprites, 30 labels, 1080x1920 software");
+    state.SetLabel("300 sprites, 30 labels, 1080x1920 software, drawn whole");
 }
 BENCHMARK(drawBusyFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with nothing changed: the tree visited and compared with the last
+// frame, nothing drawn.
+void drawBusyFrameUnchanged(benchmark::State& state)
+{
+    HeadlessRunner runner;
+    Director::getInstance().runScene(busyScene());
+    runner.step();
+    Director::getInstance().drawFrame();
+    for (auto _ : state) {
+        Director::getInstance().drawFrame();
+    }
+}
+BENCHMARK(drawBusyFrameUnchanged)->Unit(benchmark::kMillisecond);
 
 // The same frame while every label's text changes, as counters do when they count up.
 void drawBusyFrameWithChangingLabels(benchmark::State& state)

@@ -118,7 +118,10 @@ public:
         newScene(true);
     }
 
-    void frame(bool draw)
+    // Drawn: what changed (as a window draws), or the whole frame every time.
+    enum class Drawing { None, Changed, Whole };
+
+    void frame(Drawing drawing)
     {
         engine::EventDispatcher& events = engine::Director::getInstance().events();
         const bool acting = ++frames % 4 == 0;
@@ -128,7 +131,10 @@ public:
             catching = !catching;
             events.keyDown(key);
         }
-        engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, draw);
+        engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, drawing == Drawing::Changed);
+        if (drawing == Drawing::Whole) {
+            engine::Director::getInstance().redrawFrame();
+        }
         if (acting) {
             events.keyUp(key);
         }
@@ -170,16 +176,17 @@ void GameSceneFrame(benchmark::State& state)
 {
     SceneBench bench;
     for (auto _ : state) {
-        bench.frame(false);
+        bench.frame(SceneBench::Drawing::None);
     }
 }
 BENCHMARK(GameSceneFrame);
 
+// Drawn where it changed, as in a window.
 void GameSceneFrameDrawn(benchmark::State& state)
 {
     SceneBench bench;
     for (auto _ : state) {
-        bench.frame(true);
+        bench.frame(SceneBench::Drawing::Changed);
     }
 }
 BENCHMARK(GameSceneFrameDrawn);
@@ -196,7 +203,7 @@ void GameSceneFrameWithSnapshot(benchmark::State& state)
     bool kept = true;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        bench.frame(true);
+        bench.frame(SceneBench::Drawing::Changed);
         kept = bench.keepSnapshot() && kept;
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
@@ -211,5 +218,15 @@ void GameSceneFrameWithSnapshot(benchmark::State& state)
     state.counters["worst_ms"] = millis.back();
 }
 BENCHMARK(GameSceneFrameWithSnapshot)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// Drawn whole every frame: what a frame costs when all of it must be drawn.
+void GameSceneFrameDrawnWhole(benchmark::State& state)
+{
+    SceneBench bench;
+    for (auto _ : state) {
+        bench.frame(SceneBench::Drawing::Whole);
+    }
+}
+BENCHMARK(GameSceneFrameDrawnWhole);
 
 } // namespace

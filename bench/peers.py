@@ -12,9 +12,11 @@ import sys
 import time
 
 TICK = os.sysconf("SC_CLK_TCK")
-# (name, command, keys that start a game, a key sent every half second to keep it going)
+# (name, command, keys that start a game, a key sent every half second to keep it going).
+# quadrapassel quits when a game is started under Xvfb here, so it is measured on
+# the screen it opens on.
 PEERS = [
-    ("quadrapassel", ["/usr/games/quadrapassel"], ["ctrl+n"], None),
+    ("quadrapassel", ["/usr/games/quadrapassel"], [], None),
     ("gnome-2048", ["/usr/games/gnome-2048"], [], ["Left", "Down", "Right", "Down"]),
     ("frozen-bubble", ["/usr/games/frozen-bubble", "--solo", "--no-sound", "--no-fullscreen"], [], None),
 ]
@@ -110,6 +112,8 @@ def measure(name, command, start_keys, repeat_keys, seconds, server):
                 keys([repeat_keys[step % len(repeat_keys)]])
                 step += 1
         wall = time.monotonic() - wall0
+        if process.poll() is not None:
+            return {"name": name, "error": f"quit while measured ({process.returncode})"}
         return {"name": name, "core_share": (cpu_seconds(process.pid) - cpu0) / wall,
                 "x_share": (cpu_seconds(server) - x0) / wall, "peak_rss_MB": peak_rss_mb(process.pid),
                 "seconds": wall}

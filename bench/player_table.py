@@ -76,7 +76,7 @@ def main():
         cells = [f"peer: {peer['name']}", "-"]
         for key, _, fmt in COLUMNS:
             cells.append(fmt.format(peer[key]) if key in peer else "-")
-        cells.append(peer.get("error", "idle: no game running" if peer.get("core_share", 0) == 0 else ""))
+        cells.append(peer.get("error", "idle" if peer.get("core_share", 0) == 0 else "in a game"))
         rows.append(cells)
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:

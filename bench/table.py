@@ -17,6 +17,7 @@ BUDGETS = {
     "AutoplaySceneFrame": [("play_p99_us", "<", 167), ("worst_us", "<", 8000)],
     "GameSceneFrameDrawn": [("time_ms", "<", 16.7 / 4)],
     "GameSceneFrameWithSnapshot": [("p99_ms", "<", 8), ("worst_ms", "<", 16.7)],
+    "GameSceneFrameDrawnWhole": [("time_ms", "<", 16.7 / 4)],
     "StartupToFirstFrame/drawn_and_saved_as_png": [("median_ms", "<", 300)],
     "SimPlayHundredGames": [("frames_per_s", ">=", 20000), ("peak_rss_MB", "<", 150)],
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/FrameDrawer.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/WindowView.h"
 
@@ -52,6 +53,38 @@ TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
         }
     }
     EXPECT_EQ(different, 0);
+    Director::getInstance().reset();
+}
+
+// A window shows only what changed, sent as rectangles; a frame stretched into a
+// window larger than the design has just those parts stretched. Either way the
+// window ends up showing what presenting the whole frame shows.
+TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
+{
+    for (const int width : {540, 1230}) {
+        SCOPED_TRACE(width);
+        Director::getInstance().reset();
+        ASSERT_TRUE(sdl::SdlRuntime::startVideo());
+        auto window = sdl::WindowView::open("test", {width, width * 16 / 9, false});
+        ASSERT_NE(window, nullptr);
+        sdl::WindowView* view = window.get();
+        Director::getInstance().setView(std::move(window));
+        Scene* scene = sampleScene();
+        Director::getInstance().runScene(scene);
+        Director::getInstance().drawFrame();
+        Sprite* moving = Sprite::create();
+        moving->setTextureRect({0, 0, 130, 90});
+        moving->setColor({20, 200, 40});
+        scene->addChild(moving);
+        for (int step = 0; step < 4; ++step) {
+            moving->setPosition(200.0f + 97.3f * static_cast<float>(step), 500.0f + 41.7f * static_cast<float>(step));
+            ASSERT_TRUE(Director::getInstance().drawFrame());
+            ASSERT_FALSE(Director::getInstance().drawer().lastWasWhole());
+            const Image changed = view->pixels();
+            Director::getInstance().redrawFrame();
+            EXPECT_EQ(changed.bytes(), view->pixels().bytes()) << "step " << step;
+        }
+    }
     Director::getInstance().reset();
 }
 

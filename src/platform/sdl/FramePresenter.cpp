@@ -1,8 +1,10 @@
 #include "platform/sdl/FramePresenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Director.h"
+#include "platform/sdl/LinearStretch.h"
 
 namespace engine::sdl {
 
@@ -80,7 +82,12 @@ const std::vector<SDL_Rect>& FramePresenter::presentTo(SDL_Surface* output, bool
     SDL_Surface* frame = frame_->surface();
     const std::vector<SDL_Rect>* redrawn = frame_->canvas().redrawn();
     const bool oneToOne = viewport.w == frame->w && viewport.h == frame->h;
-    if (!onlyChanged || !sameOutput || redrawn == nullptr || !oneToOne) {
+    SDL_Surface* view = windowAsFrame(output, frame);
+    // A stretched frame's parts are stretched where they show, the pixels of the
+    // whole stretch (LinearStretch), straight into a window in the frame's format.
+    const bool stretchesParts = !oneToOne && (view != nullptr || output->format->format == frame->format->format);
+    SDL_FreeSurface(view);
+    if (!onlyChanged || !sameOutput || redrawn == nullptr || (!oneToOne && !stretchesParts)) {
         if (!sameOutput) {
             paintBars(output, viewport);
             written_.push_back({0, 0, output->w, output->h});
@@ -92,25 +99,59 @@ const std::vector<SDL_Rect>& FramePresenter::presentTo(SDL_Surface* output, bool
     }
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& area : *redrawn) {
-        SDL_Rect place{viewport.x + area.x, viewport.y + area.y, area.w, area.h};
-        SDL_BlitSurface(frame, &area, output, &place);
-        written_.push_back({viewport.x + area.x, viewport.y + area.y, area.w, area.h});
+        if (oneToOne) {
+            SDL_Rect place{viewport.x + area.x, viewport.y + area.y, area.w, area.h};
+            SDL_BlitSurface(frame, &area, output, &place);
+            written_.push_back({viewport.x + area.x, viewport.y + area.y, area.w, area.h});
+        } else {
+            presentStretched(output, viewport, area);
+        }
     }
     return written_;
+}
+
+// A window pixel mixes the two frame pixels either side of where it falls, so a
+// changed part of the frame reaches a pixel or two past its stretched edges.
+void FramePresenter::presentStretched(SDL_Surface* output, const SDL_Rect& viewport, const SDL_Rect& area)
+{
+    SDL_Surface* frame = frame_->surface();
+    const double sx = static_cast<double>(viewport.w) / frame->w;
+    const double sy = static_cast<double>(viewport.h) / frame->h;
+    const int left = std::max(0, static_cast<int>(std::floor((area.x - 1) * sx)) - 2);
+    const int top = std::max(0, static_cast<int>(std::floor((area.y - 1) * sy)) - 2);
+    const int right = std::min(viewport.w, static_cast<int>(std::ceil((area.x + area.w + 1) * sx)) + 2);
+    const int bottom = std::min(viewport.h, static_cast<int>(std::ceil((area.y + area.h + 1) * sy)) + 2);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const SDL_Rect part{left, top, right - left, bottom - top};
+    SDL_Surface* piece = scaledFrame(viewport.w, viewport.h);
+    LinearStretch::draw(frame, {0, 0, frame->w, frame->h}, viewport.w, viewport.h, part, piece);
+    SDL_Surface* view = windowAsFrame(output, frame);
+    const SDL_Rect from{0, 0, part.w, part.h};
+    SDL_Rect place{viewport.x + part.x, viewport.y + part.y, part.w, part.h};
+    SDL_BlitSurface(piece, &from, view != nullptr ? view : output, &place);
+    SDL_FreeSurface(view);
+    written_.push_back({viewport.x + part.x, viewport.y + part.y, part.w, part.h});
+}
+
+// A window of 32-bit pixels with the colours where the frame has them (the usual
+// X11 one, whose top byte is unused) seen as the frame's format, or null.
+SDL_Surface* FramePresenter::windowAsFrame(SDL_Surface* output, const SDL_Surface* frame)
+{
+    return output->format->format != frame->format->format && sameLayout(output->format, frame->format)
+               ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32, output->pitch,
+                                                    frame->format->format)
+               : nullptr;
 }
 
 void FramePresenter::presentWhole(SDL_Surface* output, const SDL_Rect& viewport)
 {
     SDL_Surface* frame = frame_->surface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    // A window of 32-bit pixels with the colours where the frame has them (the usual
-    // X11 one, whose top byte is unused) is seen as the frame's format: the copy is
-    // then row by row as it is, the stretch writes straight into the window, and
-    // neither needs a pass to change the format.
-    SDL_Surface* view = output->format->format != frame->format->format && sameLayout(output->format, frame->format)
-                            ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32,
-                                                                 output->pitch, frame->format->format)
-                            : nullptr;
+    // Seen as the frame's format, the window takes the copy row by row as it is and
+    // the stretch straight into it, with no pass to change the format.
+    SDL_Surface* view = windowAsFrame(output, frame);
     SDL_Surface* target = view != nullptr ? view : output;
     const bool sameSize = viewport.w == frame->w && viewport.h == frame->h;
     if (sameSize) {

@@ -38,9 +38,11 @@ private:
     static void paintBars(SDL_Surface* output, const SDL_Rect& viewport);
     SDL_Surface* scaledFrame(int width, int height);
     void presentWhole(SDL_Surface* output, const SDL_Rect& viewport);
+    void presentStretched(SDL_Surface* output, const SDL_Rect& viewport, const SDL_Rect& area);
+    static SDL_Surface* windowAsFrame(SDL_Surface* output, const SDL_Surface* frame);
 
     std::unique_ptr<SurfaceTarget> frame_;
-    SDL_Surface* scaled_ = nullptr;  // the frame at the viewport's size
+    SDL_Surface* scaled_ = nullptr;  // the frame at the viewport's size, or the parts of it stretched
     // What the last present went to, so that only a new output or viewport gets bars.
     const SDL_Surface* lastOutput_ = nullptr;
     SDL_Rect lastViewport_{};
