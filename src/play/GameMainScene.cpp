@@ -21,6 +21,7 @@
 #include "play/PlayScreenLayout.h"
 #include "records/GameSetting.h"
 #include "records/SuspendData.h"
+#include "rules/SeedSource.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
 #include "ui/PauseDialog.h"
@@ -53,6 +54,7 @@ bool GameMainScene::init()
     }
     addChild(muteNotice);
     GlobalControlData::retire = false;
+    game_.seedLines(SeedSource::draw());
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
     }

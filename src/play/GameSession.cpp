@@ -8,7 +8,7 @@
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
 #include "rules/ResolutionPoints.h"
-#include "rules/SeedSource.h"
+#include "rules/Pavune2nd.h"
 
 namespace {
 
@@ -28,12 +28,8 @@ constexpr float slideGaugeMax = 100.0f;
 constexpr float slideGaugeSnap = 99.999f;
 constexpr unsigned lineCounterFrames = 120;
 
-// The end-of-game animation scatters the blocks' start times with its own engine.
-std::mt19937& farewellEngine()
-{
-    static std::mt19937 engine(SeedSource::draw());
-    return engine;
-}
+// The end-of-game scatter draws from its own engine, seeded apart from the lines'.
+constexpr std::uint32_t farewellSalt = 0x9E3779B9u;
 
 bool countsClearJudge(ConditionType type)
 {
@@ -79,6 +75,13 @@ void GameSession::initProc()
     clearFrameFlags();
     powerRequest = false;
     events.clear();
+}
+
+void GameSession::seedLines(const std::uint32_t seed)
+{
+    lineSeed = seed;
+    Zemlo::Pavune2nd::sharedEngine().seed(seed);
+    farewell_.seed(seed ^ farewellSalt);
 }
 
 void GameSession::startNewGame(const GameCondition& condition)
@@ -191,7 +194,7 @@ void GameSession::bidFarewell(const RemovedBlockList& removed)
             continue;
         }
         ++i;
-        const int r = scatter(farewellEngine());
+        const int r = scatter(farewell_);
         const float delay = static_cast<float>(0.016 * i + 0.016 * r * 0.01);
         events.farewell({block.handle, delay, block.row < 0});
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <random>
 
 #include "condition/GameCondition.h"
 #include "play/FrameEvents.h"
@@ -31,6 +33,11 @@ public:
 
     // Every member to its value before a game is chosen (sizes, zeros, no flags).
     void initProc();
+    // Every random draw of a game comes from its seed: the new lines and the
+    // scatter of the last blocks. A new game takes one before its first line, a
+    // resumed game a fresh one (the dealt-out part of the line generator is not kept
+    // in a snapshot, so its state cannot be rebuilt from the earlier seed).
+    void seedLines(std::uint32_t seed);
     // A new game of the given condition: level, first next line, three lines to scroll in.
     void startNewGame(const GameCondition& condition);
     // Shared by a new and a resumed game: the line counter and the first scroll.
@@ -76,6 +83,7 @@ public:
     HelpBlock helpBlock;
     std::array<HelpBlock, columns> columnHelpBlocks;
     Zemlo::Korvax2nd autoPlayer;
+    std::uint32_t lineSeed = 0;
     int gameLevel = 0;
     DisplayScore lineCounter;
     int linesPushed = 0;
@@ -132,6 +140,7 @@ private:
     // The erase and drop results of the frame, kept for the scoring step.
     RemovedBlockList shaved_;
     RemovedBlockList fallen_;
+    std::mt19937 farewell_;
     // Where the latest shot landed: the chain label appears there.
     int landingColumn_ = 0;
     int landingRow_ = 0;

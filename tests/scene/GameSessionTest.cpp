@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "condition/GlobalControlData.h"
 #include "play/GameSession.h"
+#include "rules/Pavune2nd.h"
 #include "rules/SeedSource.h"
 
 namespace {
@@ -412,4 +414,34 @@ TEST(FrameEventsTest, OneHandleLeavesTheScreenOnceAFrame)
         EXPECT_EQ(events.falls.size(), c.falls) << c.name;
         EXPECT_EQ(events.farewells.size(), c.farewells) << c.name;
     }
+}
+
+// A game's lines come from its own seed alone: whatever drew from the generator's
+// engine before (another game, a test) changes nothing once the seed is taken.
+TEST(GameSessionSeedTest, TheSameSeedDealsTheSameLinesAndAnotherSeedOthers)
+{
+    const auto linesOf = [](std::uint32_t seed, int drawnBefore) {
+        for (int i = 0; i < drawnBefore; ++i) {
+            Zemlo::Pavune2nd::sharedEngine()();
+        }
+        GlobalControlData::gameCondition = endlessEasy();
+        GameSession s;
+        s.initProc();
+        s.seedLines(seed);
+        s.startNewGame(GlobalControlData::gameCondition);
+        std::vector<SuspendData::State> boards;
+        for (int line = 0; line < 12; ++line) {
+            s.field.newLine();
+            boards.push_back(s.snapshot());
+        }
+        return boards;
+    };
+    const struct {
+        std::uint32_t seed;
+        int drawnBefore;
+    } cases[] = {{11, 0}, {11, 1}, {11, 1000}, {20270101, 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(linesOf(c.seed, c.drawnBefore), linesOf(c.seed, 0)) << c.seed << " after " << c.drawnBefore;
+    }
+    EXPECT_NE(linesOf(11, 0), linesOf(12, 0));
 }
