@@ -4,6 +4,5 @@ namespace GlobalControlData {
 
 GameCondition gameCondition;
 bool resumeFromSuspendData = false;
-bool retire = false;
 
 } // namespace GlobalControlData

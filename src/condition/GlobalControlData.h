@@ -11,7 +11,4 @@ extern GameCondition gameCondition;
 // The play scene shall continue the suspended game of gameCondition.gameMode.
 extern bool resumeFromSuspendData;
 
-// The player gave up from the pause dialog; the next game-over test consumes it.
-extern bool retire;
-
 } // namespace GlobalControlData

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
 #include "play/GameSession.h"
 #include "records/CumulativeData.h"
@@ -15,14 +14,13 @@ namespace {
 
 // Only the standard and endless games have a history, a ranking and a snapshot that
 // the end of the game removes.
-bool enterRankedGame(const PlayData& playData)
+bool enterRankedGame(GameMode mode, const PlayData& playData)
 {
-    const GameMode mode = GlobalControlData::gameCondition.gameMode;
     if (mode != GameMode::STANDARD && mode != GameMode::ENDLESS) {
         return true;
     }
     return ScoreData::addHistoryData(mode, playData) && ScoreData::addRankingData(mode, playData)
-        && SuspendData::Remove();
+        && SuspendData::Remove(mode);
 }
 
 } // namespace
@@ -44,6 +42,6 @@ bool GameEndRecords::record(GameSession& session)
     playData.exp += calculateExp(playData.totalScore, playData.GetEvaluation());
 
     engine::KeyValueStore::Batch batch;
-    const bool saved = CumulativeData::Add(playData) && enterRankedGame(playData);
+    const bool saved = CumulativeData::Add(playData) && enterRankedGame(session.condition().gameMode, playData);
     return batch.end(saved);
 }

@@ -24,6 +24,7 @@
 #include "rules/SeedSource.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
+#include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
 #include "ui/Utils.h"
 #include "visuals/Block.h"
@@ -53,7 +54,6 @@ bool GameMainScene::init()
         return false;
     }
     addChild(muteNotice);
-    GlobalControlData::retire = false;
     game_.seedLines(SeedSource::draw());
     if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
         game_.startNewGame(GlobalControlData::gameCondition);
@@ -62,6 +62,7 @@ bool GameMainScene::init()
     sounds_.start(game_);
     playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
+    changeOperationMode();
     input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     holdPictures();
@@ -88,7 +89,7 @@ void GameMainScene::holdPictures()
 bool GameMainScene::resumeGame()
 {
     SuspendData::State state;
-    if (!SuspendData::Load(state)) {
+    if (!SuspendData::Load(GlobalControlData::gameCondition.gameMode, state)) {
         return false;
     }
     game_.restore(state);
@@ -100,6 +101,8 @@ void GameMainScene::registerListeners()
 {
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
     addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
+    addListener(engine::CustomEventListener::create(OperationDialog::changedEventName,
+                                                    [this](void*) { changeOperationMode(); }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -112,6 +115,14 @@ void GameMainScene::registerListeners()
     keys->onPressed = [this](engine::Key key) { onKeyPressed(key); };
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     addListener(keys);
+}
+
+// The scheme is read from the setting as the game starts and again only when the
+// operation dialog (from the pause dialog) has changed it.
+void GameMainScene::changeOperationMode()
+{
+    operationMode_ = GameSetting::operationMode;
+    playScreen_.setOperationMode(operationMode_);
 }
 
 void GameMainScene::onEntryTransitionDone()
@@ -192,8 +203,12 @@ void GameMainScene::onPause()
     if (engine::Director::getInstance().isPaused()) {
         return;
     }
-    GlobalControlData::retire = false;
-    engine::Node* dialog = PauseDialog::createDialog(game_.phase == GamePhase::Main, true, nullptr);
+    // Only a game being played can be given up.
+    PauseDialog::GiveUp giveUp;
+    if (game_.phase == GamePhase::Main) {
+        giveUp = [this] { game_.giveUp(); };
+    }
+    engine::Node* dialog = PauseDialog::createDialog(std::move(giveUp), true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
@@ -244,7 +259,7 @@ void GameMainScene::renderResultLabelAhead()
 // added when the developer lets it play.
 void GameMainScene::takeInput(float dt)
 {
-    PlayCommand command = input_.command(game_, GameSetting::operationMode, dt);
+    PlayCommand command = input_.command(game_, operationMode_, dt);
     if (DebugSetting::isAutoPlay) {
         command += game_.autoCommand();
     }
@@ -290,7 +305,6 @@ void GameMainScene::initGameMain()
         return;
     }
     game_.phase = GamePhase::Main;
-    GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
 }
 

@@ -56,6 +56,7 @@ private:
     void startGame();
     bool resumeGame();
     void registerListeners();
+    void changeOperationMode();
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
@@ -84,6 +85,7 @@ private:
     // otherwise drop what the game selection had read ahead for them.
     std::vector<engine::Retained<engine::Texture>> pictures_;
     int readyFrames_ = 0;
+    int operationMode_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };

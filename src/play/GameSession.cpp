@@ -4,7 +4,6 @@
 #include <random>
 
 #include "condition/DebugSetting.h"
-#include "condition/GlobalControlData.h"
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
 #include "rules/ResolutionPoints.h"
@@ -41,7 +40,12 @@ bool countsClearJudge(ConditionType type)
 
 const GameCondition& GameSession::condition() const
 {
-    return GlobalControlData::gameCondition;
+    return condition_;
+}
+
+void GameSession::giveUp()
+{
+    givenUp_ = true;
 }
 
 int GameSession::lineWaitFor(int level) const
@@ -74,6 +78,7 @@ void GameSession::initProc()
     slideGauge = 0.0f;
     clearFrameFlags();
     powerRequest = false;
+    givenUp_ = false;
     events.clear();
 }
 
@@ -86,6 +91,7 @@ void GameSession::seedLines(const std::uint32_t seed)
 
 void GameSession::startNewGame(const GameCondition& condition)
 {
+    condition_ = condition;
     switch (condition.difficulty) {
     case GameDifficulty::EASY: gameLevel = 1; break;
     case GameDifficulty::NORMAL: gameLevel = 11; break;
@@ -162,18 +168,13 @@ bool GameSession::isGameClear() const
     }
 }
 
-bool GameSession::isGameOver()
+bool GameSession::isGameOver() const
 {
-    if (GlobalControlData::retire) {
-        GlobalControlData::retire = false;
-        return true;
-    }
-    return condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0;
+    return givenUp_ || (condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0);
 }
 
 GameSession::Ending GameSession::judgeEnd()
 {
-    // All three are asked every time: the game-over test consumes the give-up flag.
     const bool cleared = isGameClear();
     const bool over = isGameOver();
     const bool bottomReached = field.loseChk();
@@ -648,7 +649,7 @@ SuspendData::State GameSession::snapshot() const
     state.chainCurrent = chain.current;
     state.chainBest = chain.best;
     state.turnsLeft = turnsLeft;
-    state.gameCondition = GlobalControlData::gameCondition;
+    state.gameCondition = condition_;
     state.lineWait = lineWait;
     state.goalLine = goalLine;
     state.clearJudgePoint = clearJudgePoint;
@@ -691,7 +692,7 @@ void GameSession::restore(const SuspendData::State& state)
     chain.best = state.chainBest;
     chain.current = state.chainCurrent;
     turnsLeft = state.turnsLeft;
-    GlobalControlData::gameCondition = state.gameCondition;
+    condition_ = state.gameCondition;
     if (state.lineWait > 0) {
         lineWait = state.lineWait;
     }

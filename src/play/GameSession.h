@@ -47,7 +47,7 @@ public:
     // judgeEnd and the input, then resolve.
     void beginFrame();
     bool isGameClear() const;
-    bool isGameOver();
+    bool isGameOver() const;
     Ending judgeEnd();
     void resolve();
 
@@ -74,7 +74,10 @@ public:
     void initAutoPlayer();
 
     int lineWaitFor(int level) const;
+    // The game's condition: set by a new game and by a resumed one.
     const GameCondition& condition() const;
+    // The player gives up (the pause dialog): the next end test fails the game.
+    void giveUp();
 
     GamePhase phase = GamePhase::Init;
     Field field;
@@ -140,6 +143,8 @@ private:
     // The erase and drop results of the frame, kept for the scoring step.
     RemovedBlockList shaved_;
     RemovedBlockList fallen_;
+    GameCondition condition_;
+    bool givenUp_ = false;
     std::mt19937 farewell_;
     // Where the latest shot landed: the chain label appears there.
     int landingColumn_ = 0;

@@ -16,7 +16,6 @@
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
 #include "play/PlayerControls.h"
-#include "records/GameSetting.h"
 #include "visuals/Block.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
@@ -114,7 +113,6 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
 
 void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
 {
-    operationMode_ = GameSetting::operationMode;
     placeCursors(session);
     updateField(session);
     updateBlockBox(session);
@@ -127,6 +125,11 @@ void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
     updateSlideLimitArrow(session);
     updateGoalLine(session);
     updateDebugInfo(session);
+}
+
+void PlayScreen::setOperationMode(int mode)
+{
+    operationMode_ = mode;
 }
 
 bool PlayScreen::touchMode() const

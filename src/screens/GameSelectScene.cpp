@@ -269,7 +269,7 @@ void GameSelectScene::chooseMode(const GameMode mode)
     condition.failureCondition = ConditionType::NONE;
     condition.failureValue = 0;
 
-    if (!SuspendData::Exists()) {
+    if (!SuspendData::Exists(mode)) {
         Navigate(LevelSelectMenu);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Director.h"
+#include "platform/EventDispatcher.h"
 #include "platform/GamepadKeys.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
@@ -84,6 +85,7 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
     return addOkButton(frame, [close = wrapClose(std::move(onClose))](engine::Node* sender) {
         GameSetting::Save();
         GamepadSetting::Save();
+        engine::Director::getInstance().events().dispatch(changedEventName);
         close(sender);
     });
 }

@@ -1,6 +1,5 @@
 #include "ui/PauseDialog.h"
 
-#include "condition/GlobalControlData.h"
 #include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
@@ -16,7 +15,7 @@
 const char* const PauseDialog::LayerName = "__Pause_Dialog__";
 const char* const PauseDialog::dialogImage = "dialog.webp";
 
-PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool withGreyout, engine::Node* parent)
+PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent)
 {
     engine::Director& director = engine::Director::getInstance();
     if (director.isPaused()) {
@@ -25,24 +24,24 @@ PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool with
     director.pause();
     engine::Audio::getInstance().pauseMusic();
     director.setFrameInterval(1.0 / Global::FPS);
-    PauseDialog* dialog = createIn<PauseDialog>(parent, retireAllowed, withGreyout);
+    PauseDialog* dialog = createIn<PauseDialog>(parent, std::move(giveUp), withGreyout);
     if (!dialog) {
         director.resume();
     }
     return dialog;
 }
 
-bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
+bool PauseDialog::init(GiveUp giveUp, const bool withGreyout)
 {
     if (!initLayer(LayerName, withGreyout) || !addFrame(0.95f, 0.8f)) {
         return false;
     }
     setName("Pause");
     return addButton(18, TextResource::returnGame, true, [this](engine::Node*) { resume(); }) &&
-           addButton(15, TextResource::retire, retireAllowed,
-                     [this](engine::Node*) {
-                         ask(TextResource::retireQuestion, [this](engine::Node*) {
-                             GlobalControlData::retire = true;
+           addButton(15, TextResource::retire, static_cast<bool>(giveUp),
+                     [this, giveUp](engine::Node*) {
+                         ask(TextResource::retireQuestion, [this, giveUp](engine::Node*) {
+                             giveUp();
                              resume();
                          });
                      }) &&

@@ -135,10 +135,10 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"score", [this] { start(ScoreScene::create()); }, {T::back, "←", "→"}},
         {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
         {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
-        {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
+        {"pause", [this] { plain(); addDialog(PauseDialog::createDialog([] {}, true, nullptr)); },
          {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"pause, retire not allowed",
-         [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
+         [this] { plain(); addDialog(PauseDialog::createDialog(nullptr, true, nullptr)); },
          {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
          {T::swipe, T::touch, "OK", T::gamepad_standard}},
@@ -157,7 +157,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"message box over the pause dialog",
          [this] {
              plain();
-             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
              addDialog(pause);
              MessageDialog::createDialog(T::retireQuestion, nullptr, true, pause, 1);
              step();
@@ -455,7 +455,7 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         {"resume the kept game",
          [this] {
              GameSelectScene* select = gameSelect(GameSelectScene::GameSelectMenu);
-             ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+             ASSERT_TRUE(storeSnapshot());
              waitForTheGuard();
              tap(findButton(select, T::standard));
              step();
@@ -472,7 +472,7 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         {"give up over the pause dialog",
          [this] {
              plain();
-             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
              addDialog(pause);
              waitForTheGuard();
              tap(findButton(pause, T::retire));
@@ -490,13 +490,13 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         ASSERT_NE(focus().focused(), nullptr);
         EXPECT_EQ(describe(focus().focused()), std::string(c.first)) << "the first key only shows it";
     }
-    SuspendData::Remove();
+    SuspendData::Init();
 }
 
 TEST_F(FocusOrder, TheSpeakerOfThePauseDialogKeepsTheFocusWhenPressedByAKey)
 {
     plain();
-    addDialog(PauseDialog::createDialog(true, true, nullptr));
+    addDialog(PauseDialog::createDialog([] {}, true, nullptr));
     press(engine::Key::Down);
     press(engine::Key::Left);  // round to the last: the speaker
     const bool wasMuted = SoundSetting::muted;

@@ -45,6 +45,7 @@ TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
 {
     GlobalControlData::gameCondition = endlessEasy();
     SuspendData::State endless;
+    endless.gameCondition = endlessEasy();
     ASSERT_TRUE(SuspendData::Save(endless));
     GlobalControlData::gameCondition = standardEasy();
     playOnEmptyBoard();
@@ -83,7 +84,7 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals)) << "the totals count every game";
     EXPECT_EQ(totals.playCount, 1u);
-    EXPECT_TRUE(SuspendData::Exists()) << "the snapshot of this mode stays";
+    EXPECT_TRUE(SuspendData::Exists(game().condition().gameMode)) << "the snapshot of this mode stays";
     PlayData best;
     EXPECT_FALSE(ScoreData::getRankingData(GameMode::STANDARD, 0, best) && best.playCount > 0);
 }
@@ -133,7 +134,7 @@ TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
     PlayData latest;
     ASSERT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest));
     EXPECT_EQ(latest.totalScore, 500u);
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD));
 }
 
 // The result screen says when the game's records were not saved, and only then.

@@ -88,7 +88,7 @@ TEST_F(GameMainSceneTest, PausingOrTheBackgroundWritesASnapshotOnlyInTheMainPhas
     for (const bool background : {false, true}) {
         for (const bool inMain : {false, true}) {
             startScene();
-            SuspendData::Remove();
+            SuspendData::Init();
             step();
             if (inMain) {
                 scene->initGameMain();
@@ -103,10 +103,10 @@ TEST_F(GameMainSceneTest, PausingOrTheBackgroundWritesASnapshotOnlyInTheMainPhas
             const char* what = background ? "background" : "pause";
             EXPECT_EQ(paused(), !background) << what;
             EXPECT_EQ(scene->findChild("Pause") != nullptr, !background) << what;
-            EXPECT_EQ(SuspendData::Exists(), inMain) << what << (inMain ? ", Main" : ", Ready");
+            EXPECT_EQ(SuspendData::Exists(game().condition().gameMode), inMain) << what << (inMain ? ", Main" : ", Ready");
             SuspendData::State state;
             if (inMain) {
-                ASSERT_TRUE(SuspendData::Load(state));
+                ASSERT_TRUE(SuspendData::Load(game().condition().gameMode, state));
                 const SuspendData::State now = game().snapshot();
                 EXPECT_EQ(state.cells, now.cells);
                 EXPECT_EQ(state.slots, now.slots);
@@ -142,9 +142,9 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
     game().playData.totalScore = 12'345;
     game().chain.best = 4;
     pressKey(engine::Key::Escape);
-    ASSERT_TRUE(SuspendData::Exists());
+    ASSERT_TRUE(SuspendData::Exists(game().condition().gameMode));
 
-    GlobalControlData::retire = true; // the dialog's "はい"
+    game().giveUp(); // the dialog's "はい"
     closePauseDialog();
     step();
     EXPECT_EQ(game().phase, GamePhase::Failed);
@@ -154,7 +154,7 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
     EXPECT_EQ(record.playCount, 1u);
     EXPECT_EQ(record.playPoint, 123u);
     EXPECT_EQ(record.GetChainTop(1), 4u);
-    EXPECT_FALSE(SuspendData::Exists()) << "the snapshot of the pause is gone";
+    EXPECT_FALSE(SuspendData::Exists(game().condition().gameMode)) << "the snapshot of the pause is gone";
 
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals));
@@ -178,7 +178,7 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
 TEST_F(GameMainSceneTest, ATouchOnTheResultScreenLeavesTheGame)
 {
     playOnEmptyBoard();
-    GlobalControlData::retire = true;
+    game().giveUp();
     step(190);
     ASSERT_EQ(game().phase, GamePhase::Over);
     runner->tap({540, 960});
@@ -318,7 +318,7 @@ TEST_F(GameMainSceneTest, TheMenuButtonPauses)
     runner->tap({120, 120});
     step();
     EXPECT_TRUE(paused());
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(game().condition().gameMode));
     closePauseDialog();
 }
 
@@ -369,7 +369,7 @@ TEST_F(GameMainSceneTest, ThePowerButtonDoesNothingOutsideThePlay)
         ASSERT_NE(button, nullptr);
         const int blocksBefore = game().field.bottomLine();
         if (atTheEnd) {
-            GlobalControlData::retire = true;  // given up: the next frame ends the game
+            game().giveUp();  // given up: the next frame ends the game
         }
         runner->tap(button->position());
         step(2);

@@ -133,7 +133,7 @@ TEST_F(GameSelection, StartPageNamesTheChoices)
 TEST_F(GameSelection, NoToResumingStartsANewGame)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     GlobalControlData::gameCondition = GameCondition{};
     GlobalControlData::resumeFromSuspendData = true;
     open();
@@ -160,7 +160,7 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
 TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     choose(TextResource::standard);
     ASSERT_NE(MessageDialog::getDialog(select), nullptr);
@@ -174,7 +174,7 @@ TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
 TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     choose(TextResource::endless);
     waitForTheGuard();
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameSelection, DoubleTapOnAModeWithASuspendedGameAnswersNothing)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     waitForTheGuard();
     const engine::Vec2 at = findButton(visibleLayer(), TextResource::endless)->toWorld({200.0f, 0.0f});

@@ -34,7 +34,6 @@ protected:
     void start(const GameCondition& condition)
     {
         GlobalControlData::gameCondition = condition;
-        GlobalControlData::retire = false;
         s = GameSession{};
         s.initProc();
         s.startNewGame(condition);
@@ -277,12 +276,13 @@ TEST_F(GameSessionTest, AClearAndABottomRowBlockInTheSameFrameCountAsAClear)
     EXPECT_EQ(frame(), GameSession::Ending::Cleared);
 }
 
-TEST_F(GameSessionTest, GivingUpFailsOnceAndConsumesTheFlag)
+TEST_F(GameSessionTest, GivingUpFailsTheGameUntilTheNextOne)
 {
     emptyBoard();
-    GlobalControlData::retire = true;
+    s.giveUp();
     EXPECT_EQ(frame(), GameSession::Ending::Failed);
-    EXPECT_FALSE(GlobalControlData::retire);
+    s.initProc();
+    EXPECT_FALSE(s.isGameOver()) << "a fresh game has not been given up";
 }
 
 TEST_F(GameSessionTest, ABlockInTheBottomRowFailsAnEndlessGame)

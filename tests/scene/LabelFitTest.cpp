@@ -297,7 +297,7 @@ TEST_P(LabelFit, GameScreenPauseAndResults)
     step(200);
     measure(*game, "game");
 
-    PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+    PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
     ASSERT_NE(pause, nullptr);
     game->addChild(pause, 999);
     step(30);

@@ -77,7 +77,7 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
         }
         for (int frame = 0; frame < 4000 && engine::Director::getInstance().runningScene() == scene; ++frame) {
             if (frame == 2500) {
-                GlobalControlData::retire = true; // the pause dialog's give-up, to see the end too
+                scene->session().giveUp(); // the pause dialog's give-up, to see the end too
             }
             const int what = static_cast<int>(random() % 12);
             const engine::Vec2 at{static_cast<float>(random() % 1080), static_cast<float>(random() % 1920)};

@@ -38,7 +38,6 @@ protected:
         SeedSource::fix(4242);
         GlobalControlData::gameCondition = endlessEasy();
         GlobalControlData::resumeFromSuspendData = false;
-        GlobalControlData::retire = false;
         GameSetting::operationMode = GameSetting::SWIPE;
         runner = std::make_unique<engine::HeadlessRunner>();
     }

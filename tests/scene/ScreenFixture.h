@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
+#include "records/SuspendData.h"
 #include "rules/SeedSource.h"
 #include "support/TempDataDir.h"
 #include "ui/DialogButton.h"
@@ -32,7 +33,6 @@ protected:
         Language::set(Language::JA);
         GlobalControlData::gameCondition = GameCondition{};
         GlobalControlData::resumeFromSuspendData = false;
-        GlobalControlData::retire = false;
         runner_ = std::make_unique<engine::HeadlessRunner>();
     }
 
@@ -51,6 +51,14 @@ protected:
     }
 
     int presses = 0;
+
+    // A suspended game of the mode the menus have chosen, stored.
+    static bool storeSnapshot()
+    {
+        SuspendData::State state;
+        state.gameCondition = GlobalControlData::gameCondition;
+        return SuspendData::Save(state);
+    }
 
     engine::Scene* running() const { return engine::Director::getInstance().runningScene(); }
 
