@@ -3,6 +3,5 @@
 namespace GlobalControlData {
 
 GameCondition gameCondition;
-bool resumeFromSuspendData = false;
 
 } // namespace GlobalControlData

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "condition/DebugSetting.h"
-#include "condition/GlobalControlData.h"
 #include "platform/AllTouchesListener.h"
 #include "platform/CallFunc.h"
 #include "platform/CustomEventListener.h"
@@ -37,12 +36,12 @@ constexpr float phaseDelay = 3.0f;
 constexpr int pauseDialogZ = 999;
 }
 
-GameMainScene* GameMainScene::create()
+GameMainScene* GameMainScene::create(const Start& start)
 {
-    return engine::create<GameMainScene>();
+    return engine::create<GameMainScene>(start);
 }
 
-bool GameMainScene::init()
+bool GameMainScene::init(const Start& start)
 {
     if (!Scene::init()) {
         return false;
@@ -55,14 +54,14 @@ bool GameMainScene::init()
     }
     addChild(muteNotice);
     game_.seedLines(SeedSource::draw());
-    if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
-        game_.startNewGame(GlobalControlData::gameCondition);
+    if (!start.resume || !resumeGame(start.condition.gameMode)) {
+        game_.startNewGame(start.condition);
     }
     game_.finishStart();
     sounds_.start(game_);
     playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
-    changeOperationMode();
+    changeOperationMode(start.operationMode);
     input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     holdPictures();
@@ -86,10 +85,10 @@ void GameMainScene::holdPictures()
 }
 
 // A missing or damaged snapshot starts a new game instead, without a word.
-bool GameMainScene::resumeGame()
+bool GameMainScene::resumeGame(GameMode mode)
 {
     SuspendData::State state;
-    if (!SuspendData::Load(GlobalControlData::gameCondition.gameMode, state)) {
+    if (!SuspendData::Load(mode, state)) {
         return false;
     }
     game_.restore(state);
@@ -102,7 +101,7 @@ void GameMainScene::registerListeners()
     addListener(engine::CustomEventListener::create(pauseEventName, [this](void*) { onComeToBackground(); }));
     addListener(engine::CustomEventListener::create(backgroundEventName, [this](void*) { keepGameInPlay(); }));
     addListener(engine::CustomEventListener::create(OperationDialog::changedEventName,
-                                                    [this](void*) { changeOperationMode(); }));
+                                                    [this](void*) { changeOperationMode(GameSetting::operationMode); }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -117,12 +116,12 @@ void GameMainScene::registerListeners()
     addListener(keys);
 }
 
-// The scheme is read from the setting as the game starts and again only when the
-// operation dialog (from the pause dialog) has changed it.
-void GameMainScene::changeOperationMode()
+// The scheme comes with the start of the game, and again from the setting only when
+// the operation dialog (from the pause dialog) has changed it.
+void GameMainScene::changeOperationMode(int mode)
 {
-    operationMode_ = GameSetting::operationMode;
-    playScreen_.setOperationMode(operationMode_);
+    operationMode_ = mode;
+    playScreen_.setOperationMode(mode);
 }
 
 void GameMainScene::onEntryTransitionDone()

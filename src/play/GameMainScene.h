@@ -18,12 +18,21 @@
 // shows it through the play screen, the banners and the result screens.
 class GameMainScene : public engine::Scene {
 public:
-    static GameMainScene* create();
+    // What a game starts from: the condition chosen in the menus, whether to continue
+    // the suspended game of its mode (a new one when there is none that loads), and
+    // the control scheme of the setting.
+    struct Start {
+        GameCondition condition;
+        bool resume = false;
+        int operationMode = 0;
+    };
+
+    static GameMainScene* create(const Start& start);
     // Every picture file a game draws: the play screen, the blocks, the banners and
     // the pause dialog, for the game selection to have read ahead.
     static std::vector<std::string> pictures();
 
-    bool init() override;
+    bool init(const Start& start);
     void onEntryTransitionDone() override;
     void update(float dt) override;
     void onExit() override;
@@ -54,9 +63,9 @@ protected:
 
 private:
     void startGame();
-    bool resumeGame();
+    bool resumeGame(GameMode mode);
     void registerListeners();
-    void changeOperationMode();
+    void changeOperationMode(int mode);
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);

@@ -12,6 +12,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
 #include "play/GameMainScene.h"
+#include "records/GameSetting.h"
 #include "records/SuspendData.h"
 #include "rules/Global.h"
 #include "screens/HomeScene.h"
@@ -65,8 +66,8 @@ engine::Vec2 at(const float widthShare, const float sixteenths)
 
 void startGame(const bool resume)
 {
-    GlobalControlData::resumeFromSuspendData = resume;
-    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
+    const GameMainScene::Start start{GlobalControlData::gameCondition, resume, GameSetting::operationMode};
+    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(start), sceneFade);
 }
 
 const char* modeCaption(const GameMode mode)

@@ -177,7 +177,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
 
 TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
 {
-    GameMainScene* game = start(GameMainScene::create());
+    GameMainScene* game = start(GameMainScene::create({}));
     step();
     EXPECT_TRUE(focusOrder().empty());
     EXPECT_FALSE(focus().drivesMenus());

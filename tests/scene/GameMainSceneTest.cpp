@@ -65,7 +65,7 @@ TEST_F(GameMainSceneTest, InputDuringTheBannerDoesNothing)
 
 TEST_F(GameMainSceneTest, ATapDuringTheBannerIsNotKeptForThePlay)
 {
-    GameSetting::operationMode = GameSetting::TOUCH;
+    operationMode = GameSetting::TOUCH;
     startScene();
     step(100);
     const int lowest = game().field.getShotPosY(3) - 1;
@@ -136,7 +136,7 @@ TEST_F(GameMainSceneTest, ASecondPauseRequestOpensNoSecondDialog)
 
 TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
 {
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     playOnEmptyBoard();
     game().score.points = 12'345;
     game().playData.totalScore = 12'345;
@@ -209,9 +209,9 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     const SuspendData::State before = paused.snapshot();
     closePauseDialog();
 
-    GlobalControlData::gameCondition = endlessEasy();
-    GlobalControlData::resumeFromSuspendData = true;
-    scene = GameMainScene::create();
+    condition = endlessEasy();
+    resume = true;
+    scene = GameMainScene::create({condition, resume, operationMode});
     engine::Director::getInstance().replaceScene(scene);
     // Every stored field, compared as it is stored (the play record's maps may hold
     // zero counts after a round trip that the live record never had).
@@ -236,14 +236,14 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
 
 TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsWay)
 {
-    GlobalControlData::gameCondition = endlessEasy();
+    condition = endlessEasy();
     SuspendData::State stored;
     stored.gameCondition = endlessEasy();
     stored.gameLevel = 3;
     stored.lineWait = 0;
     stored.setCell(2, 0, 4);
     ASSERT_TRUE(SuspendData::Save(stored));
-    GlobalControlData::resumeFromSuspendData = true;
+    resume = true;
     startScene();
     EXPECT_EQ(game().lineWait, 0);
     EXPECT_EQ(game().pendingScroll, 120);
@@ -254,7 +254,7 @@ TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsW
 
 TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
 {
-    GlobalControlData::gameCondition = endlessEasy();
+    condition = endlessEasy();
     SuspendData::State impossible;
     impossible.gameCondition = endlessEasy();
     impossible.gameLevel = 99; // no game reaches it
@@ -264,7 +264,7 @@ TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
         } else {
             ASSERT_TRUE(SuspendData::Save(impossible));
         }
-        GlobalControlData::resumeFromSuspendData = true;
+        resume = true;
         startScene();
         EXPECT_EQ(game().gameLevel, 1);
         EXPECT_EQ(game().pendingScroll, 360) << "a new game's opening lines";
@@ -299,7 +299,7 @@ TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)
 // frame; such a click shoots as well as a tap that the frames see begin and end.
 TEST_F(GameMainSceneTest, TouchModeTapsAndQuickClicksCatchAndShoot)
 {
-    GameSetting::operationMode = GameSetting::TOUCH;
+    operationMode = GameSetting::TOUCH;
     playOnEmptyBoard();
     game().field.set(1, 0, 2, nullptr);
     step();
@@ -327,7 +327,7 @@ TEST_F(GameMainSceneTest, TheMenuButtonPauses)
 TEST_F(GameMainSceneTest, WhatIsPressedDuringThePauseIsNotPlayedAfterIt)
 {
     for (const int mode : {GameSetting::SWIPE, GameSetting::TOUCH}) {
-        GameSetting::operationMode = mode;
+        operationMode = mode;
         playOnEmptyBoard();
         game().field.set(2, 0, 2, nullptr);
         game().field.set(3, 0, 4, nullptr);

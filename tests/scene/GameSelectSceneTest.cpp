@@ -135,7 +135,6 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
     GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
     ASSERT_TRUE(storeSnapshot());
     GlobalControlData::gameCondition = GameCondition{};
-    GlobalControlData::resumeFromSuspendData = true;
     open();
     DialogButton* standard = findButton(visibleLayer(), TextResource::standard);
     ASSERT_NE(standard, nullptr);
@@ -152,9 +151,10 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
 
     choose(TextResource::easy);
     choose(TextResource::gameStart);
-    EXPECT_FALSE(GlobalControlData::resumeFromSuspendData);
     step(40);
-    EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
+    const auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().gameLevel, 1) << "a new game at the easy level";
 }
 
 TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
@@ -179,9 +179,10 @@ TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
     choose(TextResource::endless);
     waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(select), TextResource::yes));
-    EXPECT_TRUE(GlobalControlData::resumeFromSuspendData);
     step(40);
-    EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
+    const auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().gameLevel, suspendedLevel) << "the suspended game goes on";
 }
 
 // A double click: the second tap lands a few frames after the first, where the

@@ -293,7 +293,7 @@ TEST_P(LabelFit, GameScreenPauseAndResults)
 {
     GlobalControlData::gameCondition =
         GameCondition{GameMode::STANDARD, GameDifficulty::EASY, ConditionType::REACH_LINES, 100, ConditionType::NONE, 0};
-    GameMainScene* game = enter(GameMainScene::create());
+    GameMainScene* game = enter(GameMainScene::create({}));
     step(200);
     measure(*game, "game");
 

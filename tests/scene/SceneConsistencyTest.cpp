@@ -70,7 +70,7 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
     const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Z, engine::Key::X,
                                 engine::Key::Down, engine::Key::C, engine::Key::Escape};
     for (int game = 0; game < 3; ++game) {
-        GameSetting::operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
+        operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
         startScene();
         for (int wait = 0; wait < 120 && engine::Director::getInstance().runningScene() != scene; ++wait) {
             step(); // the way home fades out first

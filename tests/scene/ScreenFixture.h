@@ -32,7 +32,6 @@ protected:
         // they switch; a launch in an English locale must not leak into the next.
         Language::set(Language::JA);
         GlobalControlData::gameCondition = GameCondition{};
-        GlobalControlData::resumeFromSuspendData = false;
         runner_ = std::make_unique<engine::HeadlessRunner>();
     }
 
@@ -52,11 +51,14 @@ protected:
 
     int presses = 0;
 
-    // A suspended game of the mode the menus have chosen, stored.
+    // A suspended game of the mode the menus have chosen, stored, at a level no new
+    // game starts at (suspendedLevel), so a resumed game shows.
+    static constexpr int suspendedLevel = 7;
     static bool storeSnapshot()
     {
         SuspendData::State state;
         state.gameCondition = GlobalControlData::gameCondition;
+        state.gameLevel = suspendedLevel;
         return SuspendData::Save(state);
     }
 
