@@ -6,20 +6,14 @@
 #include "condition/DebugSetting.h"
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
+#include "rules/LevelTable.h"
 #include "rules/ResolutionPoints.h"
 #include "rules/Pavune2nd.h"
 
 namespace {
 
-constexpr std::array<int, 21> startLineWaits = {
-    1000, 900, 800, 700, 600, 500, 500, 500, 400, 400,
-    300, 300, 300, 300, 300, 200, 200, 200, 200, 200, 100,
-};
-
 constexpr int openingScroll = 3 * PlayGeometry::rowHeight;
 constexpr int eraseFreezeFrames = 60;
-constexpr int highestPlayedLevel = 20;
-constexpr int linesPerLevel = 5;
 // A held slide fills the gauge in 60 frames. Sixty float steps of 100/60 fall a
 // hair short of 100, so the last step snaps to full instead of taking a 61st frame.
 constexpr float slideGaugePerFrame = 1.6666666f;
@@ -50,9 +44,7 @@ void GameSession::giveUp()
 
 int GameSession::lineWaitFor(int level) const
 {
-    // A level outside 1..21 can only come from a damaged snapshot; it reads as the nearest one.
-    const int index = std::clamp(level, 1, static_cast<int>(lineWaitTable.size())) - 1;
-    return lineWaitTable[index];
+    return LevelTable::lineWaitFor(level);
 }
 
 void GameSession::initAutoPlayer()
@@ -73,7 +65,6 @@ void GameSession::initProc()
     score.initProc();
     initAutoPlayer();
     scrollOffset = pendingScroll = lineWait = 0;
-    lineWaitTable = startLineWaits;
     scrollFreeze = 0;
     slideGauge = 0.0f;
     clearFrameFlags();
@@ -92,13 +83,7 @@ void GameSession::seedLines(const std::uint32_t seed)
 void GameSession::startNewGame(const GameCondition& condition)
 {
     condition_ = condition;
-    switch (condition.difficulty) {
-    case GameDifficulty::EASY: gameLevel = 1; break;
-    case GameDifficulty::NORMAL: gameLevel = 11; break;
-    case GameDifficulty::HARD: gameLevel = 16; break;
-    case GameDifficulty::NIGHTMARE: gameLevel = 21; break;
-    default: gameLevel = gameLevel == 0 ? 1 : gameLevel; break;
-    }
+    gameLevel = startingLevel(condition.difficulty);
     field.newLine();
     pendingScroll = openingScroll;
 
@@ -496,7 +481,7 @@ void GameSession::countLinesAndLevel()
             playData.totalLine = static_cast<unsigned>(lines);
         }
     }
-    if (gameLevel < highestPlayedLevel && lineCounter.target / 100 >= linesPerLevel * gameLevel) {
+    if (gameLevel < LevelTable::highestLevelByPlay && lineCounter.target / 100 >= LevelTable::linesPerLevel * gameLevel) {
         ++gameLevel;
         events.levelChanged = true;
     }

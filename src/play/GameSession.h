@@ -100,7 +100,6 @@ public:
     int scrollOffset = 0;
     int pendingScroll = 0;
     int lineWait = 0;
-    std::array<int, 21> lineWaitTable{};
     int scrollFreeze = 0;
     float slideGauge = 0.0f;
 

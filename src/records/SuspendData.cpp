@@ -8,6 +8,7 @@
 #include "records/RecordWriter.h"
 #include "records/SaveData.h"
 #include "rules/Chain.h"
+#include "rules/LevelTable.h"
 #include "rules/Score.h"
 
 namespace {
@@ -21,9 +22,8 @@ const std::size_t bodySize = 423;
 // but was not written by the game (or by a game of another version), and loading
 // it would send the scene's tables out of range, so it counts as damaged.
 const int highestNumber = 7;
-const int highestLevel = 21;
-// The line wait of level 1, the longest.
-const int longestLineWait = 1000;
+const int highestLevel = LevelTable::highestLevel;
+const int longestLineWait = LevelTable::longestLineWait;
 const int highestGoalLine = 11;
 const int noGoalLine = 999;
 const int farthestGoalLine = -1000000;
