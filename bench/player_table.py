@@ -21,6 +21,9 @@ COLUMNS = [
 # Every screen runs at 60 frames a second; the game screen also keeps its budgets.
 FPS_BOUNDS = (59.5, 60.5)
 HELD_TO_BUDGET = ("game, autoplay",)
+# A key pressed at any moment is on screen at the end of the frame that follows:
+# one frame interval at 60 Hz and 2 ms for the X server and the present.
+KEY_TO_SCREEN_P99_MS = 18.7
 
 
 def missed(screen):
@@ -46,6 +49,13 @@ def main():
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    keys = report.get("key_to_screen")
+    if keys is not None:
+        met = keys["samples"] > 0 and keys["p99_ms"] <= KEY_TO_SCREEN_P99_MS
+        print(f"\nkey to screen over {keys['samples']} real key presses: p50 {keys['p50_ms']:.1f} ms, "
+              f"p99 {keys['p99_ms']:.1f} ms, worst {keys['worst_ms']:.1f} ms "
+              f"(X event to the game {keys['queued_p50_ms']:.1f} ms at p50); "
+              f"budget p99 <= {KEY_TO_SCREEN_P99_MS}: {'ok' if met else 'MISSED'}")
     peak = report["peak_rss_MB"]
     print(f"\npeak RSS over the whole walk {peak:.0f} MB (budget < 150: {'ok' if peak < 150 else 'MISSED'}); "
           f"budgets on every screen: fps {FPS_BOUNDS[0]}-{FPS_BOUNDS[1]}; "

@@ -67,6 +67,7 @@ struct Director::State {
     bool ended = false;
     double frameInterval = defaultFrameInterval;
     long frames = 0;
+    std::chrono::steady_clock::time_point presented;
     Size design = defaultDesignSize;
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
@@ -347,6 +348,12 @@ void Director::drawFrame()
         s.focus.draw(canvas, s.frames);
     }
     s.view->endFrame();
+    s.presented = std::chrono::steady_clock::now();
+}
+
+std::chrono::steady_clock::time_point Director::lastPresented() const
+{
+    return state_->presented;
 }
 
 // ---------------------------------------------------------------- design resolution

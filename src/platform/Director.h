@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ public:
     void runFrame(double seconds, bool draw);
     // Draws the current frame into the view without advancing anything.
     void drawFrame();
+    // When the last drawn frame was handed to the view (presented).
+    std::chrono::steady_clock::time_point lastPresented() const;
     Scheduler& scheduler();
     EventDispatcher& events();
     // The keyboard focus over the running scene's buttons (drawn above the scene).
