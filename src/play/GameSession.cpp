@@ -230,7 +230,7 @@ void GameSession::enterNewLine()
 
 void GameSession::hitAt(const RemovedBlock& block)
 {
-    events.hit({block.handle, PlayGeometry::cellX(block.column), PlayGeometry::cellY(block.row, scrollOffset)});
+    events.hit({block.handle, {block.column, block.row, scrollOffset}});
 }
 
 void GameSession::firePower()
@@ -286,8 +286,7 @@ void GameSession::countChain()
         return;
     }
     chain.add();
-    events.chainLabel = FrameEvents::ChainLabel{chain.current, PlayGeometry::cellX(landingColumn_),
-                                                PlayGeometry::cellY(landingRow_, scrollOffset)};
+    events.chainLabel = FrameEvents::ChainLabel{chain.current, {landingColumn_, landingRow_, scrollOffset}};
 }
 
 void GameSession::drop()
@@ -387,41 +386,36 @@ void GameSession::scorePoints()
     playData.totalScore = static_cast<unsigned>(score.points);
 }
 
-// Erased blocks: a label over each, and the bonus in the middle of the box they span.
+// Erased blocks: a label over each, and the bonus over the box of cells they span.
 int GameSession::scoreErased(const int base)
 {
     int sum = 0;
-    float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
+    FrameEvents::BonusLabel label{FrameEvents::BonusKind::Erase, 0, std::nullopt, std::nullopt};
     for (const RemovedBlock& block : shaved_) {
         const int points = ResolutionPoints::erased(base, block.number);
         sum += points;
         if (block.handle == nullptr) {
             continue;
         }
-        const float x = PlayGeometry::cellX(block.column);
-        const float y = PlayGeometry::cellY(block.row, scrollOffset);
-        events.pointLabels.push_back({points, x, y - 30.0f, 0.45f});
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        const FrameEvents::Cell cell{block.column, block.row, scrollOffset};
+        events.pointLabels.push_back({points, cell, 0});
+        spanCell(label, cell);
     }
-    const int bonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
-    if (bonus > 0) {
-        sum += bonus;
-        events.bonusLabels.push_back(
-            {FrameEvents::BonusKind::Erase, bonus, (minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
+    label.amount = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
+    if (label.amount > 0) {
+        sum += label.amount;
+        events.bonusLabels.push_back(label);
     }
     return sum;
 }
 
 // Dropped blocks: labels stacked low on the screen, one step up per row, and the
-// bonus below the field.
+// bonus below the field across their columns.
 int GameSession::scoreDropped(const int base)
 {
     int sum = 0;
-    float minX = 960.0f, maxX = 0.0f;
-    int k = 0;
+    FrameEvents::BonusLabel label{FrameEvents::BonusKind::Drop, 0, std::nullopt, std::nullopt};
+    int step = 0;
     int previousRow = 0;
     for (const RemovedBlock& block : fallen_) {
         const int points = ResolutionPoints::dropped(base, block.number);
@@ -430,20 +424,32 @@ int GameSession::scoreDropped(const int base)
             continue;
         }
         if (block.row != previousRow) {
-            ++k;
+            ++step;
         }
         previousRow = block.row;
-        const float x = PlayGeometry::cellX(block.column);
-        events.pointLabels.push_back({points, x, 270.0f + 48.0f * k, 0.65f + 0.032f * k});
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
+        const FrameEvents::Cell cell{block.column, block.row, scrollOffset};
+        events.pointLabels.push_back({points, cell, step});
+        spanCell(label, cell);
     }
-    const int bonus = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
-    if (bonus > 0) {
-        sum += bonus;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::Drop, bonus, (minX + maxX) / 2.0f, 384.0f});
+    label.amount = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
+    if (label.amount > 0) {
+        sum += label.amount;
+        events.bonusLabels.push_back(label);
     }
     return sum;
+}
+
+// Widens the bonus's box of cells to take one more in.
+void GameSession::spanCell(FrameEvents::BonusLabel& label, const FrameEvents::Cell& cell)
+{
+    if (!label.low) {
+        label.low = label.high = cell;
+        return;
+    }
+    label.low->column = std::min(label.low->column, cell.column);
+    label.low->row = std::min(label.low->row, cell.row);
+    label.high->column = std::max(label.high->column, cell.column);
+    label.high->row = std::max(label.high->row, cell.row);
 }
 
 int GameSession::scoreAllClear(const int base)
@@ -452,7 +458,7 @@ int GameSession::scoreAllClear(const int base)
     const int bonus = allClear ? ResolutionPoints::allClearBonus(base, chain.current) : 0;
     if (bonus > 0) {
         ++playData.allClear;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, bonus, 540.0f, 1500.0f});
+        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, bonus, std::nullopt, std::nullopt});
     }
     return bonus;
 }

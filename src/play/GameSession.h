@@ -131,6 +131,7 @@ private:
     int scoreErased(int base);
     int scoreDropped(int base);
     int scoreAllClear(int base);
+    static void spanCell(FrameEvents::BonusLabel& label, const FrameEvents::Cell& cell);
     void countTowardsClear();
     void countLinesAndLevel();
     void followBox();

@@ -76,7 +76,7 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
     }
     for (const FrameEvents::Hit& hit : events.hits) {
         if (Block* block = blocks_.take(hit.handle)) {
-            block->setPosition(hit.x, hit.y);
+            block->setPosition(cellX(hit.cell.column), cellY(hit.cell.row, hit.cell.scroll));
             block->setSlide(-1);
             block->Hit();
         }
