@@ -9,7 +9,7 @@ set -euo pipefail
 
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
                libsqlite3-dev fonts-mplus fonts-droid-fallback)
-test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool clang libclang-rt-14-dev)
+test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool clang clang-tidy libclang-rt-14-dev)
 asset_packages=(python3-cairo python3-numpy webp fonts-mplus)
 deb_packages=(dpkg-dev file)
 # The installed tree and the package are checked by the tests too.
