@@ -12,6 +12,7 @@
 
 #include "condition/DebugSetting.h"
 #include "condition/GlobalControlData.h"
+#include "records/GameSetting.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
@@ -36,8 +37,7 @@ struct FrameTimes {
 // One standard game; the time of each of its frames is added to `micros`.
 void timeOneGame(engine::HeadlessRunner& runner, FrameTimes& micros)
 {
-    GlobalControlData::resumeFromSuspendData = false;
-    GameMainScene* scene = GameMainScene::create();
+    GameMainScene* scene = GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::SWIPE});
     scene->retain();
     engine::Director::getInstance().replaceScene(scene);
     while (playing(*scene)) {

@@ -28,7 +28,6 @@ void startEndlessGame(GameSession& session)
     SeedSource::fix(31);
     GlobalControlData::gameCondition =
         GameCondition{GameMode::ENDLESS, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
-    GlobalControlData::resumeFromSuspendData = false;
     session.initProc();
     session.startNewGame(GlobalControlData::gameCondition);
     session.finishStart();
@@ -152,7 +151,7 @@ private:
     {
         GameSession probe;
         startEndlessGame(probe);
-        scene = GameMainScene::create();
+        scene = GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::SWIPE});
         if (first) {
             engine::Director::getInstance().runScene(scene);
         } else {

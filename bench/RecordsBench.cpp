@@ -99,7 +99,7 @@ void SuspendSaveLoad(benchmark::State& state)
     scene.playData = finishedGame(5000);
     for (auto _ : state) {
         SuspendData::Save(scene);
-        benchmark::DoNotOptimize(SuspendData::Load(scene));
+        benchmark::DoNotOptimize(SuspendData::Load(scene.gameCondition.gameMode, scene));
     }
 }
 BENCHMARK(SuspendSaveLoad)->Unit(benchmark::kMicrosecond);

@@ -34,6 +34,9 @@ BUDGETS = {
 HEADINGS = {key: heading for key, heading, _ in COLUMNS}
 PEAK_RSS_MB = 100.0
 GAME = "game, autoplay"
+# A key pressed at any moment is on screen at the end of the frame that follows:
+# one frame interval at 60 Hz and 2 ms for the X server and the present.
+KEY_TO_SCREEN_P99_MS = 18.7
 
 
 def holds(value, budget):
@@ -81,6 +84,13 @@ def main():
     widths = [max(len(row[i]) for row in rows) for i in range(len(rows[0]))]
     for row in rows:
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    keys = report.get("key_to_screen")
+    if keys is not None:
+        met = keys["samples"] > 0 and keys["p99_ms"] <= KEY_TO_SCREEN_P99_MS
+        print(f"\nkey to screen over {keys['samples']} real key presses: p50 {keys['p50_ms']:.1f} ms, "
+              f"p99 {keys['p99_ms']:.1f} ms, worst {keys['worst_ms']:.1f} ms "
+              f"(X event to the game {keys['queued_p50_ms']:.1f} ms at p50); "
+              f"budget p99 <= {KEY_TO_SCREEN_P99_MS}: {'ok' if met else 'MISSED'}")
     peak = report["peak_rss_MB"]
     first = report.get("first_frame_ms")
     print(f"\npeak RSS over the whole walk {peak:.0f} MB (budget <= {PEAK_RSS_MB:g}: "

@@ -34,12 +34,15 @@
   const barFill = document.getElementById("bar-fill");
   const loadingText = document.getElementById("loading-text");
 
-  // What the tests and the benchmark read: the page's state, the frames presented
-  // and the frame's own work as the game measured it.
+  // What the tests and the benchmark read: the page's state, the frames the game ran
+  // (every one, on its clock) and those presented (only frames where something
+  // changed reach the canvas), and the frame's own work as the game measured it.
   const stats = (window.quillamoPage = {
     state: "checking",
     message: "",
     firstFrameAt: 0,
+    ran: 0,
+    ranAt: [],
     presented: 0,
     presentedAt: [],
     work: [],
@@ -207,6 +210,9 @@
       quillamoFrameDone: function (ms) {
         if (stats.work.length >= 4000) stats.work.splice(0, 2000);
         stats.work.push(ms);
+        stats.ran++;
+        if (stats.ranAt.length >= 4000) stats.ranAt.splice(0, 2000);
+        stats.ranAt.push(performance.now());
       },
     });
     keepRecords(Module);

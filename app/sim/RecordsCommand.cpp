@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "JsonWriter.h"
-#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
 #include "records/CumulativeData.h"
 #include "records/GameSetting.h"
@@ -190,11 +189,8 @@ void writeSnapshotGame(JsonWriter& json, const SuspendData::State& state)
 
 void writeSnapshot(JsonWriter& json, GameMode mode)
 {
-    // Load reads the snapshot of the current game's mode, and restores the condition
-    // into the (process-local) global when it succeeds.
-    GlobalControlData::gameCondition.gameMode = mode;
     SuspendData::State state;
-    const bool valid = SuspendData::Load(state);
+    const bool valid = SuspendData::Load(mode, state);
     json.key("suspend");
     json.beginObject();
     json.key("exists");

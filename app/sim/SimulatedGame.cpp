@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "condition/GlobalControlData.h"
+#include "records/GameSetting.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/QuitSignals.h"
@@ -17,8 +18,7 @@ using Clock = std::chrono::steady_clock;
 // selection hands over (the previous game's scene goes with it).
 GameMainScene* SimulatedGame::enter()
 {
-    GlobalControlData::resumeFromSuspendData = false;
-    GameMainScene* scene = GameMainScene::create();
+    GameMainScene* scene = GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode});
     engine::Director::getInstance().runScene(scene);
     return scene;
 }

@@ -1,4 +1,5 @@
 #include "PlayerRun.h"
+#include "Quantile.h"
 
 #include <cxxabi.h>
 #include <sys/resource.h>
@@ -48,16 +49,6 @@ std::string sceneName()
     return status == 0 ? name.get() : typeid(*scene).name();
 }
 
-double quantile(std::vector<double> values, double q)
-{
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
-}
-
 }  // namespace
 
 PlayerRun::PlayerRun(std::vector<PlayerScreen> screens)
@@ -81,6 +72,18 @@ std::string PlayerRun::script(const std::string& shots) const
     }
     out << start << " quit\n";
     return out.str();
+}
+
+std::pair<long, long> PlayerRun::framesOf(const std::string& name) const
+{
+    long start = 0;
+    for (const PlayerScreen& screen : screens_) {
+        if (screen.name == name) {
+            return {start + 1, start + screen.frames};
+        }
+        start += screen.frames;
+    }
+    return {0, -1};
 }
 
 PlayerRun::Figures* PlayerRun::figuresAt(long frame)

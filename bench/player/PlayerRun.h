@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PlayerScreen.h"
@@ -18,6 +19,8 @@ public:
     // The host script that walks the screens, ending with quit; with `shots` set,
     // each screen's last frame is also saved there as a PNG to be looked at.
     std::string script(const std::string& shots) const;
+    // The frames of the screen of that name: its first and its last.
+    std::pair<long, long> framesOf(const std::string& name) const;
     // The host's frame hook.
     void onFrame(const engine::FrameReport& report);
     // One JSON object: every screen's figures and the run's peak memory.

@@ -1,5 +1,6 @@
 // The player's view: the real game in a real window (run it under Xvfb), ads on,
-// from the title through a game and its result, one line of figures per screen.
+// from the title through a game and its result, one line of figures per screen,
+// and the time from a real key press to the screen (KeyToScreen).
 // `make bench` runs it; prints JSON for bench/player_table.py.
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KeyToScreen.h"
 #include "PlayerRun.h"
 #include "condition/DebugSetting.h"
 #include "platform/Application.h"
@@ -38,6 +40,7 @@ std::vector<PlayerScreen> walk()
                                {76, "move 540 1100"}, {78, "up 540 1100"}, {160, "tap 144 180"}}, 120},
         {"game selection", 140, {{0, "tap 540 360"}, {70, "tap 540 1200"}, {100, "tap 540 1320"}, {130, "tap 540 360"}}},
         {"game, autoplay", 1500, {}},
+        {"game, keys", 480, {}},
         {"pause dialog", 120, {{0, "key escape"}}},
         {"result", 420, {{0, "tap 540 1200"}, {30, "tap 759 816"}}},
     };
@@ -59,6 +62,8 @@ int main(int argc, char** argv)
     DebugSetting::isAutoPlay = true;
 
     PlayerRun run(walk());
+    const auto [keysFirst, keysLast] = run.framesOf("game, keys");
+    KeyToScreen keys(keysFirst, keysLast);
     std::string error;
     const std::optional<engine::InputScript> script = engine::InputScript::parse(run.script(shots), error);
     if (!script) {
@@ -68,10 +73,15 @@ int main(int argc, char** argv)
     engine::HostOptions options;
     options.scale = scale;
     options.script = &*script;
-    options.onFrame = [&run](const engine::FrameReport& report) { run.onFrame(report); };
+    options.onFrame = [&run, &keys](const engine::FrameReport& report) {
+        keys.onFrame(report);
+        run.onFrame(report);
+    };
     AppDelegate app;
     const int result = engine::Application::runWindowed(app, options);
     std::filesystem::remove_all(data);
-    std::fputs(run.json().c_str(), stdout);
+    std::string report = run.json();
+    report.insert(report.rfind('}'), ", \"key_to_screen\": " + keys.json());
+    std::fputs(report.c_str(), stdout);
     return result;
 }

@@ -124,6 +124,19 @@ HouseAdsApp* AdvertiseManager::sdk()
     return app_.get();
 }
 
+void AdvertiseManager::setTickInterval(const std::chrono::milliseconds interval)
+{
+    const std::lock_guard lock(sleepMutex_);
+    tickInterval_ = interval;
+}
+
+void AdvertiseManager::waitForTicks(const long count)
+{
+    std::unique_lock lock(sleepMutex_);
+    const long target = ticksDone_ + count;
+    tickDone_.wait(lock, [this, target] { return stop_.load() || ticksDone_ >= target; });
+}
+
 void AdvertiseManager::onShowCoveringAd()
 {
 }
@@ -142,7 +155,7 @@ void AdvertiseManager::run()
         if (frameClock_) {
             sleeper_.wait(lock, [this] { return stop_.load() || ticksGranted_ > ticksDone_; });
         } else {
-            sleeper_.wait_for(lock, TickInterval, [this] { return stop_.load(); });
+            sleeper_.wait_for(lock, tickInterval_, [this] { return stop_.load(); });
         }
     }
 }

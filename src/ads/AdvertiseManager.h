@@ -59,6 +59,12 @@ public:
     // The SDK while the ads run, otherwise null.
     HouseAdsApp* sdk();
 
+    // For tests of the real threads, which must not sleep through real seconds: the
+    // worker's wait between ticks from its next wait on (TickInterval unless set),
+    // and a wait until it has finished `count` more ticks.
+    void setTickInterval(std::chrono::milliseconds interval);
+    void waitForTicks(long count);
+
     ~AdvertiseManager();
 
 private:
@@ -89,6 +95,7 @@ private:
     long frames_ = 0;
     long ticksGranted_ = 0;
     long ticksDone_ = 0;
+    std::chrono::milliseconds tickInterval_ = TickInterval;
     std::condition_variable tickDone_;
     std::unique_ptr<HouseAdsApp> app_;
     std::unique_ptr<BannerView> banner_;

@@ -3,7 +3,5 @@
 namespace GlobalControlData {
 
 GameCondition gameCondition;
-bool resumeFromSuspendData = false;
-bool retire = false;
 
 } // namespace GlobalControlData

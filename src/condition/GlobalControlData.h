@@ -2,16 +2,10 @@
 
 #include "condition/GameCondition.h"
 
-// What carries a game from the menus into the play scene and back. Main thread only.
+// What the menus remember between visits. Main thread only.
 namespace GlobalControlData {
 
-// The game to play next, or being played.
+// The game chosen to play next; the play scene is handed a copy as it starts.
 extern GameCondition gameCondition;
-
-// The play scene shall continue the suspended game of gameCondition.gameMode.
-extern bool resumeFromSuspendData;
-
-// The player gave up from the pause dialog; the next game-over test consumes it.
-extern bool retire;
 
 } // namespace GlobalControlData

@@ -1,3 +1,4 @@
+// The source of this header is in platform/sdl/ (DecodedImage.cpp), the backend that implements it.
 #pragma once
 
 #include <cstddef>

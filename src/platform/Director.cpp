@@ -68,6 +68,7 @@ struct Director::State {
     bool ended = false;
     double frameInterval = defaultFrameInterval;
     long frames = 0;
+    std::chrono::steady_clock::time_point presented;
     Size design = defaultDesignSize;
     std::unique_ptr<View> view;
     ViewFactory viewFactory;
@@ -350,7 +351,16 @@ bool Director::drawFrame()
             s.focus.draw(canvas, s.frames);
         }
     };
-    return s.drawer.draw(*s.view, visit, s.design, viewport());
+    const bool drawn = s.drawer.draw(*s.view, visit, s.design, viewport());
+    if (drawn) {
+        s.presented = std::chrono::steady_clock::now();
+    }
+    return drawn;
+}
+
+std::chrono::steady_clock::time_point Director::lastPresented() const
+{
+    return state_->presented;
 }
 
 void Director::redrawFrame()

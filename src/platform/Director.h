@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +117,8 @@ public:
     // Whether frames are drawn where they changed (on unless the host turns it off),
     // and what the last one drew.
     FrameDrawer& drawer();
+    // When the last drawn frame was handed to the view (presented).
+    std::chrono::steady_clock::time_point lastPresented() const;
     Scheduler& scheduler();
     EventDispatcher& events();
     // The keyboard focus over the running scene's buttons (drawn above the scene).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 // What the windowed host tells a measuring caller after each frame it ran.
@@ -9,6 +11,8 @@ struct FrameReport {
     // Writing the script's screenshots after the frame: the measuring's own time,
     // in no frame's work (the clock starts afresh after it, as after a stall).
     double screenshotSeconds = 0.0;
+    // When the frame was presented (the player's-view benchmark times keys to it).
+    std::chrono::steady_clock::time_point presented;
 };
 
 }  // namespace engine

@@ -78,6 +78,12 @@ std::size_t PictureDecoder::heldBytes() const
     return heldBytes_;
 }
 
+void PictureDecoder::waitUntilResting() const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return !thread_.joinable() || (!reading_ && !mayRead()); });
+}
+
 bool PictureDecoder::mayRead() const
 {
     return !queue_.empty() && heldBytes_ < HeldBytesLimit;
@@ -97,16 +103,18 @@ void PictureDecoder::readAhead()
         const std::string file = std::move(queue_.front());
         queue_.pop_front();
         entries_[file].state = State::Reading;
+        reading_ = true;
         lock.unlock();
         DecodedImage image = DecodedImage::read(file);
         lock.lock();
+        reading_ = false;
         const auto it = entries_.find(file);
         if (it != entries_.end() && it->second.state == State::Reading) {
             heldBytes_ += image.bytes();
             it->second.image = std::move(image);
             it->second.state = State::Read;
-            changed_.notify_all();
         }
+        changed_.notify_all();
     }
 }
 

@@ -41,6 +41,10 @@ public:
     void stop();
     // What the pictures read and not taken hold.
     std::size_t heldBytes() const;
+    // Waits until the thread rests: nothing being read, and nothing queued or the
+    // pictures waiting to be taken at their bound (for the tests, which must see the
+    // thread stopped, not hope it has).
+    void waitUntilResting() const;
 
 private:
     enum class State { Queued, Reading, Read };
@@ -53,10 +57,11 @@ private:
     bool mayRead() const;
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    mutable std::condition_variable changed_;
     std::map<std::string, Entry> entries_;
     std::deque<std::string> queue_;  // the entries in State::Queued, first asked first
     std::size_t heldBytes_ = 0;
+    bool reading_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -76,4 +76,9 @@ std::size_t TextureCache::preloadedBytes() const
     return decoder_.heldBytes();
 }
 
+void TextureCache::waitForReadAhead() const
+{
+    decoder_.waitUntilResting();
+}
+
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     void clear();
     // What the pictures read ahead and not taken yet hold.
     std::size_t preloadedBytes() const;
+    // Until the decoder's thread rests (PictureDecoder::waitUntilResting).
+    void waitForReadAhead() const;
 
 private:
     std::map<std::string, Texture*> textures_;

@@ -30,10 +30,10 @@ std::uint32_t DailyGame::resumedSeed(const std::int32_t day, const std::uint32_t
     return daySeed(day) + 0x9E3779B9u * (lines + 1u);
 }
 
-bool DailyGame::resume(GameSession& session, SuspendData::State& state)
+bool DailyGame::resume(GameSession& session, const GameMode mode, SuspendData::State& state)
 {
     if (!DailyCondition::isDaily()) {
-        if (!SuspendData::Load(state)) {
+        if (!SuspendData::Load(mode, state)) {
             return false;
         }
         session.restore(state);

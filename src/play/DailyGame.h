@@ -29,7 +29,7 @@ public:
     // Restores the session from the snapshot of its kind of game, which `state`
     // then holds; false (nothing changed) when there is none or it is damaged. A
     // daily game takes its snapshot's day and the resumed seed.
-    static bool resume(GameSession& session, SuspendData::State& state);
+    static bool resume(GameSession& session, GameMode mode, SuspendData::State& state);
     static bool saveSnapshot(const SuspendData::State& state);
     // The replay in progress beside the snapshot, and the finished replay: an
     // ordinary game's on the rankings' shelf, a daily game's in the daily folder

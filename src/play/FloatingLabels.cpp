@@ -15,6 +15,8 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TintTo.h"
+#include "platform/Vec2.h"
+#include "play/PlayGeometry.h"
 #include "play/PlayText.h"
 #include "records/AccessSetting.h"
 #include "rules/Global.h"
@@ -63,14 +65,38 @@ BonusLook lookOf(FrameEvents::BonusKind kind)
     return {"BONUS", 48, 72, 0.45f, 0.5f};
 }
 
+engine::Vec2 placeOf(const FrameEvents::Cell& cell)
+{
+    return {PlayGeometry::cellX(cell.column), PlayGeometry::cellY(cell.row, cell.scroll)};
+}
+
+// Where a bonus stands: over the middle of its box of cells, the drop bonus under
+// the field, the all-clear bonus high over the board. A box without cells (no
+// block had a sprite) stands in the middle of the board.
+engine::Vec2 placeOf(const FrameEvents::BonusLabel& bonus)
+{
+    constexpr float boardMiddleX = (PlayGeometry::boardLeft + PlayGeometry::boardRight) / 2.0f;
+    constexpr float boardMiddleY = (PlayGeometry::boardBottom + PlayGeometry::boardTop) / 2.0f;
+    if (bonus.kind == FrameEvents::BonusKind::AllClear) {
+        return {540.0f, 1500.0f};
+    }
+    if (!bonus.low || !bonus.high) {
+        return {boardMiddleX, bonus.kind == FrameEvents::BonusKind::Drop ? 384.0f : boardMiddleY};
+    }
+    const engine::Vec2 low = placeOf(*bonus.low);
+    const engine::Vec2 high = placeOf(*bonus.high);
+    return {(low.x + high.x) / 2.0f, bonus.kind == FrameEvents::BonusKind::Drop ? 384.0f : (low.y + high.y) / 2.0f};
+}
+
 } // namespace
 
 namespace FloatingLabels {
 
-void chain(engine::Node& scene, const FrameEvents::ChainLabel& at)
+void chain(engine::Node& scene, const FrameEvents::ChainLabel& chain)
 {
+    const engine::Vec2 at = placeOf(chain.cell);
     engine::Label* caption = PlayText::create("CHAIN", Global::lgFont, 60, chainOutline, 3);
-    engine::Label* count = PlayText::create(std::to_string(at.count), Global::lgFont, 120, chainOutline, 6);
+    engine::Label* count = PlayText::create(std::to_string(chain.count), Global::lgFont, 120, chainOutline, 6);
     if (caption == nullptr || count == nullptr) {
         return;
     }
@@ -88,20 +114,30 @@ void chain(engine::Node& scene, const FrameEvents::ChainLabel& at)
     }
 }
 
-void points(engine::Node& scene, const FrameEvents::PointLabel& at)
+// An erased block's points just under its cell; a dropped block's low on the screen
+// in its column, a step of 48 higher (and a little later) for each row above the first.
+void points(engine::Node& scene, const FrameEvents::PointLabel& points)
 {
-    engine::Label* label = PlayText::createYellow(std::to_string(at.points), 48);
+    engine::Label* label = PlayText::createYellow(std::to_string(points.points), 48);
     if (label == nullptr) {
         return;
     }
-    label->setPosition(at.x, at.y);
-    popAndRise(scene, label, 1.0f, engine::Delay::create(at.delay));
+    const engine::Vec2 cell = placeOf(points.cell);
+    const int step = points.dropStep;
+    if (step == 0) {
+        label->setPosition(cell.x, cell.y - 30.0f);
+    } else {
+        label->setPosition(cell.x, 270.0f + 48.0f * step);
+    }
+    const float delay = step == 0 ? 0.45f : 0.65f + 0.032f * step;
+    popAndRise(scene, label, 1.0f, engine::Delay::create(delay));
 }
 
-void bonus(engine::Node& scene, const FrameEvents::BonusLabel& at)
+void bonus(engine::Node& scene, const FrameEvents::BonusLabel& bonus)
 {
-    const BonusLook look = lookOf(at.kind);
-    const std::string texts[2] = {look.caption, std::to_string(at.amount)};
+    const BonusLook look = lookOf(bonus.kind);
+    const engine::Vec2 at = placeOf(bonus);
+    const std::string texts[2] = {look.caption, std::to_string(bonus.amount)};
     const float sizes[2] = {look.captionSize, look.amountSize};
     for (int i = 0; i < 2; ++i) {
         engine::Label* label = PlayText::createYellow(texts[i], sizes[i]);
@@ -109,9 +145,9 @@ void bonus(engine::Node& scene, const FrameEvents::BonusLabel& at)
             continue;
         }
         const float height = label->contentSize().height;
-        if (at.kind == FrameEvents::BonusKind::AllClear) {
+        if (bonus.kind == FrameEvents::BonusKind::AllClear) {
             label->setPosition(at.x, at.y - i * height);
-        } else if (at.kind == FrameEvents::BonusKind::Erase) {
+        } else if (bonus.kind == FrameEvents::BonusKind::Erase) {
             label->setPosition(at.x, at.y + 48 - i * height / 1.5f);
         } else {
             label->setPosition(at.x, at.y - i * height / 1.5f);

@@ -18,11 +18,19 @@
 struct FrameEvents {
     using Handle = BlockHandle;
 
+    // A cell of the field as it stood when the event was made: its column and row
+    // and the field's scroll at that moment. The play screen places it (PlayGeometry).
+    struct Cell {
+        int column = 0;
+        int row = 0;
+        int scroll = 0;
+        bool operator==(const Cell&) const = default;
+    };
+
     // A block that leaves the field with the hit animation, placed where it was.
     struct Hit {
         Handle handle = nullptr;
-        float x = 0.0f;
-        float y = 0.0f;
+        Cell cell;
     };
 
     // A block of the emptied field at the end of a game.
@@ -32,25 +40,29 @@ struct FrameEvents {
         bool vanish = false;  // a next-line entry fades; the others fall
     };
 
+    // The points of one block: over the cell of an erased block (dropStep 0), or
+    // for a dropped one in its column, dropStep rows up the stack of drop labels.
     struct PointLabel {
         int points = 0;
-        float x = 0.0f;
-        float y = 0.0f;
-        float delay = 0.0f;
+        Cell cell;
+        int dropStep = 0;
     };
 
+    // Erase: over the box of the erased blocks' cells, from `low` to `high`; drop:
+    // under the field, across the dropped blocks' columns; all clear: over the board.
+    // Without any block shown (none had a sprite) the box is empty.
     enum class BonusKind { AllClear, Erase, Drop };
     struct BonusLabel {
         BonusKind kind = BonusKind::Erase;
         int amount = 0;
-        float x = 0.0f;
-        float y = 0.0f;
+        std::optional<Cell> low;
+        std::optional<Cell> high;
     };
 
+    // The chain count, where the shot landed.
     struct ChainLabel {
         int count = 0;
-        float x = 0.0f;
-        float y = 0.0f;
+        Cell cell;
     };
 
     // The only ways in: each applies the rule above.

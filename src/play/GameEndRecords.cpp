@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "condition/DailyCondition.h"
-#include "condition/GlobalControlData.h"
 #include "platform/KeyValueStore.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
@@ -17,14 +16,13 @@ namespace {
 
 // Only the standard and endless games have a history, a ranking and a snapshot that
 // the end of the game removes.
-bool enterRankedGame(const PlayData& playData)
+bool enterRankedGame(GameMode mode, const PlayData& playData)
 {
-    const GameMode mode = GlobalControlData::gameCondition.gameMode;
     if (mode != GameMode::STANDARD && mode != GameMode::ENDLESS) {
         return true;
     }
     return ScoreData::addHistoryData(mode, playData) && ScoreData::addRankingData(mode, playData)
-        && SuspendData::Remove();
+        && SuspendData::Remove(mode);
 }
 
 } // namespace
@@ -55,6 +53,6 @@ bool GameEndRecords::record(GameSession& session)
     // A daily game is kept in the daily records alone, away from the totals,
     // rankings and history of the ordinary games.
     const bool saved = DailyCondition::isDaily() ? DailyGame::recordEnd(playData)
-                                                 : CumulativeData::Add(playData) && enterRankedGame(playData);
+                                                 : CumulativeData::Add(playData) && enterRankedGame(session.condition().gameMode, playData);
     return batch.end(saved);
 }

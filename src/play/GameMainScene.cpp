@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "condition/DebugSetting.h"
-#include "condition/GlobalControlData.h"
 #include "platform/AllTouchesListener.h"
 #include "platform/CallFunc.h"
 #include "platform/CustomEventListener.h"
@@ -26,6 +25,7 @@
 #include "records/GameSetting.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"
+#include "ui/OperationDialog.h"
 #include "ui/PauseDialog.h"
 #include "ui/StoreNotice.h"
 #include "ui/VisibleArea.h"
@@ -42,9 +42,9 @@ constexpr int pauseDialogZ = 999;
 constexpr float unkeptNoticeSeconds = 4.0f;
 }
 
-GameMainScene* GameMainScene::create()
+GameMainScene* GameMainScene::create(const Start& start)
 {
-    return engine::create<GameMainScene>();
+    return engine::create<GameMainScene>(start);
 }
 
 GameMainScene* GameMainScene::createPractice(const SuspendData::State& from)
@@ -52,7 +52,7 @@ GameMainScene* GameMainScene::createPractice(const SuspendData::State& from)
     return engine::create<GameMainScene>(from);
 }
 
-bool GameMainScene::init()
+bool GameMainScene::init(const Start& start)
 {
     if (!Scene::init()) {
         return false;
@@ -64,19 +64,19 @@ bool GameMainScene::init()
         return false;
     }
     addChild(muteNotice);
-    GlobalControlData::retire = false;
     game_.seedLines(DailyGame::lineSeed());
     if (practiceFrom_) {
         game_.restore(*practiceFrom_);
         playScreen_.play(*this, game_);
-    } else if (!GlobalControlData::resumeFromSuspendData || !resumeGame()) {
-        game_.startNewGame(GlobalControlData::gameCondition);
+    } else if (!start.resume || !resumeGame(start.condition.gameMode)) {
+        game_.startNewGame(start.condition);
         replay_.startNew(game_);
     }
     game_.finishStart();
     sounds_.start(game_);
     playScreen_.changeBackground(game_.gameLevel);
     registerListeners();
+    changeOperationMode(start.operationMode);
     input_.init();
     resultLabelsAhead_ = GameBanners::createResultLabelsAhead();
     holdPictures();
@@ -87,7 +87,7 @@ bool GameMainScene::init()
 bool GameMainScene::init(const SuspendData::State& practiceFrom)
 {
     practiceFrom_ = practiceFrom;
-    return init();
+    return init(Start{practiceFrom.gameCondition, false, GameSetting::operationMode});
 }
 
 std::vector<std::string> GameMainScene::pictures()
@@ -106,10 +106,10 @@ void GameMainScene::holdPictures()
 }
 
 // A missing or damaged snapshot starts a new game instead, without a word.
-bool GameMainScene::resumeGame()
+bool GameMainScene::resumeGame(GameMode mode)
 {
     SuspendData::State state;
-    if (!DailyGame::resume(game_, state)) {
+    if (!DailyGame::resume(game_, mode, state)) {
         return false;
     }
     replay_.resume(game_, state);
@@ -132,6 +132,8 @@ void GameMainScene::registerListeners()
             onComeToBackground();
         }
     }));
+    addListener(engine::CustomEventListener::create(OperationDialog::changedEventName,
+                                                    [this](void*) { changeOperationMode(GameSetting::operationMode); }));
 
     auto* touches = engine::AllTouchesListener::create();
     touches->onBegan = [this](const std::vector<engine::Touch>& t) { onTouchesBegan(t); };
@@ -144,6 +146,14 @@ void GameMainScene::registerListeners()
     keys->onPressed = [this](engine::Key key) { onKeyPressed(key); };
     keys->onReleased = [this](engine::Key key) { onKeyReleased(key); };
     addListener(keys);
+}
+
+// The scheme comes with the start of the game, and again from the setting only when
+// the operation dialog (from the pause dialog) has changed it.
+void GameMainScene::changeOperationMode(int mode)
+{
+    operationMode_ = mode;
+    playScreen_.setOperationMode(mode);
 }
 
 void GameMainScene::onEntryTransitionDone()
@@ -252,8 +262,12 @@ void GameMainScene::onPause()
     if (engine::Director::getInstance().isPaused()) {
         return;
     }
-    GlobalControlData::retire = false;
-    engine::Node* dialog = PauseDialog::createDialog(game_.phase == GamePhase::Main, true, nullptr);
+    // Only a game being played can be given up.
+    PauseDialog::GiveUp giveUp;
+    if (game_.phase == GamePhase::Main) {
+        giveUp = [this] { game_.giveUp(); };
+    }
+    engine::Node* dialog = PauseDialog::createDialog(std::move(giveUp), true, nullptr);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
@@ -311,7 +325,7 @@ void GameMainScene::renderResultLabelAhead()
 // added when the developer lets it play.
 void GameMainScene::takeInput(float dt)
 {
-    PlayCommand command = input_.command(game_, GameSetting::operationMode, dt);
+    PlayCommand command = input_.command(game_, operationMode_, dt);
     if (DebugSetting::isAutoPlay) {
         command += game_.autoCommand();
     }
@@ -357,7 +371,6 @@ void GameMainScene::initGameMain()
         return;
     }
     game_.phase = GamePhase::Main;
-    GlobalControlData::retire = false;
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
     // A resumed game is kept again at once, so that a kill from here on does not
     // bring back the snapshot it was resumed from; a new one replaces the last game's.

@@ -21,7 +21,16 @@
 // shows it through the play screen, the banners and the result screens.
 class GameMainScene : public engine::Scene {
 public:
-    static GameMainScene* create();
+    // What a game starts from: the condition chosen in the menus, whether to continue
+    // the suspended game of its mode (a new one when there is none that loads), and
+    // the control scheme of the setting.
+    struct Start {
+        GameCondition condition;
+        bool resume = false;
+        int operationMode = 0;
+    };
+
+    static GameMainScene* create(const Start& start);
     // A practice game on a board of a replay ("play on from here"): it starts from
     // `from` and leaves nothing behind: no records, no snapshot, no replay.
     static GameMainScene* createPractice(const SuspendData::State& from);
@@ -29,7 +38,7 @@ public:
     // the pause dialog, for the game selection to have read ahead.
     static std::vector<std::string> pictures();
 
-    bool init() override;
+    bool init(const Start& start);
     bool init(const SuspendData::State& practiceFrom);
     void onEntryTransitionDone() override;
     void update(float dt) override;
@@ -65,8 +74,9 @@ protected:
 
 private:
     void startGame();
-    bool resumeGame();
+    bool resumeGame(GameMode mode);
     void registerListeners();
+    void changeOperationMode(int mode);
     void onTouchesBegan(const std::vector<engine::Touch>& touches);
     void onTouchesMoved(const std::vector<engine::Touch>& touches);
     void onTouchesEnded(const std::vector<engine::Touch>& touches);
@@ -100,6 +110,7 @@ private:
     std::vector<engine::Retained<engine::Texture>> pictures_;
     std::optional<SuspendData::State> practiceFrom_;
     int readyFrames_ = 0;
+    int operationMode_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame
     bool recordsSaved_ = true;
 };

@@ -4,23 +4,16 @@
 #include <random>
 
 #include "condition/DebugSetting.h"
-#include "condition/GlobalControlData.h"
 #include "play/PlayGeometry.h"
 #include "rules/Global.h"
+#include "rules/LevelTable.h"
 #include "rules/ResolutionPoints.h"
 #include "rules/Pavune2nd.h"
 
 namespace {
 
-constexpr std::array<int, 21> startLineWaits = {
-    1000, 900, 800, 700, 600, 500, 500, 500, 400, 400,
-    300, 300, 300, 300, 300, 200, 200, 200, 200, 200, 100,
-};
-
 constexpr int openingScroll = 3 * PlayGeometry::rowHeight;
 constexpr int eraseFreezeFrames = 60;
-constexpr int highestPlayedLevel = 20;
-constexpr int linesPerLevel = 5;
 // A held slide fills the gauge in 60 frames. Sixty float steps of 100/60 fall a
 // hair short of 100, so the last step snaps to full instead of taking a 61st frame.
 constexpr float slideGaugePerFrame = 1.6666666f;
@@ -41,14 +34,17 @@ bool countsClearJudge(ConditionType type)
 
 const GameCondition& GameSession::condition() const
 {
-    return GlobalControlData::gameCondition;
+    return condition_;
+}
+
+void GameSession::giveUp()
+{
+    givenUp_ = true;
 }
 
 int GameSession::lineWaitFor(int level) const
 {
-    // A level outside 1..21 can only come from a damaged snapshot; it reads as the nearest one.
-    const int index = std::clamp(level, 1, static_cast<int>(lineWaitTable.size())) - 1;
-    return lineWaitTable[index];
+    return LevelTable::lineWaitFor(level);
 }
 
 void GameSession::initAutoPlayer()
@@ -69,11 +65,11 @@ void GameSession::initProc()
     score.initProc();
     initAutoPlayer();
     scrollOffset = pendingScroll = lineWait = 0;
-    lineWaitTable = startLineWaits;
     scrollFreeze = 0;
     slideGauge = 0.0f;
     clearFrameFlags();
     powerRequest = false;
+    givenUp_ = false;
     events.clear();
 }
 
@@ -86,13 +82,8 @@ void GameSession::seedLines(const std::uint32_t seed)
 
 void GameSession::startNewGame(const GameCondition& condition)
 {
-    switch (condition.difficulty) {
-    case GameDifficulty::EASY: gameLevel = 1; break;
-    case GameDifficulty::NORMAL: gameLevel = 11; break;
-    case GameDifficulty::HARD: gameLevel = 16; break;
-    case GameDifficulty::NIGHTMARE: gameLevel = 21; break;
-    default: gameLevel = gameLevel == 0 ? 1 : gameLevel; break;
-    }
+    condition_ = condition;
+    gameLevel = startingLevel(condition.difficulty);
     field.newLine();
     pendingScroll = openingScroll;
 
@@ -166,21 +157,19 @@ bool GameSession::isGameClear() const
     }
 }
 
-bool GameSession::isGameOver()
+bool GameSession::isGameOver() const
 {
-    if (GlobalControlData::retire) {
-        GlobalControlData::retire = false;
-        command.setRetired();
-        return true;
-    }
-    return condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0;
+    return givenUp_ || (condition().failureCondition == ConditionType::TURN_ZERO && turnsLeft <= 0);
 }
 
 GameSession::Ending GameSession::judgeEnd()
 {
-    // All three are asked every time: the game-over test consumes the give-up flag.
     const bool cleared = isGameClear();
     const bool over = isGameOver();
+    if (givenUp_) {
+        // The replay keeps the frame the player gave up on.
+        command.setRetired();
+    }
     const bool bottomReached = field.loseChk();
     if (!cleared && !over && !bottomReached) {
         return Ending::None;
@@ -249,7 +238,7 @@ void GameSession::enterNewLine()
 
 void GameSession::hitAt(const RemovedBlock& block)
 {
-    events.hit({block.handle, PlayGeometry::cellX(block.column), PlayGeometry::cellY(block.row, scrollOffset)});
+    events.hit({block.handle, {block.column, block.row, scrollOffset}});
 }
 
 void GameSession::firePower()
@@ -305,8 +294,7 @@ void GameSession::countChain()
         return;
     }
     chain.add();
-    events.chainLabel = FrameEvents::ChainLabel{chain.current, PlayGeometry::cellX(landingColumn_),
-                                                PlayGeometry::cellY(landingRow_, scrollOffset)};
+    events.chainLabel = FrameEvents::ChainLabel{chain.current, {landingColumn_, landingRow_, scrollOffset}};
 }
 
 void GameSession::drop()
@@ -406,41 +394,36 @@ void GameSession::scorePoints()
     playData.totalScore = static_cast<unsigned>(score.points);
 }
 
-// Erased blocks: a label over each, and the bonus in the middle of the box they span.
+// Erased blocks: a label over each, and the bonus over the box of cells they span.
 int GameSession::scoreErased(const int base)
 {
     int sum = 0;
-    float minX = 960.0f, maxX = 0.0f, minY = 1620.0f, maxY = 0.0f;
+    FrameEvents::BonusLabel label{FrameEvents::BonusKind::Erase, 0, std::nullopt, std::nullopt};
     for (const RemovedBlock& block : shaved_) {
         const int points = ResolutionPoints::erased(base, block.number);
         sum += points;
         if (block.handle == nullptr) {
             continue;
         }
-        const float x = PlayGeometry::cellX(block.column);
-        const float y = PlayGeometry::cellY(block.row, scrollOffset);
-        events.pointLabels.push_back({points, x, y - 30.0f, 0.45f});
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
+        const FrameEvents::Cell cell{block.column, block.row, scrollOffset};
+        events.pointLabels.push_back({points, cell, 0});
+        spanCell(label, cell);
     }
-    const int bonus = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
-    if (bonus > 0) {
-        sum += bonus;
-        events.bonusLabels.push_back(
-            {FrameEvents::BonusKind::Erase, bonus, (minX + maxX) / 2.0f, (minY + maxY) / 2.0f});
+    label.amount = ResolutionPoints::eraseBonus(base, chain.current, field.shaveCount);
+    if (label.amount > 0) {
+        sum += label.amount;
+        events.bonusLabels.push_back(label);
     }
     return sum;
 }
 
 // Dropped blocks: labels stacked low on the screen, one step up per row, and the
-// bonus below the field.
+// bonus below the field across their columns.
 int GameSession::scoreDropped(const int base)
 {
     int sum = 0;
-    float minX = 960.0f, maxX = 0.0f;
-    int k = 0;
+    FrameEvents::BonusLabel label{FrameEvents::BonusKind::Drop, 0, std::nullopt, std::nullopt};
+    int step = 0;
     int previousRow = 0;
     for (const RemovedBlock& block : fallen_) {
         const int points = ResolutionPoints::dropped(base, block.number);
@@ -449,20 +432,32 @@ int GameSession::scoreDropped(const int base)
             continue;
         }
         if (block.row != previousRow) {
-            ++k;
+            ++step;
         }
         previousRow = block.row;
-        const float x = PlayGeometry::cellX(block.column);
-        events.pointLabels.push_back({points, x, 270.0f + 48.0f * k, 0.65f + 0.032f * k});
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
+        const FrameEvents::Cell cell{block.column, block.row, scrollOffset};
+        events.pointLabels.push_back({points, cell, step});
+        spanCell(label, cell);
     }
-    const int bonus = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
-    if (bonus > 0) {
-        sum += bonus;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::Drop, bonus, (minX + maxX) / 2.0f, 384.0f});
+    label.amount = ResolutionPoints::dropBonus(base, chain.current, field.fallCount);
+    if (label.amount > 0) {
+        sum += label.amount;
+        events.bonusLabels.push_back(label);
     }
     return sum;
+}
+
+// Widens the bonus's box of cells to take one more in.
+void GameSession::spanCell(FrameEvents::BonusLabel& label, const FrameEvents::Cell& cell)
+{
+    if (!label.low) {
+        label.low = label.high = cell;
+        return;
+    }
+    label.low->column = std::min(label.low->column, cell.column);
+    label.low->row = std::min(label.low->row, cell.row);
+    label.high->column = std::max(label.high->column, cell.column);
+    label.high->row = std::max(label.high->row, cell.row);
 }
 
 int GameSession::scoreAllClear(const int base)
@@ -471,7 +466,7 @@ int GameSession::scoreAllClear(const int base)
     const int bonus = allClear ? ResolutionPoints::allClearBonus(base, chain.current) : 0;
     if (bonus > 0) {
         ++playData.allClear;
-        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, bonus, 540.0f, 1500.0f});
+        events.bonusLabels.push_back({FrameEvents::BonusKind::AllClear, bonus, std::nullopt, std::nullopt});
     }
     return bonus;
 }
@@ -500,7 +495,7 @@ void GameSession::countLinesAndLevel()
             playData.totalLine = static_cast<unsigned>(lines);
         }
     }
-    if (gameLevel < highestPlayedLevel && lineCounter.target / 100 >= linesPerLevel * gameLevel) {
+    if (gameLevel < LevelTable::highestLevelByPlay && lineCounter.target / 100 >= LevelTable::linesPerLevel * gameLevel) {
         ++gameLevel;
         events.levelChanged = true;
     }
@@ -654,7 +649,7 @@ SuspendData::State GameSession::snapshot() const
     state.chainCurrent = chain.current;
     state.chainBest = chain.best;
     state.turnsLeft = turnsLeft;
-    state.gameCondition = GlobalControlData::gameCondition;
+    state.gameCondition = condition_;
     state.lineWait = lineWait;
     state.goalLine = goalLine;
     state.clearJudgePoint = clearJudgePoint;
@@ -697,7 +692,7 @@ void GameSession::restore(const SuspendData::State& state)
     chain.best = state.chainBest;
     chain.current = state.chainCurrent;
     turnsLeft = state.turnsLeft;
-    GlobalControlData::gameCondition = state.gameCondition;
+    condition_ = state.gameCondition;
     if (state.lineWait > 0) {
         lineWait = state.lineWait;
     }

@@ -48,7 +48,7 @@ public:
     // judgeEnd and the input, then resolve.
     void beginFrame();
     bool isGameClear() const;
-    bool isGameOver();
+    bool isGameOver() const;
     Ending judgeEnd();
     void resolve();
 
@@ -75,7 +75,10 @@ public:
     void initAutoPlayer();
 
     int lineWaitFor(int level) const;
+    // The game's condition: set by a new game and by a resumed one.
     const GameCondition& condition() const;
+    // The player gives up (the pause dialog): the next end test fails the game.
+    void giveUp();
 
     GamePhase phase = GamePhase::Init;
     Field field;
@@ -98,7 +101,6 @@ public:
     int scrollOffset = 0;
     int pendingScroll = 0;
     int lineWait = 0;
-    std::array<int, 21> lineWaitTable{};
     int scrollFreeze = 0;
     float slideGauge = 0.0f;
 
@@ -133,6 +135,7 @@ private:
     int scoreErased(int base);
     int scoreDropped(int base);
     int scoreAllClear(int base);
+    static void spanCell(FrameEvents::BonusLabel& label, const FrameEvents::Cell& cell);
     void countTowardsClear();
     void countLinesAndLevel();
     void followBox();
@@ -144,6 +147,8 @@ private:
     // The erase and drop results of the frame, kept for the scoring step.
     RemovedBlockList shaved_;
     RemovedBlockList fallen_;
+    GameCondition condition_;
+    bool givenUp_ = false;
     std::mt19937 farewell_;
     // Where the latest shot landed: the chain label appears there.
     int landingColumn_ = 0;

@@ -16,7 +16,6 @@
 #include "play/GameSession.h"
 #include "play/PlayGeometry.h"
 #include "play/PlayerControls.h"
-#include "records/GameSetting.h"
 #include "visuals/Block.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
@@ -82,7 +81,7 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
     const bool calmHits = static_cast<float>(events.hits.size()) * blockArea > quarterScreen;
     for (const FrameEvents::Hit& hit : events.hits) {
         if (Block* block = blocks_.take(hit.handle)) {
-            block->setPosition(hit.x, hit.y);
+            block->setPosition(cellX(hit.cell.column), cellY(hit.cell.row, hit.cell.scroll));
             block->setSlide(-1);
             block->Hit(calmHits);
         }
@@ -119,7 +118,6 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
 
 void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
 {
-    operationMode_ = GameSetting::operationMode;
     placeCursors(session);
     updateField(session);
     updateBlockBox(session);
@@ -132,6 +130,11 @@ void PlayScreen::refresh(GameSession& session, const PlayerControls& controls)
     updateSlideLimitArrow(session);
     updateGoalLine(session);
     updateDebugInfo(session);
+}
+
+void PlayScreen::setOperationMode(int mode)
+{
+    operationMode_ = mode;
 }
 
 bool PlayScreen::touchMode() const

@@ -26,6 +26,9 @@ public:
 
     // Plays what the frame's events ask for: removals, animations, labels, flashes.
     void play(engine::Node& scene, GameSession& session);
+    // The control scheme the cursors and guides are drawn for, handed over by the
+    // scene as a game starts and when the player changes it.
+    void setOperationMode(int mode);
     // The cursors' cells, then the eleven refreshers in their order.
     void refresh(GameSession& session, const PlayerControls& controls);
 

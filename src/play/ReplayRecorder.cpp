@@ -1,7 +1,6 @@
 #include "play/ReplayRecorder.h"
 
 #include "condition/DebugSetting.h"
-#include "condition/GlobalControlData.h"
 #include "platform/Device.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
@@ -10,7 +9,7 @@ void ReplayRecorder::startNew(const GameSession& session)
 {
     replay_ = ReplayData{};
     replay_.programVersion = engine::Device::appVersion();
-    replay_.condition = GlobalControlData::gameCondition;
+    replay_.condition = session.condition();
     replay_.player = DebugSetting::isAutoPlay ? DebugSetting::autoPlayMode : ReplayData::Person;
     replay_.segments.push_back({session.lineSeed, {}, {}});
 }

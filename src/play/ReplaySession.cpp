@@ -1,6 +1,5 @@
 #include "play/ReplaySession.h"
 
-#include "condition/GlobalControlData.h"
 #include "play/GameEndRecords.h"
 #include "records/SuspendData.h"
 
@@ -19,7 +18,6 @@ bool ReplaySession::check(const ReplayData& replay, std::string& why)
 
 ReplaySession::ReplaySession(const ReplayData& replay) : replay_(replay), frames_(replay.frames())
 {
-    GlobalControlData::gameCondition = replay.condition;
     enterSegment();
 }
 
@@ -37,12 +35,10 @@ void ReplaySession::enterSegment()
     }
     session_ = GameSession{};
     session_.initProc();
-    GlobalControlData::retire = false;
     session_.seedLines(segment.seed);
     if (resumed) {
         session_.restore(state);
     } else {
-        GlobalControlData::gameCondition = replay_.condition;
         session_.startNewGame(replay_.condition);
     }
     session_.finishStart();
@@ -83,7 +79,9 @@ bool ReplaySession::step()
     session_.phase = command.inPlay() ? GamePhase::Main : GamePhase::Ready;
     session_.beginFrame();
     if (command.inPlay()) {
-        GlobalControlData::retire = command.retired();
+        if (command.retired()) {
+            session_.giveUp();
+        }
         const GameSession::Ending ending = session_.judgeEnd();
         if (ending != GameSession::Ending::None) {
             session_.phase = ending == GameSession::Ending::Cleared ? GamePhase::Clear : GamePhase::Failed;

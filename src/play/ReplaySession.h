@@ -17,7 +17,7 @@ public:
     // replay that was changed into commands no player could give.
     static bool check(const ReplayData& replay, std::string& why);
 
-    // The replay must have passed check(). Sets GlobalControlData::gameCondition.
+    // The replay must have passed check().
     explicit ReplaySession(const ReplayData& replay);
 
     // Plays one frame; false (and nothing changes) once the replay has no frame left

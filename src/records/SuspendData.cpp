@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "condition/GlobalControlData.h"
 #include "records/PlayRecordBody.h"
 #include "records/RecordBody.h"
 #include "records/RecordKey.h"
 #include "records/RecordWriter.h"
 #include "records/SaveData.h"
 #include "rules/Chain.h"
+#include "rules/LevelTable.h"
 #include "rules/Score.h"
 
 namespace {
@@ -22,9 +22,8 @@ const std::size_t bodySize = 423;
 // but was not written by the game (or by a game of another version), and loading
 // it would send the scene's tables out of range, so it counts as damaged.
 const int highestNumber = 7;
-const int highestLevel = 21;
-// The line wait of level 1, the longest.
-const int longestLineWait = 1000;
+const int highestLevel = LevelTable::highestLevel;
+const int longestLineWait = LevelTable::longestLineWait;
 const int highestGoalLine = 11;
 const int noGoalLine = 999;
 const int farthestGoalLine = -1000000;
@@ -205,11 +204,6 @@ bool isSound(const State& state)
         && (state.goalLine == noGoalLine || within(state.goalLine, farthestGoalLine, highestGoalLine));
 }
 
-std::string currentKey()
-{
-    return SuspendData::GetSaveKey(GlobalControlData::gameCondition.gameMode);
-}
-
 } // namespace
 
 std::string SuspendData::GetSaveKey(GameMode mode)
@@ -273,28 +267,22 @@ bool SuspendData::read(const Bytes& body, State& state)
 
 bool SuspendData::Save(const State& state)
 {
-    return SaveData::Save(currentKey(), write(state));
+    return SaveData::Save(GetSaveKey(state.gameCondition.gameMode), write(state));
 }
 
-bool SuspendData::Load(State& state)
+bool SuspendData::Load(GameMode mode, State& state)
 {
     // A snapshot of another mode under this key would become the current mode, and
     // the game's end would then remove that mode's snapshot instead of this one,
     // which would resume for ever: it is damaged.
-    const std::string key = currentKey();
+    const std::string key = GetSaveKey(mode);
     Bytes body;
     State loaded = state;
     if (!SaveData::Load(key, body) || !read(body, loaded) || GetSaveKey(loaded.gameCondition.gameMode) != key) {
         return false;
     }
     state = std::move(loaded);
-    GlobalControlData::gameCondition = state.gameCondition;
     return true;
-}
-
-bool SuspendData::Exists()
-{
-    return SaveData::Exists(currentKey());
 }
 
 bool SuspendData::Exists(GameMode mode)
@@ -307,9 +295,9 @@ bool SuspendData::ExistsAnyMode()
     return Exists(GameMode::STANDARD) || Exists(GameMode::ENDLESS);
 }
 
-bool SuspendData::Remove()
+bool SuspendData::Remove(GameMode mode)
 {
-    return SaveData::Init(currentKey());
+    return SaveData::Init(GetSaveKey(mode));
 }
 
 bool SuspendData::Init()

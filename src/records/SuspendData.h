@@ -39,7 +39,7 @@ public:
         int chainCurrent = 0;
         int chainBest = 0;
         int turnsLeft = -1;
-        // A copy of GlobalControlData::gameCondition; Load also restores the global.
+        // The game's condition; its mode names the key the snapshot is stored under.
         GameCondition gameCondition;
         // Load keeps the scene's value when the stored one is 0 or less.
         int lineWait = 0;
@@ -56,20 +56,19 @@ public:
     // "%s_%s": mode word and "SUSPEND"; an empty mode word for modes without records.
     static std::string GetSaveKey(GameMode mode);
 
-    // Both under the key of GlobalControlData::gameCondition.gameMode. Save replaces
-    // an older snapshot of that mode and is false when the store cannot write.
+    // Save stores under the key of the state's own mode, replacing an older snapshot
+    // of that mode, and is false when the store cannot write.
     static bool Save(const State& state);
-    // On true `state` holds the snapshot and GlobalControlData::gameCondition its
-    // condition; on false neither has changed (missing, damaged, cut, other sizes,
-    // or numbers the game could not have produced).
-    static bool Load(State& state);
+    // The snapshot of `mode`: on true `state` holds it, its condition included (the
+    // game to resume); on false `state` has not changed (missing, damaged, cut, other
+    // sizes, or numbers the game could not have produced).
+    static bool Load(GameMode mode, State& state);
 
     // Whether a snapshot is stored, valid or not.
-    static bool Exists();
     static bool Exists(GameMode mode);
     static bool ExistsAnyMode();
-    // Erases the snapshot of the current mode.
-    static bool Remove();
+    // Erases the snapshot of `mode`.
+    static bool Remove(GameMode mode);
     // Erases the snapshots of the standard and the endless mode.
     static bool Init();
 

@@ -19,6 +19,7 @@
 #include "records/DailyClock.h"
 #include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
+#include "records/GameSetting.h"
 #include "rules/CalendarDay.h"
 #include "rules/Global.h"
 #include "screens/DailyCalendar.h"
@@ -102,9 +103,8 @@ void leave()
 void startDailyGame(const std::int32_t day, const bool resume)
 {
     DailyCondition::day = day;
-    GlobalControlData::gameCondition = DailyCondition::condition();
-    GlobalControlData::resumeFromSuspendData = resume;
-    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
+    const GameMainScene::Start start{DailyCondition::condition(), resume, GameSetting::operationMode};
+    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(start), sceneFade);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
 #include "play/GameMainScene.h"
+#include "records/GameSetting.h"
 #include "records/SuspendData.h"
 #include "rules/Global.h"
 #include "screens/DailyScene.h"
@@ -68,9 +69,9 @@ engine::Vec2 at(const float widthShare, const float sixteenths)
 
 void startGame(const bool resume)
 {
-    GlobalControlData::resumeFromSuspendData = resume;
     DailyCondition::day = DailyCondition::NoDay;
-    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(), sceneFade);
+    const GameMainScene::Start start{GlobalControlData::gameCondition, resume, GameSetting::operationMode};
+    engine::Director::getInstance().replaceSceneWithFade(GameMainScene::create(start), sceneFade);
 }
 
 const char* modeCaption(const GameMode mode)
@@ -288,7 +289,7 @@ void GameSelectScene::chooseMode(const GameMode mode)
     condition.failureCondition = ConditionType::NONE;
     condition.failureValue = 0;
 
-    if (!SuspendData::Exists()) {
+    if (!SuspendData::Exists(mode)) {
         Navigate(LevelSelectMenu);
         return;
     }

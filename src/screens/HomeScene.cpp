@@ -29,11 +29,9 @@
 #include "platform/TextureCache.h"
 #include "platform/TintTo.h"
 #include "platform/TouchListener.h"
-#include "records/CumulativeData.h"
 #include "records/Language.h"
+#include "records/PlayerProgress.h"
 #include "records/SuspendData.h"
-#include "records/UserData.h"
-#include "rules/ExpTable.h"
 #include "rules/Global.h"
 #include "screens/AchievementScene.h"
 #include "screens/GameSelectScene.h"
@@ -102,47 +100,6 @@ constexpr float noticeGap = 16.0f;
 
 const engine::Rgba brown{102, 51, 0, 255};
 const engine::Rgba warmGlow{204, 102, 0, 255};
-
-struct Profile {
-    std::uint32_t level = 1;
-    std::uint32_t experience = 0;
-};
-
-// A missing or damaged profile is a new player's.
-Profile loadProfile()
-{
-    Profile profile;
-    if (!UserData::Load(profile.level, profile.experience)) {
-        profile = Profile{};
-    }
-    return profile;
-}
-
-PlayData loadTotals()
-{
-    PlayData totals;
-    CumulativeData::Load(totals);
-    return totals;
-}
-
-void setLifetimeExperience(const std::uint32_t experience)
-{
-    PlayData totals = loadTotals();
-    totals.exp = experience;
-    CumulativeData::Save(totals);
-}
-
-std::uint32_t spanOf(const ExpTable::Entry& entry)
-{
-    return static_cast<std::uint32_t>(entry.span);
-}
-
-// The experience into the level; the table's end marker has no span and no next
-// level, so there the bar's number is the whole lifetime experience.
-std::uint32_t withinLevel(const std::uint32_t experience, const std::uint32_t threshold, const std::uint32_t span)
-{
-    return span == 0 ? experience : experience - (threshold - span);
-}
 
 engine::Label* createBrownLabel(const std::string& text, const char* font, const float size)
 {
@@ -266,27 +223,26 @@ void HomeScene::addDebugToolbar()
     bar->setPosition(area.origin.x, area.origin.y + area.size.height - height);
     addChild(bar);
 
-    const auto currentEntry = [] { return ExpTable::getInstance().Find(loadTotals().exp); };
     const std::pair<const char*, engine::TextButton::Callback> buttons[] = {
         {"[Exp Reset]",
          [](engine::TextButton*) {
-             UserData::Init();
-             setLifetimeExperience(0);
+             PlayerProgress::reset();
              replaceWithHome();
          }},
         {"[Exp +]",
-         [currentEntry](engine::TextButton*) {
-             setLifetimeExperience(loadTotals().exp + spanOf(currentEntry()));
+         [](engine::TextButton*) {
+             const std::uint32_t experience = PlayerProgress::Load().lifetimeExperience();
+             PlayerProgress::setLifetimeExperience(experience + PlayerProgress::barFor(experience).span);
              replaceWithHome();
          }},
         {"[Exp -]",
-         [currentEntry](engine::TextButton*) {
-             const ExpTable::Entry entry = currentEntry();
-             const std::uint32_t experience = loadTotals().exp;
-             if (entry.level >= maxShownLevel) {
-                 setLifetimeExperience(experience - std::min<std::uint32_t>(experience, 9999));
+         [](engine::TextButton*) {
+             const std::uint32_t experience = PlayerProgress::Load().lifetimeExperience();
+             const PlayerProgress::Bar bar = PlayerProgress::barFor(experience);
+             if (bar.level >= maxShownLevel) {
+                 PlayerProgress::setLifetimeExperience(experience - std::min<std::uint32_t>(experience, 9999));
              } else {
-                 setLifetimeExperience(std::max(experience, spanOf(entry)) - spanOf(entry));
+                 PlayerProgress::setLifetimeExperience(std::max(experience, bar.span) - bar.span);
              }
              replaceWithHome();
          }},
@@ -302,22 +258,12 @@ void HomeScene::addDebugToolbar()
     }
 }
 
-// The totals are the authority: a profile ahead of them (the totals were reset) is
-// lowered at once, and a stored level that does not fit its experience is corrected.
+// The profile as last shown, reconciled with the totals (PlayerProgress::reconcile).
 void HomeScene::reconcileProfile()
 {
-    Profile profile = loadProfile();
-    const std::uint32_t lifetime = loadTotals().exp;
-    if (lifetime < profile.experience) {
-        profile.experience = lifetime;
-        UserData::Save(profile.level, profile.experience);
-    }
-    const ExpTable::Entry entry = ExpTable::getInstance().Find(profile.experience);
-    if (entry.level != profile.level) {
-        profile.level = entry.level;
-        UserData::Save(profile.level, profile.experience);
-    }
-    drawUserProfile(profile.level, withinLevel(profile.experience, entry.threshold, spanOf(entry)), spanOf(entry));
+    PlayerProgress progress = PlayerProgress::Load();
+    const PlayerProgress::Bar bar = progress.reconcile();
+    drawUserProfile(bar.level, bar.within, bar.span);
 }
 
 void HomeScene::addHintPanel()
@@ -447,26 +393,19 @@ void HomeScene::onEntryTransitionDone()
         AdvertiseManager::getInstance()->showInterstitialImage();
     }
     chimeNewAchievements();
-    const ExpTable& table = ExpTable::getInstance();
-    Profile shown = loadProfile();
-    shown.level = table.Find(shown.experience).level;
-    const std::uint32_t lifetime = loadTotals().exp;
-    cacheEntry(lifetime);
-    const std::uint32_t level = entryLevel_;
-    if (lifetime != shown.experience || level != shown.level) {
-        UserData::Save(level, lifetime);
+    PlayerProgress progress = PlayerProgress::Load();
+    const PlayerProgress::Gain gain = progress.takeGain();
+    if (gain.fromExperience < gain.toExperience) {
+        notifyGetExp(gain.toExperience - gain.fromExperience);
     }
-    const std::uint32_t gain = lifetime - shown.experience;
-    if (shown.experience < lifetime) {
-        notifyGetExp(gain);
+    if (gain.fromLevel < gain.toLevel) {
+        showLevelUp(gain.fromLevel, gain.toLevel);
     }
-    if (shown.level < level) {
-        showLevelUp(shown.level, level);
-    }
-    if (shown.experience < lifetime) {
-        targetExp_ = lifetime;
-        shownExp_ = shown.experience;
-        step_ = gain < countUpFrames ? 1 : gain / countUpFrames;
+    if (gain.fromExperience < gain.toExperience) {
+        const std::uint32_t gained = gain.toExperience - gain.fromExperience;
+        targetExp_ = gain.toExperience;
+        shownExp_ = gain.fromExperience;
+        step_ = gained < countUpFrames ? 1 : gained / countUpFrames;
     }
 }
 
@@ -479,22 +418,8 @@ void HomeScene::update(float)
     if (++countUpFrame_ % tickFrames == 1) {
         engine::Audio::getInstance().playEffect(SoundResource::expTick);
     }
-    std::uint32_t within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
-    // Also true when the bar is still on an earlier level than the cached entry:
-    // the difference then wraps around.
-    if (within >= entrySpan_) {
-        cacheEntry(shownExp_);
-        within = withinLevel(shownExp_, entryThreshold_, entrySpan_);
-    }
-    drawUserProfile(entryLevel_, within, entrySpan_);
-}
-
-void HomeScene::cacheEntry(const std::uint32_t experience)
-{
-    const ExpTable::Entry entry = ExpTable::getInstance().Find(experience);
-    entryLevel_ = entry.level;
-    entrySpan_ = spanOf(entry);
-    entryThreshold_ = entry.threshold;
+    const PlayerProgress::Bar bar = PlayerProgress::barFor(shownExp_);
+    drawUserProfile(bar.level, bar.within, bar.span);
 }
 
 engine::Node* HomeScene::buildUserProfile()

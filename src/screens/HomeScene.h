@@ -51,15 +51,11 @@ private:
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
     void onKeyReleased(engine::Key key);
-    void cacheEntry(std::uint32_t experience);
 
     std::uint32_t targetExp_ = 0;
     std::uint32_t shownExp_ = 0;
     std::uint32_t countUpFrame_ = 0;
     std::uint32_t step_ = 0;
-    std::uint32_t entryLevel_ = 0;
-    std::uint32_t entrySpan_ = 0;
-    std::uint32_t entryThreshold_ = 0;
     bool withInterstitial_ = false;  // offered once the screen is in
     engine::MenuItem* languageItem_ = nullptr;
 };

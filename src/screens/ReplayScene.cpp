@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/KeyListener.h"
 #include "platform/Label.h"
@@ -230,7 +229,6 @@ void ReplayScene::playOn()
         return;
     }
     leaving_ = true;
-    GlobalControlData::gameCondition = data_->condition;
     engine::Director::getInstance().replaceSceneWithFade(GameMainScene::createPractice(replay_->session().snapshot()),
                                                          0.5f, engine::Rgb::Black);
 }

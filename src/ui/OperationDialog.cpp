@@ -1,5 +1,7 @@
 #include "ui/OperationDialog.h"
 
+#include "platform/Director.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Label.h"
 #include "platform/NineSliceSprite.h"
 #include "platform/Sprite.h"
@@ -73,6 +75,7 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
 
     return addOkButton(frame, [close = wrapClose(std::move(onClose))](engine::Node* sender) {
                GameSetting::Save();
+               engine::Director::getInstance().events().dispatch(changedEventName);
                close(sender);
            }) != nullptr;
 }

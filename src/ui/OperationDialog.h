@@ -9,6 +9,9 @@ class OperationDialog : public DialogLayer {
 public:
     static const char* const LayerName;
     static const char* const dialogImage;
+    // Sent when "OK" has stored the choices, for a game under the dialog to take the
+    // scheme at once (GameSetting::operationMode).
+    static constexpr const char* changedEventName = "event_operation_mode_changed";
 
     static OperationDialog* createDialog(DialogButton::Callback onClose, bool withGreyout, engine::Node* parent);
     static OperationDialog* createDialog(bool withGreyout, engine::Node* parent);

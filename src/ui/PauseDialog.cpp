@@ -1,6 +1,5 @@
 #include "ui/PauseDialog.h"
 
-#include "condition/GlobalControlData.h"
 #include "platform/Audio.h"
 #include "platform/Director.h"
 #include "platform/RemoveSelf.h"
@@ -19,7 +18,7 @@ const char* const PauseDialog::LayerName = "__Pause_Dialog__";
 const char* const PauseDialog::NodeName = "Pause";
 const char* const PauseDialog::dialogImage = "dialog.webp";
 
-PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool withGreyout, engine::Node* parent)
+PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent)
 {
     engine::Director& director = engine::Director::getInstance();
     if (director.isPaused()) {
@@ -28,14 +27,14 @@ PauseDialog* PauseDialog::createDialog(const bool retireAllowed, const bool with
     director.pause();
     engine::Audio::getInstance().pauseMusic();
     director.setFrameInterval(1.0 / Global::FPS);
-    PauseDialog* dialog = createIn<PauseDialog>(parent, retireAllowed, withGreyout);
+    PauseDialog* dialog = createIn<PauseDialog>(parent, std::move(giveUp), withGreyout);
     if (!dialog) {
         director.resume();
     }
     return dialog;
 }
 
-bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
+bool PauseDialog::init(GiveUp giveUp, const bool withGreyout)
 {
     if (!initLayer(LayerName, withGreyout) || !addFrame(0.95f, 0.8f)) {
         return false;
@@ -53,10 +52,10 @@ bool PauseDialog::init(const bool retireAllowed, const bool withGreyout)
         back->addShortcut(key);
     }
     controls->addShortcut(engine::Key::F1);
-    return addButton(15, TextResource::retire, retireAllowed,
-                     [this](engine::Node*) {
-                         ask(TextResource::retireQuestion, [this](engine::Node*) {
-                             GlobalControlData::retire = true;
+    return addButton(15, TextResource::retire, static_cast<bool>(giveUp),
+                     [this, giveUp](engine::Node*) {
+                         ask(TextResource::retireQuestion, [this, giveUp](engine::Node*) {
+                             giveUp();
                              resume();
                          });
                      }) &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/DialogLayer.h"
 
 // The pause menu over the game: resume, retire, the control setting, home, quit,
@@ -12,15 +14,18 @@ public:
     static const char* const NodeName;
     static const char* const dialogImage;
 
+    // What "リタイア" does once confirmed; without one the button is disabled.
+    using GiveUp = std::function<void()>;
+
     // Pauses the engine and builds the dialog; null when the engine is paused
     // already, so a second pause request opens no second dialog.
-    static PauseDialog* createDialog(bool retireAllowed, bool withGreyout, engine::Node* parent);
+    static PauseDialog* createDialog(GiveUp giveUp, bool withGreyout, engine::Node* parent);
     // The controls dialog over this one, as its button opens it (F1 in a game).
     void openControls();
 
 protected:
     PauseDialog() = default;
-    bool init(bool retireAllowed, bool withGreyout);
+    bool init(GiveUp giveUp, bool withGreyout);
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:

@@ -39,31 +39,6 @@ engine::Sprite* cell(const int column)
     return engine::Sprite::create(SheetFile, {static_cast<float>(column) * CellSize, 0.0f, CellSize, CellSize});
 }
 
-// The chips draw from engines of their own, so that the burst never shifts the
-// random sequence of anything else in the game.
-std::mt19937& angleEngine()
-{
-    static std::mt19937 engine(SeedSource::draw());
-    return engine;
-}
-
-std::mt19937& distanceEngine()
-{
-    static std::mt19937 engine(SeedSource::draw());
-    return engine;
-}
-
-std::mt19937& uniformEngine()
-{
-    static std::mt19937 engine(SeedSource::draw());
-    return engine;
-}
-
-float uniform()
-{
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(uniformEngine());
-}
-
 }  // namespace
 
 Power* Power::create()
@@ -170,14 +145,28 @@ void Power::flash()
     }
 }
 
+// The chips draw from the button's own engine, so that the burst never shifts the
+// random sequence of anything else in the game; it takes its seed at the first
+// burst, so a game that never bursts draws no seed for it.
+std::mt19937& Power::chipEngine()
+{
+    if (!chipsSeeded_) {
+        chips_.seed(SeedSource::draw());
+        chipsSeeded_ = true;
+    }
+    return chips_;
+}
+
 void Power::addChip(const int d)
 {
     engine::Sprite* const chip = engine::Sprite::create(ChipFile, {0.0f, 0.0f, 120.0f, 120.0f});
     if (chip == nullptr) {
         return;
     }
-    const int g = std::uniform_int_distribution<int>(0, 60)(angleEngine());
-    const int r = std::uniform_int_distribution<int>(256, 512)(distanceEngine());
+    std::mt19937& engine = chipEngine();
+    const auto uniform = [&engine] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine); };
+    const int g = std::uniform_int_distribution<int>(0, 60)(engine);
+    const int r = std::uniform_int_distribution<int>(256, 512)(engine);
     const float theta = static_cast<float>(270 + 45 * d + g) * std::numbers::pi_v<float> / 180.0f;
     const engine::Vec2 target = centre() + engine::Vec2{r * std::cos(theta), r * std::sin(theta)};
     chip->setColor({255, 255, 224});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ protected:
 private:
     bool addButton();
     void addChip(int d);
+    std::mt19937& chipEngine();
     engine::Vec2 centre() const;
 
     engine::Sprite* base = nullptr;
@@ -59,4 +61,6 @@ private:
     engine::Label* label = nullptr;
     Callback callback_;
     int number = 0;
+    std::mt19937 chips_;
+    bool chipsSeeded_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "ads/AdvertiseManager.h"
 #include "ads/sdk/HouseAdsAd.h"
@@ -13,21 +12,19 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The worker's tick in this test: short, so that no real second is slept through.
+constexpr auto testTick = std::chrono::milliseconds(5);
 
-// Runs frames for up to a few worker ticks until the real threads have brought
-// the condition about.
+// Runs a frame after each worker tick until the real threads have brought the
+// condition about (the SDK's calls complete on a thread of their own), for at most
+// a few hundred ticks.
 bool becomes(engine::HeadlessRunner& runner, const std::function<bool()>& condition)
 {
-    const auto deadline = Clock::now() + 4 * AdvertiseManager::TickInterval;
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int ticks = 0; ticks < 400 && !condition(); ++ticks) {
+        AdvertiseManager::getInstance()->waitForTicks(1);
         runner.step();
     }
-    return true;
+    return condition();
 }
 
 bool bannerShown()
@@ -57,13 +54,14 @@ TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
     engine::HeadlessRunner runner;
     engine::Director::getInstance().runScene(engine::Scene::create());
     AdvertiseManager* const ads = AdvertiseManager::getInstance();
+    ads->setTickInterval(testTick);
     ads->initialize();
     ASSERT_NE(ads->sdk(), nullptr);
     ads->sdk()->waitIdle(); // banner and interstitial loaded
 
-    // The worker ticks at once and then every second; past one more tick nothing
-    // may show before the ads are enabled.
-    std::this_thread::sleep_for(AdvertiseManager::TickInterval + std::chrono::milliseconds(200));
+    // The worker ticks at once and then every tick; past one more tick nothing may
+    // show before the ads are enabled.
+    ads->waitForTicks(1);
     ads->showInterstitialImage();
     ads->sdk()->waitIdle();
     EXPECT_FALSE(bannerShown());
@@ -76,9 +74,12 @@ TEST(AdvertiseManager, RunsTheAdsFromStartToExit)
     ads->showInterstitialImage();
     EXPECT_TRUE(becomes(runner, cardShown));
 
-    const auto start = Clock::now();
+    // With the worker asleep for an hour, shutdown still returns: it wakes the worker
+    // on the stop flag rather than waiting the tick out (a fault here hangs the test).
+    ads->setTickInterval(std::chrono::hours(1));
+    ads->waitForTicks(1);
     ads->shutdown();
-    EXPECT_LT(Clock::now() - start, AdvertiseManager::TickInterval);
+    ads->setTickInterval(AdvertiseManager::TickInterval);
     EXPECT_EQ(ads->sdk(), nullptr);
     EXPECT_EQ(HouseAdsAd::liveCount(), 0);
     EXPECT_FALSE(bannerShown());

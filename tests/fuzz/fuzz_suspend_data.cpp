@@ -4,19 +4,16 @@
 #include <cstdint>
 
 #include "FuzzStore.h"
-#include "condition/GlobalControlData.h"
 #include "records/SuspendData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    GlobalControlData::gameCondition = GameCondition{};
     fuzz::storeBody(SuspendData::GetSaveKey(GameMode::STANDARD), data, size);
     SuspendData::State scene;
     scene.lineWait = 0;
     const SuspendData::State before = scene;
-    if (!SuspendData::Load(scene)) {
+    if (!SuspendData::Load(GameMode::STANDARD, scene)) {
         fuzz::require(scene == before);
-        fuzz::require(GlobalControlData::gameCondition == GameCondition{});
         return 0;
     }
     for (const auto& row : scene.cells) {
@@ -25,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fuzz::require(scene.gameLevel >= 1 && scene.gameLevel <= 21);
+    fuzz::require(scene.gameCondition.gameMode == GameMode::STANDARD);
     // A sound snapshot writes and reads back to the same bytes.
     SuspendData::State again = before;
     const Bytes written = SuspendData::write(scene);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "condition/GlobalControlData.h"
 #include "records/SaveData.h"
 #include "records/SuspendData.h"
 #include "support/TempDataDir.h"
@@ -56,26 +55,18 @@ State liveScene()
 
 class SuspendDataTest : public TempDataDir {
 protected:
-    void SetUp() override
-    {
-        TempDataDir::SetUp();
-        GlobalControlData::gameCondition = GameCondition{};
-        GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    }
 
     // Stores `body` with a valid checksum under the current mode's key.
     void storeBody(const Bytes& body) { ASSERT_TRUE(SaveData::Save("ENDLESS_SUSPEND", body)); }
 
-    // Load into a live scene; on false, checks that neither the scene nor the game
-    // condition changed.
-    bool loadsIntoLiveScene(State& scene)
+    // Load the snapshot of `mode` into a live scene; on false, checks that the scene
+    // did not change.
+    static bool loadsIntoLiveScene(State& scene, GameMode mode = GameMode::ENDLESS)
     {
         scene = liveScene();
-        const GameCondition before = GlobalControlData::gameCondition;
-        const bool loaded = SuspendData::Load(scene);
+        const bool loaded = SuspendData::Load(mode, scene);
         if (!loaded) {
             EXPECT_EQ(scene, liveScene());
-            EXPECT_EQ(GlobalControlData::gameCondition, before);
         }
         return loaded;
     }
@@ -112,16 +103,12 @@ TEST_F(SuspendDataTest, TheBodyLayout)
 TEST_F(SuspendDataTest, ASavedSnapshotLoadsBackFieldByField)
 {
     const State saved = gameInProgress();
-    GlobalControlData::gameCondition = saved.gameCondition;
     ASSERT_TRUE(SuspendData::Save(saved));
-    EXPECT_TRUE(SuspendData::Exists());
-    EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS));
+    EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS)) << "under the key of the state's own mode";
     EXPECT_FALSE(SuspendData::Exists(GameMode::STANDARD));
 
-    GlobalControlData::gameCondition = GameCondition{};
-    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
     State scene = liveScene();
-    ASSERT_TRUE(SuspendData::Load(scene));
+    ASSERT_TRUE(SuspendData::Load(GameMode::ENDLESS, scene));
     EXPECT_EQ(scene.cells, saved.cells);
     EXPECT_EQ(scene.slots, saved.slots);
     EXPECT_EQ(scene.gameLevel, saved.gameLevel);
@@ -137,9 +124,8 @@ TEST_F(SuspendDataTest, ASavedSnapshotLoadsBackFieldByField)
     EXPECT_EQ(scene.clearJudgePoint, saved.clearJudgePoint);
     EXPECT_EQ(scene.clearJudgeTarget, saved.clearJudgeTarget);
     EXPECT_EQ(SuspendData::write(scene), SuspendData::write(saved));
-    EXPECT_EQ(GlobalControlData::gameCondition, saved.gameCondition);
     // A successful load leaves the snapshot in place.
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS));
 }
 
 TEST_F(SuspendDataTest, EverySingleByteCutFailsToLoad)
@@ -170,7 +156,7 @@ TEST_F(SuspendDataTest, ADamagedByteFailsTheLoadButStillCountsAsExisting)
     ASSERT_TRUE(store().setBytes("ENDLESS_SUSPEND", stored));
     State scene;
     EXPECT_FALSE(loadsIntoLiveScene(scene));
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(GameMode::ENDLESS));
     EXPECT_TRUE(SuspendData::ExistsAnyMode());
 }
 
@@ -254,12 +240,10 @@ TEST_F(SuspendDataTest, MissingSectionsKeepTheirStartingValues)
     // key, sound under the standard one.
     storeBody(without(123, 15));
     EXPECT_FALSE(loadsIntoLiveScene(scene));
-    GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
     ASSERT_TRUE(SaveData::Save("STANDARD_SUSPEND", without(123, 15)));
-    ASSERT_TRUE(loadsIntoLiveScene(scene));
-    EXPECT_EQ(GlobalControlData::gameCondition.difficulty, GameDifficulty::EASY);
-    EXPECT_EQ(GlobalControlData::gameCondition.gameMode, GameMode::STANDARD);
-    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
+    ASSERT_TRUE(loadsIntoLiveScene(scene, GameMode::STANDARD));
+    EXPECT_EQ(scene.gameCondition.difficulty, GameDifficulty::EASY);
+    EXPECT_EQ(scene.gameCondition.gameMode, GameMode::STANDARD);
 
     // Without its level the snapshot would start at level 0, which no game has.
     storeBody(without(94, 2));
@@ -274,7 +258,7 @@ TEST_F(SuspendDataTest, ALineWaitOfZeroOrLessKeepsTheScenes)
         storeBody(SuspendData::write(saved));
         State scene = liveScene();
         scene.lineWait = 0;
-        ASSERT_TRUE(SuspendData::Load(scene)) << stored;
+        ASSERT_TRUE(SuspendData::Load(GameMode::ENDLESS, scene)) << stored;
         EXPECT_EQ(scene.lineWait, 0) << stored;
     }
 }
@@ -303,13 +287,13 @@ TEST_F(SuspendDataTest, UnknownBytesBetweenSectionsAreSkipped)
 
 TEST_F(SuspendDataTest, SnapshotsAreKeptPerMode)
 {
-    GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
     EXPECT_FALSE(SuspendData::ExistsAnyMode());
+    State standard = gameInProgress();
+    standard.gameCondition.gameMode = GameMode::STANDARD;
+    ASSERT_TRUE(SuspendData::Save(standard));
     ASSERT_TRUE(SuspendData::Save(gameInProgress()));
-    GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    ASSERT_TRUE(SuspendData::Save(gameInProgress()));
-    EXPECT_TRUE(SuspendData::Remove());
-    EXPECT_FALSE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Remove(GameMode::ENDLESS));
+    EXPECT_FALSE(SuspendData::Exists(GameMode::ENDLESS));
     EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD));
     EXPECT_TRUE(SuspendData::ExistsAnyMode());
     EXPECT_TRUE(SuspendData::Init());

@@ -40,7 +40,7 @@ protected:
     void chooseDaily(const std::int32_t which)
     {
         DailyCondition::day = which;
-        GlobalControlData::gameCondition = DailyCondition::condition();
+        condition = DailyCondition::condition();
     }
 
     // The numbers of the board and the next line once the first lines are in.
@@ -94,7 +94,7 @@ TEST_F(DailyGameTest, TheSameDayDealsTheSameLinesWhateverTheSeedSource)
 TEST_F(DailyGameTest, ItsEndIsOneAttemptOfTheDayAndNothingElse)
 {
     // An ordinary standard game left in play, and a profile, before the daily game.
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     SuspendData::State ordinary;
     ordinary.gameCondition = standardEasy();
     ordinary.playData.totalScore = 321;
@@ -117,9 +117,9 @@ TEST_F(DailyGameTest, ItsEndIsOneAttemptOfTheDayAndNothingElse)
         EXPECT_FALSE(ScoreData::getRankingData(mode, 0, entry) && entry.playCount > 0);
         EXPECT_FALSE(ScoreData::getHistoryData(mode, 0, entry) && entry.playCount > 0);
     }
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     SuspendData::State kept;
-    ASSERT_TRUE(SuspendData::Load(kept)) << "the ordinary game left in play is still there";
+    ASSERT_TRUE(SuspendData::Load(GameMode::STANDARD, kept)) << "the ordinary game left in play is still there";
     EXPECT_EQ(kept.playData.totalScore, 321u);
     std::uint32_t level = 0;
     std::uint32_t experience = 0;
@@ -138,7 +138,7 @@ TEST_F(DailyGameTest, APausedDailyGameResumesAsTheDailyGameOfItsDay)
     // Resumed later, after an ordinary game was chosen and left.
     DailyCondition::day = DailyCondition::NoDay;
     chooseDaily(day);
-    GlobalControlData::resumeFromSuspendData = true;
+    resume = true;
     startScene();
     step();
     EXPECT_EQ(game().field.get(3, 0).number, 5);
@@ -159,7 +159,7 @@ TEST_F(DailyGameTest, AResumedDailyGameGoesOnWithTheSameSeedEveryTime)
     for (const std::uint32_t source : {1u, 2u}) {
         SeedSource::fix(source);
         chooseDaily(day);
-        GlobalControlData::resumeFromSuspendData = true;
+        resume = true;
         startScene();
         step();
         ASSERT_EQ(game().field.get(3, 0).number, 5) << source;
@@ -178,7 +178,7 @@ TEST_F(DailyGameTest, ItsReplaysStayOutOfTheRankingsShelfAndTheDaysBestIsKept)
 
     const auto playAndFail = [this](const std::uint32_t points) {
         chooseDaily(day);
-        GlobalControlData::resumeFromSuspendData = false;
+        resume = false;
         playOnEmptyBoard();
         game().playData.totalScore = points;
         failGame();

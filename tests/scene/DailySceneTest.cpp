@@ -8,7 +8,6 @@
 
 #include "ScreenFixture.h"
 #include "condition/DailyCondition.h"
-#include "condition/GlobalControlData.h"
 #include "platform/Label.h"
 #include "play/GameMainScene.h"
 #include "records/DailyClock.h"
@@ -122,14 +121,17 @@ TEST_F(DailyScreen, PlayStartsTodaysGameOnItsFixedCondition)
     step(40);
     EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
     EXPECT_EQ(DailyCondition::day, today.number());
-    EXPECT_EQ(GlobalControlData::gameCondition, DailyCondition::condition());
-    EXPECT_FALSE(GlobalControlData::resumeFromSuspendData);
+    auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().condition(), DailyCondition::condition());
+    EXPECT_EQ(game->session().playData.totalLine, 0) << "a new game";
 }
 
 TEST_F(DailyScreen, TodaysGameLeftInPlayIsOfferedAndYesterdaysIsOver)
 {
     SuspendData::State state;
     state.gameCondition = DailyCondition::condition();
+    state.playData.totalLine = 42;
     ASSERT_TRUE(DailySuspend::Save(today.number() - 1, state));
     ReplayData inProgress;
     inProgress.condition = DailyCondition::condition();
@@ -147,8 +149,9 @@ TEST_F(DailyScreen, TodaysGameLeftInPlayIsOfferedAndYesterdaysIsOver)
     waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(scene), TextResource::yes));
     step(40);
-    EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
-    EXPECT_TRUE(GlobalControlData::resumeFromSuspendData);
+    auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().playData.totalLine, 42) << "today's game left in play goes on";
 }
 
 TEST_F(DailyScreen, BackLeadsToTheGameSelectionWhichClearsTheDayForAnOrdinaryGame)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "condition/GlobalControlData.h"
 #include "ScreenFixture.h"
 #include "platform/FocusNavigator.h"
 #include "platform/MenuItem.h"
@@ -45,7 +46,7 @@ protected:
     // with its pause dialog open.
     PauseDialog* pausedGame()
     {
-        game_ = start(GameMainScene::create());
+        game_ = start(GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode}));
         step(readyFrames);
         press(engine::Key::Escape);
         return game_->findChild<PauseDialog>(PauseDialog::NodeName);
@@ -111,9 +112,9 @@ TEST_F(DesktopKeys, EscAnswersEachQuestionSafelyAndClosesEachDialog)
         {"pause: quit the game? no", [=] { return pauseQuestion(T::shutdown); }, stillPaused},
         {"pause: give up? no",
          [=] { return pauseQuestion(T::retire); },
-         [=] {
+         [=, this] {
              stillPaused();
-             EXPECT_FALSE(GlobalControlData::retire);
+             EXPECT_FALSE(game_->session().isGameOver()) << "not given up";
          }},
         {"pause: back to home? no", [=] { return pauseQuestion(T::returnMenu); }, stillPaused},
         {"pause: controls closed",
@@ -200,7 +201,7 @@ TEST_F(DesktopKeys, PAndPauseToggleThePauseOfAGame)
 {
     for (const engine::Key key : {engine::Key::P, engine::Key::Pause}) {
         SCOPED_TRACE(engine::keyName(key));
-        GameMainScene* game = start(GameMainScene::create());
+        GameMainScene* game = start(GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode}));
         step();
         press(key);
         EXPECT_TRUE(paused());
@@ -214,7 +215,7 @@ TEST_F(DesktopKeys, PAndPauseToggleThePauseOfAGame)
 
 TEST_F(DesktopKeys, F1InAGameShowsTheControlsOverThePauseDialog)
 {
-    GameMainScene* game = start(GameMainScene::create());
+    GameMainScene* game = start(GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode}));
     step();
     press(engine::Key::F1);
     ASSERT_TRUE(paused());

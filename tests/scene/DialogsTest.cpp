@@ -35,7 +35,11 @@ protected:
 
     PauseDialog* openPause(const bool retireAllowed)
     {
-        PauseDialog* dialog = PauseDialog::createDialog(retireAllowed, true, nullptr);
+        PauseDialog::GiveUp giveUp;
+        if (retireAllowed) {
+            giveUp = [this] { givenUp = true; };
+        }
+        PauseDialog* dialog = PauseDialog::createDialog(std::move(giveUp), true, nullptr);
         if (dialog) {
             scene->addChild(dialog, 999);
         }
@@ -44,6 +48,7 @@ protected:
     }
 
     engine::Scene* scene = nullptr;
+    bool givenUp = false;
 };
 
 TEST_F(Dialogs, PausingTwiceOpensOneDialog)
@@ -52,7 +57,7 @@ TEST_F(Dialogs, PausingTwiceOpensOneDialog)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), "Pause");
     EXPECT_TRUE(engine::Director::getInstance().isPaused());
-    EXPECT_EQ(PauseDialog::createDialog(true, true, nullptr), nullptr);
+    EXPECT_EQ(PauseDialog::createDialog([] {}, true, nullptr), nullptr);
 }
 
 TEST_F(Dialogs, ResumeTakesThePauseDialogAway)
@@ -82,7 +87,7 @@ TEST_F(Dialogs, RetireConfirmedSetsTheFlagAndResumes)
     ASSERT_NE(question, nullptr);
     waitForTheGuard();
     tap(findButton(question, TextResource::yes));
-    EXPECT_TRUE(GlobalControlData::retire);
+    EXPECT_TRUE(givenUp);
     EXPECT_FALSE(engine::Director::getInstance().isPaused());
 }
 

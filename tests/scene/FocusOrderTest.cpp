@@ -138,10 +138,10 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"score", [this] { start(ScoreScene::create()); }, {T::back, "←", "→"}},
         {"achievements", [this] { start(AchievementScene::create()); }, {T::back}},
         {"help", [this] { start(HelpScene::create()); }, {T::back, "←", "→"}},
-        {"pause", [this] { plain(); addDialog(PauseDialog::createDialog(true, true, nullptr)); },
+        {"pause", [this] { plain(); addDialog(PauseDialog::createDialog([] {}, true, nullptr)); },
          {T::returnGame, T::retire, T::operationSelect, T::returnMenu, T::shutdown, "", ""}},
         {"pause, retire not allowed",
-         [this] { plain(); addDialog(PauseDialog::createDialog(false, true, nullptr)); },
+         [this] { plain(); addDialog(PauseDialog::createDialog(nullptr, true, nullptr)); },
          {T::returnGame, T::operationSelect, T::returnMenu, T::shutdown, "", ""}},
         {"operation", [this] { plain(); addDialog(OperationDialog::createDialog(true, nullptr)); },
          {T::swipe, T::touch, "OK"}},
@@ -160,7 +160,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
         {"message box over the pause dialog",
          [this] {
              plain();
-             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
              addDialog(pause);
              MessageDialog::createDialog(T::retireQuestion, nullptr, true, pause, 1);
              step();
@@ -180,7 +180,7 @@ TEST_F(FocusOrder, EveryScreenAndDialogOffersItsButtonsInScreenOrder)
 
 TEST_F(FocusOrder, AGameInPlayKeepsItsKeysAndThePauseDialogTakesThemBack)
 {
-    GameMainScene* game = start(GameMainScene::create());
+    GameMainScene* game = start(GameMainScene::create({}));
     step();
     EXPECT_TRUE(focusOrder().empty());
     EXPECT_FALSE(focus().drivesMenus());
@@ -394,7 +394,7 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         {"resume the kept game",
          [this] {
              GameSelectScene* select = gameSelect(GameSelectScene::GameSelectMenu);
-             ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+             ASSERT_TRUE(storeSnapshot());
              waitForTheGuard();
              tap(findButton(select, T::standard));
              step();
@@ -411,7 +411,7 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         {"give up over the pause dialog",
          [this] {
              plain();
-             PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+             PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
              addDialog(pause);
              waitForTheGuard();
              tap(findButton(pause, T::retire));
@@ -429,13 +429,13 @@ TEST_F(FocusOrder, AQuestionOpensWithTheFocusOnTheAnswerThatLosesNothing)
         ASSERT_NE(focus().focused(), nullptr);
         EXPECT_EQ(describe(focus().focused()), std::string(c.first)) << "the first key only shows it";
     }
-    SuspendData::Remove();
+    SuspendData::Init();
 }
 
 TEST_F(FocusOrder, TheSpeakerOfThePauseDialogKeepsTheFocusWhenPressedByAKey)
 {
     plain();
-    addDialog(PauseDialog::createDialog(true, true, nullptr));
+    addDialog(PauseDialog::createDialog([] {}, true, nullptr));
     press(engine::Key::Down);
     press(engine::Key::Left);  // round to the last: the settings
     press(engine::Key::Left);  // the speaker before them

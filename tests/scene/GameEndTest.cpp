@@ -43,10 +43,11 @@ protected:
 
 TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
 {
-    GlobalControlData::gameCondition = endlessEasy();
+    condition = endlessEasy();
     SuspendData::State endless;
+    endless.gameCondition = endlessEasy();
     ASSERT_TRUE(SuspendData::Save(endless));
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     playOnEmptyBoard();
     pressKey(engine::Key::Escape);
     engine::Director::getInstance().resume();
@@ -71,10 +72,10 @@ TEST_F(GameEndTest, AClearedStandardGameRemovesOnlyItsOwnSnapshot)
 
 TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
 {
-    GlobalControlData::gameCondition =
+    condition =
         GameCondition{GameMode::SCORE_ATTACK, GameDifficulty::EASY, ConditionType::NONE, 0, ConditionType::NONE, 0};
     SuspendData::State stored;
-    stored.gameCondition = GlobalControlData::gameCondition;
+    stored.gameCondition = condition;
     ASSERT_TRUE(SuspendData::Save(stored));
     playOnEmptyBoard();
     game().field.set(0, 10, 1, nullptr);
@@ -83,7 +84,7 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals)) << "the totals count every game";
     EXPECT_EQ(totals.playCount, 1u);
-    EXPECT_TRUE(SuspendData::Exists()) << "the snapshot of this mode stays";
+    EXPECT_TRUE(SuspendData::Exists(game().condition().gameMode)) << "the snapshot of this mode stays";
     PlayData best;
     EXPECT_FALSE(ScoreData::getRankingData(GameMode::STANDARD, 0, best) && best.playCount > 0);
 }
@@ -93,7 +94,7 @@ TEST_F(GameEndTest, OtherModesAreNotRankedAndKeepTheirSnapshot)
 TEST_F(GameEndTest, RecordsWaitingForTheirFrameAreWrittenWhenTheGameIsLeft)
 {
     for (const bool closing : {true, false}) {
-        GlobalControlData::gameCondition = standardEasy();
+        condition = standardEasy();
         playOnEmptyBoard();
         game().field.set(0, 10, 1, nullptr);
         step();
@@ -113,7 +114,7 @@ TEST_F(GameEndTest, RecordsWaitingForTheirFrameAreWrittenWhenTheGameIsLeft)
 
 TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
 {
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     GameSession first;
     first.playData.totalScore = 500;
     ASSERT_TRUE(GameEndRecords::record(first));
@@ -133,7 +134,7 @@ TEST_F(GameEndTest, AGameWhoseRecordsCannotAllBeStoredLeavesThemAllAsBefore)
     PlayData latest;
     ASSERT_TRUE(ScoreData::getHistoryData(GameMode::STANDARD, 0, latest));
     EXPECT_EQ(latest.totalScore, 500u);
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(GameMode::STANDARD));
 }
 
 // The result screen says when the game's records were not saved, and only then.
@@ -145,7 +146,7 @@ TEST_F(GameEndTest, TheResultScreenSaysWhenTheGameCouldNotBeSaved)
             std::ofstream(dataDir + "/plain") << "x";
             engine::KeyValueStore::setDirectory(dataDir + "/plain/below");
         }
-        GlobalControlData::gameCondition = standardEasy();
+        condition = standardEasy();
         playOnEmptyBoard();
         game().field.set(0, 10, 1, nullptr);
         step(2);

@@ -65,7 +65,7 @@ TEST_F(GameMainSceneTest, InputDuringTheBannerDoesNothing)
 
 TEST_F(GameMainSceneTest, ATapDuringTheBannerIsNotKeptForThePlay)
 {
-    GameSetting::operationMode = GameSetting::TOUCH;
+    operationMode = GameSetting::TOUCH;
     startScene();
     step(100);
     const int lowest = game().field.getShotPosY(3) - 1;
@@ -88,7 +88,7 @@ TEST_F(GameMainSceneTest, PausingOrTheBackgroundWritesASnapshotOnlyInTheMainPhas
     for (const bool background : {false, true}) {
         for (const bool inMain : {false, true}) {
             startScene();
-            SuspendData::Remove();
+            SuspendData::Init();
             step();
             if (inMain) {
                 scene->initGameMain();
@@ -103,10 +103,10 @@ TEST_F(GameMainSceneTest, PausingOrTheBackgroundWritesASnapshotOnlyInTheMainPhas
             const char* what = background ? "background" : "pause";
             EXPECT_EQ(paused(), !background) << what;
             EXPECT_EQ(scene->findChild("Pause") != nullptr, !background) << what;
-            EXPECT_EQ(SuspendData::Exists(), inMain) << what << (inMain ? ", Main" : ", Ready");
+            EXPECT_EQ(SuspendData::Exists(game().condition().gameMode), inMain) << what << (inMain ? ", Main" : ", Ready");
             SuspendData::State state;
             if (inMain) {
-                ASSERT_TRUE(SuspendData::Load(state));
+                ASSERT_TRUE(SuspendData::Load(game().condition().gameMode, state));
                 const SuspendData::State now = game().snapshot();
                 EXPECT_EQ(state.cells, now.cells);
                 EXPECT_EQ(state.slots, now.slots);
@@ -136,15 +136,15 @@ TEST_F(GameMainSceneTest, ASecondPauseRequestOpensNoSecondDialog)
 
 TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
 {
-    GlobalControlData::gameCondition = standardEasy();
+    condition = standardEasy();
     playOnEmptyBoard();
     game().score.points = 12'345;
     game().playData.totalScore = 12'345;
     game().chain.best = 4;
     pressKey(engine::Key::Escape);
-    ASSERT_TRUE(SuspendData::Exists());
+    ASSERT_TRUE(SuspendData::Exists(game().condition().gameMode));
 
-    GlobalControlData::retire = true; // the dialog's "はい"
+    game().giveUp(); // the dialog's "はい"
     closePauseDialog();
     step();
     EXPECT_EQ(game().phase, GamePhase::Failed);
@@ -154,7 +154,7 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
     EXPECT_EQ(record.playCount, 1u);
     EXPECT_EQ(record.playPoint, 123u);
     EXPECT_EQ(record.GetChainTop(1), 4u);
-    EXPECT_FALSE(SuspendData::Exists()) << "the snapshot of the pause is gone";
+    EXPECT_FALSE(SuspendData::Exists(game().condition().gameMode)) << "the snapshot of the pause is gone";
 
     PlayData totals;
     ASSERT_TRUE(CumulativeData::Load(totals));
@@ -178,7 +178,7 @@ TEST_F(GameMainSceneTest, GivingUpEndsAsFailedWithTheFullBookkeeping)
 TEST_F(GameMainSceneTest, ATouchOnTheResultScreenLeavesTheGame)
 {
     playOnEmptyBoard();
-    GlobalControlData::retire = true;
+    game().giveUp();
     step(190);
     ASSERT_EQ(game().phase, GamePhase::Over);
     runner->tap({540, 960});
@@ -209,9 +209,9 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
     const SuspendData::State before = paused.snapshot();
     closePauseDialog();
 
-    GlobalControlData::gameCondition = endlessEasy();
-    GlobalControlData::resumeFromSuspendData = true;
-    scene = GameMainScene::create();
+    condition = endlessEasy();
+    resume = true;
+    scene = GameMainScene::create({condition, resume, operationMode});
     engine::Director::getInstance().replaceScene(scene);
     // Every stored field, compared as it is stored (the play record's maps may hold
     // zero counts after a round trip that the live record never had).
@@ -236,14 +236,14 @@ TEST_F(GameMainSceneTest, AResumedGameEqualsThePausedOneAndShowsItsCountersAtOnc
 
 TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsWay)
 {
-    GlobalControlData::gameCondition = endlessEasy();
+    condition = endlessEasy();
     SuspendData::State stored;
     stored.gameCondition = endlessEasy();
     stored.gameLevel = 3;
     stored.lineWait = 0;
     stored.setCell(2, 0, 4);
     ASSERT_TRUE(SuspendData::Save(stored));
-    GlobalControlData::resumeFromSuspendData = true;
+    resume = true;
     startScene();
     EXPECT_EQ(game().lineWait, 0);
     EXPECT_EQ(game().pendingScroll, 120);
@@ -254,7 +254,7 @@ TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsW
 
 TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
 {
-    GlobalControlData::gameCondition = endlessEasy();
+    condition = endlessEasy();
     SuspendData::State impossible;
     impossible.gameCondition = endlessEasy();
     impossible.gameLevel = 99; // no game reaches it
@@ -264,7 +264,7 @@ TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
         } else {
             ASSERT_TRUE(SuspendData::Save(impossible));
         }
-        GlobalControlData::resumeFromSuspendData = true;
+        resume = true;
         startScene();
         EXPECT_EQ(game().gameLevel, 1);
         EXPECT_EQ(game().pendingScroll, 360) << "a new game's opening lines";
@@ -299,7 +299,7 @@ TEST_F(GameMainSceneTest, SwipesThroughTheEngineMoveCatchAndShoot)
 // frame; such a click shoots as well as a tap that the frames see begin and end.
 TEST_F(GameMainSceneTest, TouchModeTapsAndQuickClicksCatchAndShoot)
 {
-    GameSetting::operationMode = GameSetting::TOUCH;
+    operationMode = GameSetting::TOUCH;
     playOnEmptyBoard();
     game().field.set(1, 0, 2, nullptr);
     step();
@@ -318,7 +318,7 @@ TEST_F(GameMainSceneTest, TheMenuButtonPauses)
     runner->tap({120, 120});
     step();
     EXPECT_TRUE(paused());
-    EXPECT_TRUE(SuspendData::Exists());
+    EXPECT_TRUE(SuspendData::Exists(game().condition().gameMode));
     closePauseDialog();
 }
 
@@ -327,7 +327,7 @@ TEST_F(GameMainSceneTest, TheMenuButtonPauses)
 TEST_F(GameMainSceneTest, WhatIsPressedDuringThePauseIsNotPlayedAfterIt)
 {
     for (const int mode : {GameSetting::SWIPE, GameSetting::TOUCH}) {
-        GameSetting::operationMode = mode;
+        operationMode = mode;
         playOnEmptyBoard();
         game().field.set(2, 0, 2, nullptr);
         game().field.set(3, 0, 4, nullptr);
@@ -369,7 +369,7 @@ TEST_F(GameMainSceneTest, ThePowerButtonDoesNothingOutsideThePlay)
         ASSERT_NE(button, nullptr);
         const int blocksBefore = game().field.bottomLine();
         if (atTheEnd) {
-            GlobalControlData::retire = true;  // given up: the next frame ends the game
+            game().giveUp();  // given up: the next frame ends the game
         }
         runner->tap(button->position());
         step(2);

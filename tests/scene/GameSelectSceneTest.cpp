@@ -133,9 +133,8 @@ TEST_F(GameSelection, StartPageNamesTheChoices)
 TEST_F(GameSelection, NoToResumingStartsANewGame)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     GlobalControlData::gameCondition = GameCondition{};
-    GlobalControlData::resumeFromSuspendData = true;
     open();
     DialogButton* standard = findButton(visibleLayer(), TextResource::standard);
     ASSERT_NE(standard, nullptr);
@@ -152,15 +151,16 @@ TEST_F(GameSelection, NoToResumingStartsANewGame)
 
     choose(TextResource::easy);
     choose(TextResource::gameStart);
-    EXPECT_FALSE(GlobalControlData::resumeFromSuspendData);
     step(40);
-    EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
+    const auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().gameLevel, 1) << "a new game at the easy level";
 }
 
 TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::STANDARD;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     choose(TextResource::standard);
     ASSERT_NE(MessageDialog::getDialog(select), nullptr);
@@ -174,14 +174,15 @@ TEST_F(GameSelection, BackClosesTheResumeQuestionAndNothingElse)
 TEST_F(GameSelection, YesToResumingContinuesTheSuspendedGame)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     choose(TextResource::endless);
     waitForTheGuard();
     tap(findButton(MessageDialog::getDialog(select), TextResource::yes));
-    EXPECT_TRUE(GlobalControlData::resumeFromSuspendData);
     step(40);
-    EXPECT_NE(dynamic_cast<GameMainScene*>(running()), nullptr);
+    const auto* game = dynamic_cast<GameMainScene*>(running());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->session().gameLevel, suspendedLevel) << "the suspended game goes on";
 }
 
 // A double click: the second tap lands a few frames after the first, where the
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameSelection, DoubleTapOnAModeWithASuspendedGameAnswersNothing)
 {
     GlobalControlData::gameCondition.gameMode = GameMode::ENDLESS;
-    ASSERT_TRUE(SuspendData::Save(SuspendData::State{}));
+    ASSERT_TRUE(storeSnapshot());
     open();
     waitForTheGuard();
     const engine::Vec2 at = findButton(visibleLayer(), TextResource::endless)->toWorld({200.0f, 0.0f});

@@ -34,7 +34,6 @@ protected:
     void start(const GameCondition& condition)
     {
         GlobalControlData::gameCondition = condition;
-        GlobalControlData::retire = false;
         s = GameSession{};
         s.initProc();
         // The fixed seed source seeds the game as the scene does, so the lines do
@@ -190,8 +189,7 @@ TEST_F(GameSessionTest, AnErasingShotGrowsTheChainAndShowsItWhereTheBlockLanded)
     EXPECT_EQ(s.chain.current, 2);
     ASSERT_TRUE(s.events.chainLabel.has_value());
     EXPECT_EQ(s.events.chainLabel->count, 2);
-    EXPECT_EQ(s.events.chainLabel->x, 180.0f + 120.0f * 4);
-    EXPECT_EQ(s.events.chainLabel->y, 1560.0f - 120.0f * 1);
+    EXPECT_EQ(s.events.chainLabel->cell, (FrameEvents::Cell{4, 1, 0})) << "the cell the block landed in";
 }
 
 TEST_F(GameSessionTest, ANewLineThatErasesScoresWithoutTouchingTheChain)
@@ -280,12 +278,13 @@ TEST_F(GameSessionTest, AClearAndABottomRowBlockInTheSameFrameCountAsAClear)
     EXPECT_EQ(frame(), GameSession::Ending::Cleared);
 }
 
-TEST_F(GameSessionTest, GivingUpFailsOnceAndConsumesTheFlag)
+TEST_F(GameSessionTest, GivingUpFailsTheGameUntilTheNextOne)
 {
     emptyBoard();
-    GlobalControlData::retire = true;
+    s.giveUp();
     EXPECT_EQ(frame(), GameSession::Ending::Failed);
-    EXPECT_FALSE(GlobalControlData::retire);
+    s.initProc();
+    EXPECT_FALSE(s.isGameOver()) << "a fresh game has not been given up";
 }
 
 TEST_F(GameSessionTest, ABlockInTheBottomRowFailsAnEndlessGame)
@@ -332,16 +331,16 @@ TEST_F(GameSessionTest, ErasedAndDroppedBlocksEarnPointsWithALabelEach)
     ASSERT_EQ(s.events.pointLabels.size(), 4u);
     const FrameEvents::PointLabel& erased = s.events.pointLabels[0];
     EXPECT_EQ(erased.points, 10);
-    EXPECT_EQ(erased.y, s.events.hits[0].y - 30.0f);
-    EXPECT_EQ(erased.delay, 0.45f);
-    // Drops are listed lowest row first; each new row stacks its label 48 higher.
+    EXPECT_EQ(erased.cell, s.events.hits[0].cell) << "over the erased block";
+    EXPECT_EQ(erased.dropStep, 0);
+    // Drops are listed lowest row first; each new row is one step up the stack.
     const FrameEvents::PointLabel& lowest = s.events.pointLabels[2];
     const FrameEvents::PointLabel& higher = s.events.pointLabels[3];
     EXPECT_EQ(lowest.points, 40);
-    EXPECT_EQ(lowest.y, 270.0f + 48.0f);
+    EXPECT_EQ(lowest.dropStep, 1);
     EXPECT_EQ(higher.points, 20);
-    EXPECT_EQ(higher.y, 270.0f + 96.0f);
-    EXPECT_FLOAT_EQ(higher.delay, 0.65f + 0.032f * 2);
+    EXPECT_EQ(higher.dropStep, 2);
+    EXPECT_EQ(higher.cell.column, 3);
     EXPECT_EQ(s.playData.GetMultiShave(2, false), 1u);
     EXPECT_EQ(s.playData.GetMultiFall(2, false), 1u);
     EXPECT_EQ(s.playData.totalScore, 80u);
@@ -400,9 +399,9 @@ TEST(FrameEventsTest, OneHandleLeavesTheScreenOnceAFrame)
     const Case cases[] = {
         {"shot, then discarded", [](FrameEvents& e, void* h) { e.shoot(h); e.discard(h); }, 1, 0, 0, 0, 0},
         {"discarded, then shot", [](FrameEvents& e, void* h) { e.discard(h); e.shoot(h); }, 1, 0, 0, 0, 0},
-        {"shot, then hit", [](FrameEvents& e, void* h) { e.shoot(h); e.hit({h, 1, 2}); }, 0, 1, 1, 0, 0},
+        {"shot, then hit", [](FrameEvents& e, void* h) { e.shoot(h); e.hit({h, {1, 2, 0}}); }, 0, 1, 1, 0, 0},
         {"discarded twice", [](FrameEvents& e, void* h) { e.discard(h); e.discard(h); }, 1, 0, 0, 0, 0},
-        {"hit, then fallen", [](FrameEvents& e, void* h) { e.hit({h, 1, 2}); e.fall(h); }, 0, 0, 1, 0, 0},
+        {"hit, then fallen", [](FrameEvents& e, void* h) { e.hit({h, {1, 2, 0}}); e.fall(h); }, 0, 0, 1, 0, 0},
         {"fallen, then farewell", [](FrameEvents& e, void* h) { e.fall(h); e.farewell({h, 0.1f, false}); }, 0, 0, 0, 1, 0},
         {"farewell, then discarded", [](FrameEvents& e, void* h) { e.farewell({h, 0.1f, true}); e.discard(h); }, 0, 0, 0, 0, 1},
         {"a null handle", [](FrameEvents& e, void*) { e.shoot(nullptr); e.discard(nullptr); e.fall(nullptr); }, 0, 0, 0, 0, 0},

@@ -322,11 +322,11 @@ TEST_P(LabelFit, GameScreenPauseAndResults)
 {
     GlobalControlData::gameCondition =
         GameCondition{GameMode::STANDARD, GameDifficulty::EASY, ConditionType::REACH_LINES, 100, ConditionType::NONE, 0};
-    GameMainScene* game = enter(GameMainScene::create());
+    GameMainScene* game = enter(GameMainScene::create({}));
     step(200);
     measure(*game, "game");
 
-    PauseDialog* pause = PauseDialog::createDialog(true, true, nullptr);
+    PauseDialog* pause = PauseDialog::createDialog([] {}, true, nullptr);
     ASSERT_NE(pause, nullptr);
     game->addChild(pause, 999);
     step(30);

@@ -22,7 +22,7 @@ protected:
         wasMuted = SoundSetting::muted;
         // M as the launch binds it.
         engine::Director::getInstance().events().setAppKey(engine::Key::M, [] { SoundToggle::toggleMute(); });
-        game = start(GameMainScene::create());
+        game = start(GameMainScene::create({}));
         step();
         notice = nodesearch::findFirst<MuteNotice>(*game);
         ASSERT_NE(notice, nullptr);

@@ -68,7 +68,7 @@ TEST_F(PlayScreenTest, CellsScrollAndTheNextLineSlidesInAtHalfSpeed)
 
 TEST_F(PlayScreenTest, TouchModeCursorsMarkTheLowestBlockAndTheLandingCell)
 {
-    GameSetting::operationMode = GameSetting::TOUCH;
+    operationMode = GameSetting::TOUCH;
     playOnEmptyBoard();
     for (int row = 0; row < 10; ++row) {
         game().field.set(0, row, 2, nullptr);
@@ -101,7 +101,7 @@ TEST_F(PlayScreenTest, CountersShowTheirCaps)
     };
     for (const Case& c : {Case{100, endlessEasy(), "100"}, Case{100, standardEasy(), "100"},
                           Case{1000, endlessEasy(), "999"}}) {
-        GlobalControlData::gameCondition = c.condition;
+        condition = c.condition;
         playOnEmptyBoard();
         game().lineCounter.target = c.lines * 100;
         game().lineCounter.calcPlus(0);

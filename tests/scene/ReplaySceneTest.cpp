@@ -54,19 +54,19 @@ protected:
     void quitAndResume()
     {
         engine::Director::getInstance().events().dispatch(GameMainScene::backgroundEventName);
-        ASSERT_TRUE(SuspendData::Exists());
-        GlobalControlData::resumeFromSuspendData = true;
+        ASSERT_TRUE(SuspendData::Exists(condition.gameMode));
+        resume = true;
         startScene();
         step();
-        GlobalControlData::resumeFromSuspendData = false;
+        resume = false;
     }
 
     // The replay the scene kept, read back from its file, played again.
     void expectTheFileReplaysToTheRecord()
     {
         PlayData entry;
-        ASSERT_TRUE(ScoreData::getHistoryData(GlobalControlData::gameCondition.gameMode, 0, entry));
-        const std::string path = ReplayShelf::pathFor(GlobalControlData::gameCondition.gameMode, entry);
+        ASSERT_TRUE(ScoreData::getHistoryData(condition.gameMode, 0, entry));
+        const std::string path = ReplayShelf::pathFor(condition.gameMode, entry);
         ReplayData replay;
         std::string why;
         ASSERT_TRUE(ReplayFile::Load(path, replay, why)) << path << ": " << why;
@@ -86,8 +86,8 @@ protected:
 
 TEST_F(ReplaySceneTest, AnAutoplayedGameReplaysToItsRecord)
 {
-    for (const GameCondition& condition : {endlessEasy(), standardEasy()}) {
-        GlobalControlData::gameCondition = condition;
+    for (const GameCondition& chosen : {endlessEasy(), standardEasy()}) {
+        condition = chosen;
         startScene();
         playToTheEnd();
         expectTheFileReplaysToTheRecord();
@@ -138,11 +138,11 @@ TEST_F(ReplaySceneTest, AResumeWithoutItsReplayStartsTheReplayAtTheSnapshot)
     startScene();
     step(bannerFrames + 600);
     engine::Director::getInstance().events().dispatch(GameMainScene::backgroundEventName);
-    std::filesystem::remove(ReplayShelf::inProgressPath(GlobalControlData::gameCondition.gameMode));
-    GlobalControlData::resumeFromSuspendData = true;
+    std::filesystem::remove(ReplayShelf::inProgressPath(condition.gameMode));
+    resume = true;
     startScene();
     step();
-    GlobalControlData::resumeFromSuspendData = false;
+    resume = false;
     playToTheEnd();
     ASSERT_EQ(scene->replay().segments.size(), 1u);
     EXPECT_FALSE(scene->replay().segments[0].snapshot.empty());

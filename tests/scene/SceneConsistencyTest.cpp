@@ -70,14 +70,14 @@ TEST_F(SceneConsistencyTest, RandomInputInEveryPhaseKeepsGameAndPictureTogether)
     const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Z, engine::Key::X,
                                 engine::Key::Down, engine::Key::C, engine::Key::Escape};
     for (int game = 0; game < 3; ++game) {
-        GameSetting::operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
+        operationMode = game % 2 == 0 ? GameSetting::SWIPE : GameSetting::TOUCH;
         startScene();
         for (int wait = 0; wait < 120 && engine::Director::getInstance().runningScene() != scene; ++wait) {
             step(); // the way home fades out first
         }
         for (int frame = 0; frame < 4000 && engine::Director::getInstance().runningScene() == scene; ++frame) {
             if (frame == 2500) {
-                GlobalControlData::retire = true; // the pause dialog's give-up, to see the end too
+                scene->session().giveUp(); // the pause dialog's give-up, to see the end too
             }
             const int what = static_cast<int>(random() % 12);
             const engine::Vec2 at{static_cast<float>(random() % 1080), static_cast<float>(random() % 1920)};

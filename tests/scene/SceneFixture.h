@@ -1,7 +1,9 @@
 #pragma once
 
 // A game scene running on the headless engine with a store of its own: frames of
-// 1/60 s, input injected in design coordinates, the game read from the scene.
+// 1/60 s, input injected in design coordinates, the game read from the scene. The
+// scene is handed its start (condition, resume, control scheme) as the game
+// selection hands it; no global is set for it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "condition/GlobalControlData.h"
 #include "platform/Director.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/KeyValueStore.h"
@@ -36,10 +37,6 @@ protected:
         dataDir = mkdtemp(pattern);
         engine::KeyValueStore::setDirectory(dataDir);
         SeedSource::fix(4242);
-        GlobalControlData::gameCondition = endlessEasy();
-        GlobalControlData::resumeFromSuspendData = false;
-        GlobalControlData::retire = false;
-        GameSetting::operationMode = GameSetting::SWIPE;
         runner = std::make_unique<engine::HeadlessRunner>();
     }
 
@@ -54,7 +51,7 @@ protected:
     // of the same test takes the place of the running one at the next frame).
     GameMainScene* startScene()
     {
-        scene = GameMainScene::create();
+        scene = GameMainScene::create({condition, resume, operationMode});
         engine::Director::getInstance().runScene(scene);
         return scene;
     }
@@ -95,6 +92,11 @@ protected:
     void step(int frames = 1) { runner->step(frames); }
 
     void pressKey(engine::Key key) { runner->pressKey(key); }
+
+    // How the next startScene() starts its game.
+    GameCondition condition = endlessEasy();
+    bool resume = false;
+    int operationMode = GameSetting::SWIPE;
 
     std::string dataDir;
     std::unique_ptr<engine::HeadlessRunner> runner;

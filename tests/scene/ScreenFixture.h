@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
+#include "records/SuspendData.h"
 #include "rules/SeedSource.h"
 #include "support/TempDataDir.h"
 #include "ui/DialogButton.h"
@@ -31,8 +32,6 @@ protected:
         // they switch; a launch in an English locale must not leak into the next.
         Language::set(Language::JA);
         GlobalControlData::gameCondition = GameCondition{};
-        GlobalControlData::resumeFromSuspendData = false;
-        GlobalControlData::retire = false;
         runner_ = std::make_unique<engine::HeadlessRunner>();
     }
 
@@ -51,6 +50,17 @@ protected:
     }
 
     int presses = 0;
+
+    // A suspended game of the mode the menus have chosen, stored, at a level no new
+    // game starts at (suspendedLevel), so a resumed game shows.
+    static constexpr int suspendedLevel = 7;
+    static bool storeSnapshot()
+    {
+        SuspendData::State state;
+        state.gameCondition = GlobalControlData::gameCondition;
+        state.gameLevel = suspendedLevel;
+        return SuspendData::Save(state);
+    }
 
     engine::Scene* running() const { return engine::Director::getInstance().runningScene(); }
 

@@ -1,6 +1,7 @@
 // The settings screen on the headless engine: its rows driven by keys and touch,
 // each change heard or seen at once and kept in the store, the pad's A/B layout,
 // and the game pausing when the window loses the focus.
+#include "condition/GlobalControlData.h"
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
 
@@ -207,7 +208,7 @@ TEST_F(SettingsTest, LosingTheWindowsFocusPausesAGameUnlessTurnedOff)
     for (const bool pauses : {true, false}) {
         SCOPED_TRACE(pauses ? "on" : "off");
         AccessSetting::pauseOnFocusLoss = pauses;
-        GameMainScene* game = start(GameMainScene::create());
+        GameMainScene* game = start(GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode}));
         step(240);
         engine::Director::getInstance().events().dispatch(engine::WindowFocus::lostEvent);
         step();

@@ -18,11 +18,11 @@ class SnapshotKeeperTest : public SceneFixture {
 protected:
     // Removes the stored snapshot and says whether there was one: a write since the
     // last call.
-    static bool takeWrite()
+    bool takeWrite() const
     {
-        const bool written = SuspendData::Exists();
+        const bool written = SuspendData::Exists(condition.gameMode);
         if (written) {
-            SuspendData::Remove();
+            SuspendData::Remove(condition.gameMode);
         }
         return written;
     }
@@ -92,10 +92,10 @@ TEST_F(SnapshotKeeperTest, AResumedGameIsKeptAgainAsSoonAsPlayResumes)
     playOnEmptyBoard();
     game().score.points = 777;
     ASSERT_TRUE(SuspendData::Save(game().snapshot()));
-    GlobalControlData::resumeFromSuspendData = true;
+    resume = true;
     startScene();
     step();
-    GlobalControlData::resumeFromSuspendData = false;
+    resume = false;
     ASSERT_EQ(game().score.points, 777);
     // Whatever is stored now is not what the resumed game will be.
     ASSERT_TRUE(SaveData::Save(SuspendData::GetSaveKey(GameMode::ENDLESS), {1, 2, 3}));
@@ -103,7 +103,7 @@ TEST_F(SnapshotKeeperTest, AResumedGameIsKeptAgainAsSoonAsPlayResumes)
         step();
     }
     SuspendData::State stored;
-    ASSERT_TRUE(SuspendData::Load(stored));
+    ASSERT_TRUE(SuspendData::Load(condition.gameMode, stored));
     EXPECT_EQ(stored.points, 777);
     EXPECT_EQ(stored.cells, game().snapshot().cells);
 }

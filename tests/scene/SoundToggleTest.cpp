@@ -80,7 +80,7 @@ TEST_F(SoundSwitch, TheSpeakersAndTheMKeyMuteTogetherAndTheChoiceIsStored)
     EXPECT_EQ(engine::KeyValueStore::getInstance().getInteger("SoundMuted", -1), 1);
     EXPECT_TRUE(homeToggle->showsMuted());
 
-    PauseDialog* pause = PauseDialog::createDialog(true, true, home);
+    PauseDialog* pause = PauseDialog::createDialog([] {}, true, home);
     ASSERT_NE(pause, nullptr);
     SoundToggle* pauseToggle = toggleOf(pause);
     ASSERT_NE(pauseToggle, nullptr);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/DecodedImage.h"
@@ -22,14 +20,12 @@ inline std::size_t bytesOf(const std::vector<std::string>& files)
     return total;
 }
 
-// Waits (a few seconds at most) until the pictures read and not taken hold `bytes`:
-// the thread has read what was asked, and nothing more.
+// Once the thread rests, whether the pictures read and not taken hold `bytes`: the
+// thread has read what was asked, and nothing more.
 inline bool heldBecomes(std::size_t bytes)
 {
     const engine::TextureCache& cache = engine::TextureCache::getInstance();
-    for (int wait = 0; wait < 1000 && cache.preloadedBytes() != bytes; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    cache.waitForReadAhead();
     return cache.preloadedBytes() == bytes;
 }
 

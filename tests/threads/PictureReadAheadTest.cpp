@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/DecodedImage.h"
@@ -114,7 +112,7 @@ TEST_F(PictureReadAheadTest, AMissingOrUnreadableFilePreloadedFailsAsADirectLoad
 
         testing::internal::CaptureStderr();
         cache.preload({c.file});
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // mostly read by then; either way the same
+        cache.waitForReadAhead();  // read by then: what it logs must wait for the get()
         const std::string beforeGet = testing::internal::GetCapturedStderr();
         testing::internal::CaptureStderr();
         EXPECT_EQ(cache.get(c.file), nullptr) << c.file;
@@ -175,10 +173,7 @@ TEST_F(PictureReadAheadTest, ThePicturesWaitingToBeTakenStayWithinTheirBound)
 
     TextureCache& cache = TextureCache::getInstance();
     cache.preload(many);
-    for (int wait = 0; wait < 1000 && cache.preloadedBytes() < PictureDecoder::HeldBytesLimit; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the thread, had it gone on, would have read more
+    cache.waitForReadAhead();  // at rest with files still queued: stopped at the bound
     EXPECT_GE(cache.preloadedBytes(), PictureDecoder::HeldBytesLimit);
     EXPECT_LT(cache.preloadedBytes(), PictureDecoder::HeldBytesLimit + largest);
     EXPECT_LT(cache.preloadedBytes(), total);

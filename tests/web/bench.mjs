@@ -12,7 +12,9 @@ import { closeInterstitial, key, screen, tap } from "./game.mjs";
 
 const seconds = Number(process.env.QUILLAMO_BENCH_SECONDS || 5);
 
-// Frames presented and the frame's work over the next `seconds` of the page's clock.
+// Frames run (on time, a frame a 60th of a second), frames presented (only those
+// where something changed) and the frame's work over the next `seconds` of the
+// page's clock.
 async function measure(page) {
   return page.evaluate(async (span) => {
     const stats = window.quillamoPage;
@@ -20,10 +22,11 @@ async function measure(page) {
     const start = performance.now();
     await new Promise((resolve) => setTimeout(resolve, span * 1000));
     const end = performance.now();
+    const ran = stats.ranAt.filter((t) => t >= start && t < end).length;
     const presented = stats.presentedAt.filter((t) => t >= start && t < end).length;
     const work = stats.work.slice(workFrom).sort((a, b) => a - b);
     const at = (q) => work[Math.min(work.length - 1, Math.floor(q * work.length))] ?? NaN;
-    return { fps: (1000 * presented) / (end - start), median: at(0.5), p95: at(0.95), worst: work[work.length - 1] ?? NaN, frames: work.length };
+    return { fps: (1000 * ran) / (end - start), drawn: (1000 * presented) / (end - start), median: at(0.5), p95: at(0.95), worst: work[work.length - 1] ?? NaN, frames: work.length };
   }, seconds);
 }
 
@@ -93,10 +96,10 @@ try {
 writeFileSync(path.join(output, "bench-web.json"), JSON.stringify(results, null, 2));
 
 const ms = (value) => (Number.isFinite(value) ? value.toFixed(2) : "-");
-console.log(`| viewport | screen | fps | work median ms | work p95 ms | work worst ms | frames |`);
-console.log(`|---|---|---|---|---|---|---|`);
+console.log(`| viewport | screen | fps | presented/s | work median ms | work p95 ms | work worst ms | frames |`);
+console.log(`|---|---|---|---|---|---|---|---|`);
 for (const row of results.rows) {
-  console.log(`| ${row.viewport} | ${row.screen} | ${row.fps.toFixed(1)} | ${ms(row.median)} | ${ms(row.p95)} | ${ms(row.worst)} | ${row.frames} |`);
+  console.log(`| ${row.viewport} | ${row.screen} | ${row.fps.toFixed(1)} | ${row.drawn.toFixed(1)} | ${ms(row.median)} | ${ms(row.p95)} | ${ms(row.worst)} | ${row.frames} |`);
 }
 console.log();
 for (const [name, at] of Object.entries(results.firstFrame)) {

@@ -93,13 +93,13 @@ export async function waitForState(page, states, timeout = 90000) {
   }
 }
 
-// Lets `frames` more frames reach the canvas.
+// Lets the game run `count` more frames (an unchanged frame is run, not presented).
 export async function frames(page, count, timeout = 60000) {
-  const start = await page.evaluate(() => window.quillamoPage.presented);
+  const start = await page.evaluate(() => window.quillamoPage.ran);
   try {
-    await page.waitForFunction((until) => window.quillamoPage.presented >= until, { timeout, polling: 50 }, start + count);
+    await page.waitForFunction((until) => window.quillamoPage.ran >= until, { timeout, polling: 50 }, start + count);
   } catch (error) {
-    const now = await page.evaluate(() => window.quillamoPage.presented).catch(() => "?");
+    const now = await page.evaluate(() => window.quillamoPage.ran).catch(() => "?");
     throw new Error(`Waited for ${count} frames; only ${now - start} came in ${timeout / 1000} s`);
   }
 }

@@ -201,7 +201,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             const Uint64 done = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             options.onFrame({framesRun, static_cast<double>(done - started - shooting) / frequency,
-                             static_cast<double>(shooting) / frequency});
+                             static_cast<double>(shooting) / frequency, director.lastPresented()});
         }
         if (options.frames > 0 && framesRun >= options.frames) {
             break;

@@ -68,7 +68,10 @@ std::unique_ptr<MixerOutput> MixerOutput::openDevice()
 // device would have been given.
 std::unique_ptr<MixerOutput> MixerOutput::openRecording(const std::string& path)
 {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+    // Above the environment's choice: under SDL_AUDIODRIVER=dummy (the tests') the
+    // dummy driver would pace the mix in real time, a 400-frame run taking its
+    // 6.7 s of sound instead of a fraction of a second, for the same file.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     // The driver warns on every open that it is no real device; a recording knows.
