@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { desktop, frames, launch, phone, serve, waitForState } from "./browser.mjs";
-import { click, closeInterstitial, screen, shot } from "./game.mjs";
+import { at, click, closeInterstitial, screen, shot } from "./game.mjs";
 
 let browser;
 before(async () => {
@@ -121,13 +121,15 @@ test("sound after the first click, Alt+Enter is the browser's fullscreen, pages 
     const tab = await (await opened).page();
     await tab.waitForFunction(() => document.readyState === "complete" && document.body.innerText.length > 100, { timeout: 30000 });
     await tab.close();
-    await click(page, 540, 458); // OK
+    await click(page, 772, 378); // OK, right of About
     await frames(page, 40);
 
     // Quit, yes: the game ends and the page offers to start it again.
     await click(page, 936, 180);
     await frames(page, 40);
-    await click(page, 759, 816);
+    // Yes ends the game on its next frame: no frames to wait for after this click.
+    const yes = await at(page, 759, 816);
+    await page.mouse.click(yes.x, yes.y);
     await waitForState(page, ["ended"]);
     const message = await visibleMessage(page);
     await shot(page, "page", "6-ended");
