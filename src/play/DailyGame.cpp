@@ -9,6 +9,7 @@
 #include "rules/CalendarDay.h"
 #include "rules/DailySeed.h"
 #include "rules/SeedSource.h"
+#include "ui/SceneFactory.h"
 
 namespace {
 
@@ -59,6 +60,11 @@ bool DailyGame::recordEnd(const PlayData& playData)
     DailyRecords records = DailyRecords::Load();
     records.addAttempt(DailyCondition::day, playData.totalScore, playData.totalLine);
     return records.Save() && DailySuspend::Remove();
+}
+
+engine::Scene* DailyGame::createSceneAfterResult()
+{
+    return DailyCondition::isDaily() ? SceneFactory::createDaily() : SceneFactory::createHome();
 }
 
 bool DailyGame::loadReplayInProgress(const GameMode mode, ReplayData& replay)

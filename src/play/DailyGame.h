@@ -5,13 +5,17 @@
 #include "records/ReplayData.h"
 #include "records/SuspendData.h"
 
+namespace engine {
+class Scene;
+}
 class GameSession;
 class PlayData;
 
 // What makes a game of the scene the daily challenge (DailyCondition::isDaily):
-// the day's seed for its lines, its snapshot under the daily key, and its end in
-// the daily records instead of the totals, rankings and history. For an ordinary
-// game each operation does what the scene always did.
+// the day's seed for its lines, its snapshot under the daily key, its end in the
+// daily records instead of the totals, rankings and history, and its result leading
+// back to the daily screen. For an ordinary game each operation does what the scene
+// always did.
 //
 // A daily game earns no experience and counts for no achievement: both are read
 // from the lifetime totals, which a daily game leaves alone, and a day's board can
@@ -41,4 +45,8 @@ public:
     // A finished daily game: one attempt of its day, and its snapshot removed. Runs
     // inside the batch of the game's end.
     static bool recordEnd(const PlayData& playData);
+    // Where a finished game's result leads: a daily game back to the daily screen,
+    // which shows the day's best, the streak and the calendar with this game
+    // counted; an ordinary game home.
+    static engine::Scene* createSceneAfterResult();
 };

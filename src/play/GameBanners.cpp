@@ -19,11 +19,11 @@
 #include "platform/Spawn.h"
 #include "platform/Sprite.h"
 #include "platform/TouchListener.h"
+#include "play/DailyGame.h"
 #include "play/PlayText.h"
 #include "records/AccessSetting.h"
 #include "records/PlayData.h"
 #include "rules/Global.h"
-#include "ui/SceneFactory.h"
 #include "ui/StoreNotice.h"
 #include "ui/Utils.h"
 
@@ -101,6 +101,12 @@ void addRow(engine::Node& panel, const char* caption, const std::string& value, 
     }
 }
 
+// The touch, key or button that closes a result screen.
+void leaveResult()
+{
+    engine::Director::getInstance().replaceSceneWithFade(DailyGame::createSceneAfterResult(), 0.5f);
+}
+
 } // namespace
 
 namespace GameBanners {
@@ -152,7 +158,7 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     auto* touch = engine::TouchListener::create();
     touch->setSwallows(true);
     touch->onBegan = [](const engine::Touch&) {
-        leaveToHome();
+        leaveResult();
         return true;
     };
     layer->addListener(touch);
@@ -162,7 +168,7 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
     auto* keys = engine::KeyListener::create();
     keys->onReleased = [](const engine::Key key) {
         if (key == engine::Key::Enter || key == engine::Key::Space) {
-            leaveToHome();
+            leaveResult();
         }
     };
     layer->addListener(keys);
@@ -217,11 +223,6 @@ std::vector<engine::Retained<engine::Label>> createResultLabelsAhead()
         }
     }
     return labels;
-}
-
-void leaveToHome()
-{
-    engine::Director::getInstance().replaceSceneWithFade(SceneFactory::createHome(), 0.5f);
 }
 
 } // namespace GameBanners

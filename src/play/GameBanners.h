@@ -13,7 +13,8 @@ class Scene;
 class PlayData;
 
 // The banners that mark the start and the end of a game, and the result screens
-// that follow the end banner and wait for a touch to go home. All are layers of
+// that follow the end banner and wait for a touch to go on: home, or the daily
+// screen after a daily game. All are layers of
 // the game scene above the play screen and below the pause dialog.
 namespace GameBanners {
 
@@ -37,13 +38,10 @@ void addResultScreen(engine::Scene& scene, const PlayData& playData, bool cleare
 // The record panel of the result screens; null when it cannot be made.
 engine::Node* CreatePlayDataLayer(const PlayData& playData);
 
-// Where a finished or abandoned game leads.
 // Labels in the result screens' styles holding every glyph those screens show, for
 // the game scene to render ahead, one a frame, while the start banner is up: the
 // first use of a font size, or of a large outlined glyph, costs milliseconds that
 // the frame bringing up the result screen has no room for.
 std::vector<engine::Retained<engine::Label>> createResultLabelsAhead();
-
-void leaveToHome();
 
 } // namespace GameBanners

@@ -27,6 +27,7 @@ void ReplaySession::enterSegment()
 {
     entered_ = true;
     ++starts_;
+    startFrame_ = frame_;
     const ReplayData::Segment& segment = replay_.segments[segment_];
     SuspendData::State state;
     const bool resumed = !segment.snapshot.empty() && SuspendData::read(segment.snapshot, state);

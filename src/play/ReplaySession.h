@@ -37,6 +37,9 @@ public:
     // Rises by one each time the session starts again (a new game, each resume): a
     // view of the board then begins anew.
     int starts() const { return starts_; }
+    // The frame the part of the game in play began at: 0, or the frame a resume
+    // started on.
+    long startFrame() const { return startFrame_; }
 
     GameSession& session() { return session_; }
     const GameSession& session() const { return session_; }
@@ -58,5 +61,6 @@ private:
     bool ended_ = false;
     bool consistent_ = true;
     int starts_ = 0;
+    long startFrame_ = 0;
     FrameCommand last_;
 };

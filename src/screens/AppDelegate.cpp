@@ -19,6 +19,7 @@
 #include "records/Language.h"
 #include "records/SoundSetting.h"
 #include "rules/Global.h"
+#include "screens/DailyScene.h"
 #include "screens/HomeScene.h"
 #include "screens/ReplayScene.h"
 #include "screens/TitleScene.h"
@@ -139,6 +140,7 @@ void AppDelegate::registerGame()
     });
     engine::KeyValueStore::setName(Global::dataName);
     SceneFactory::setHome([] { return HomeScene::create(); }, HomeScene::pictures());
+    SceneFactory::setDaily([] { return DailyScene::create(); });
     // In a game the pads press the keys of the actions their buttons are bound to.
     engine::Director::getInstance().pads().setGameLayout(KeyBindings::keyForButton);
 }

@@ -9,9 +9,9 @@
 // (UTC), today's best and the streak of days played, a calendar of the months played
 // with each day's best, and the button that starts today's game (or resumes today's
 // game left in play), and the icon that saves today's best replay as a file named
-// after the date. Records are read once as the screen is built; ← and → turn
-// the calendar's months; back leads to the game selection.
-// Records are read once as the screen is built; ← and → turn the calendar's months.
+// after the date. Records are read once as the screen is built, so a daily game's
+// result comes back to a new one; ← and → turn the calendar's months; back leads to
+// the game selection.
 class DailyScene : public engine::Scene {
 public:
     static DailyScene* create();

@@ -7,6 +7,7 @@
 #include "platform/Director.h"
 #include "platform/KeyListener.h"
 #include "platform/Label.h"
+#include "play/GameBanners.h"
 #include "play/GameMainScene.h"
 #include "rules/Global.h"
 #include "screens/ReplayInputDisplay.h"
@@ -77,8 +78,12 @@ bool ReplayScene::init(std::shared_ptr<const ReplayData> replay, Back back, View
     playScreen_.changeBackground(game.gameLevel);
     playScreen_.play(*this, game);
     playScreen_.refresh(game, controls_);
+    // A part begins on the frame the viewer opens at, or on the one it has just
+    // played to open anew there.
     if (replay_->ended()) {
-        playScreen_.hideBoard(game);
+        showEnd();
+    } else if (replay_->frame() - replay_->startFrame() <= 1) {
+        GameBanners::addStartBanner(*this);
     }
     if (!addBar()) {
         return false;
@@ -117,6 +122,7 @@ bool ReplayScene::addBar()
         || state_ == nullptr) {
         return false;
     }
+    state_->setName("replay_state");
     input_->setAnchor({0.0f, 0.0f});
     input_->setPosition(area.origin.x + 24.0f, area.origin.y + 40.0f);
     addChild(input_, barZ);
@@ -172,18 +178,29 @@ bool ReplayScene::advance()
     }
     GameSession& game = replay_->session();
     if (replay_->ended() && !wasEnded) {
-        playScreen_.hideBoard(game);
+        showEnd();
     }
     playScreen_.play(*this, game);
     playScreen_.refresh(game, controls_);
     return true;
 }
 
+void ReplayScene::showEnd()
+{
+    GameSession& game = replay_->session();
+    playScreen_.hideBoard(game);
+    GameBanners::addEndBanner(*this, game.phase == GamePhase::Clear ? GameBanners::clearName : GameBanners::failedName);
+}
+
 void ReplayScene::refreshBar()
 {
     clock_->setText(clockOf(view_.frame) + " / " + clockOf(replay_->frames()));
     const bool atEnd = replay_->ended() || replay_->frame() >= replay_->frames();
-    std::string state = atEnd ? ReplayText::ended : view_.paused ? ReplayText::paused : ReplayText::playing;
+    std::string state = view_.paused ? ReplayText::paused : ReplayText::playing;
+    if (atEnd) {
+        // Once the end banner has gone, this still says how the game ended.
+        state = (replay_->session().phase == GamePhase::Clear ? ReplayText::cleared : ReplayText::ended).get();
+    }
     state_->setText(std::string(ReplayText::replay) + "  " + state);
     pauseButton_->setTitleText(view_.paused ? ReplayText::play : ReplayText::pause);
     speedButton_->setTitleText("×" + std::to_string(view_.speed));

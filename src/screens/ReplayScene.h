@@ -20,7 +20,9 @@ class ReplayInputDisplay;
 // step, ten seconds on, ×1/×2/×4, play on from here, back) and the frame's input
 // below. Seeking plays the replay again from its start, without drawing, to the
 // frame asked for and opens the viewer there; the simulator runs far faster than
-// real time. So does a resumed part of the game, whose board starts anew.
+// real time. So does a resumed part of the game, whose board starts anew. The
+// game's banners come as the game showed them: READY as each part begins, the clear
+// or failed banner as the game ends (on their own clock: they are looks, not play).
 // Everything works by mouse and touch, by the focus outline (arrows, Enter, a pad),
 // and by the keys P (pause), F (frame step) and S (speed).
 class ReplayScene : public engine::Scene {
@@ -57,6 +59,7 @@ private:
     bool addBar();
     DialogButton* addButton(const char* caption, float x, float y, std::function<void()> action, engine::Key key);
     bool advance();
+    void showEnd();
     void refreshBar();
 
     std::shared_ptr<const ReplayData> data_;

@@ -16,6 +16,8 @@ public:
     static const Text playing;
     static const Text paused;
     static const Text ended;
+    // The state at the end of a game that was cleared: the end banner goes, this stays.
+    static const Text cleared;
     static const Text replay;
     static const Text resumedHere;
 };

@@ -5,6 +5,7 @@
 #include "platform/TextureCache.h"
 
 SceneFactory::Create SceneFactory::home_;
+SceneFactory::Create SceneFactory::daily_;
 std::vector<std::string> SceneFactory::homePictures_;
 
 void SceneFactory::setHome(Create create, std::vector<std::string> pictures)
@@ -21,4 +22,14 @@ engine::Scene* SceneFactory::createHome()
 void SceneFactory::preloadHome()
 {
     engine::TextureCache::getInstance().preload(homePictures_);
+}
+
+void SceneFactory::setDaily(Create create)
+{
+    daily_ = std::move(create);
+}
+
+engine::Scene* SceneFactory::createDaily()
+{
+    return daily_ ? daily_() : nullptr;
 }

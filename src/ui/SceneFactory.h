@@ -9,9 +9,10 @@ class Scene;
 }
 
 // The game's end, the pause dialog and the ad-loading screen all lead to the home
-// screen, which sits above them (it starts games and shows the ads). They build it
-// through this factory, which the application start fills, so no include points
-// upwards.
+// screen, which sits above them (it starts games and shows the ads), and a daily
+// game's end leads back to the daily screen, which starts it. They build those
+// screens through this factory, which the application start fills, so no include
+// points upwards.
 class SceneFactory {
 public:
     using Create = std::function<engine::Scene*()>;
@@ -23,7 +24,13 @@ public:
     // Has the home screen's pictures read ahead, for a screen that leads there.
     static void preloadHome();
 
+    // How to build the daily challenge's screen.
+    static void setDaily(Create create);
+    // A new daily screen; null while no factory has been registered.
+    static engine::Scene* createDaily();
+
 private:
     static Create home_;
+    static Create daily_;
     static std::vector<std::string> homePictures_;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The daily challenge from home: the game selection's daily icon, the daily screen,
-# today's game played to its result (given up from the pause dialog), the daily
-# screen again with the day's best and the streak, and the day's replay saved to the
-# home folder, which quillamo-sim replay verifies. The same --date deals the same
+# today's game played to its result (given up from the pause dialog), whose touch
+# leads straight back to the daily screen with the day's best and the streak, and
+# the day's replay saved to the home folder, which quillamo-sim replay verifies. The same --date deals the same
 # first lines whatever --seed says; another date deals others. The game leaves the
 # totals of the ordinary games empty.
 # Usage: daily_challenge.sh BUILD_DIR SOURCE_DIR. The screenshots stay in
@@ -38,18 +38,22 @@ SCRIPT
 810 tap 759 816
 1070 screenshot $out/03-result.png
 1080 tap 540 960
-1180 tap 540 360
-1260 tap 936 180
-1340 screenshot $out/04-daily-after.png
-1350 tap 936 180
-1420 screenshot $out/05-replay-saved.png
-1430 quit
+1160 screenshot $out/04-daily-after.png
+1170 tap 936 180
+1240 screenshot $out/05-replay-saved.png
+1250 quit
 SCRIPT
 } > "$out/daily.script"
 HOME="$out/home" run_host "$out/host.log" --date 2027-01-01 --data-dir "$out/data" --seed 3 --script "$out/daily.script"
 shots=(01-daily 02-lines 03-result 04-daily-after 05-replay-saved)
 expect_screenshots "$out" "${shots[@]}"
 expect_each_step_changes "$out" "${shots[@]}"
+
+# The result led to the daily screen, not home: its heading and date stand as before
+# the game.
+heading="0 170 1080 230"
+back=$(python3 "$here/png_region_diff.py" "$out/01-daily.png" "$out/04-daily-after.png" $heading)
+python3 -c "import sys; sys.exit(0 if float('$back') == 0.0 else 1)" || fail "the result did not lead to the daily screen ($back of its heading differs)"
 
 replay="$out/home/quillamo-daily-2027-01-01.replay"
 [ -s "$replay" ] || fail "no replay saved as $replay"

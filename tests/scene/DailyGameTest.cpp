@@ -1,5 +1,6 @@
 // The daily challenge's game: the day's lines whatever else ran, its end kept in the
-// daily records alone, its snapshot apart from the ordinary standard game's.
+// daily records alone, its snapshot apart from the ordinary standard game's, its
+// result leading back to the daily screen.
 #include "SceneFixture.h"
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include "condition/DailyCondition.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
+#include "platform/Label.h"
 #include "records/CumulativeData.h"
+#include "records/DailyClock.h"
 #include "records/DailyRecords.h"
 #include "records/DailyReplays.h"
 #include "records/DailySuspend.h"
@@ -20,6 +23,8 @@
 #include "records/SuspendData.h"
 #include "records/UserData.h"
 #include "rules/CalendarDay.h"
+#include "screens/DailyScene.h"
+#include "screens/HomeScene.h"
 
 namespace {
 
@@ -28,11 +33,13 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
-        day = CalendarDay::of(2027, 1, 1)->number();
+        DailyClock::fix(*CalendarDay::of(2027, 1, 1));
+        day = DailyClock::today().number();
     }
 
     void TearDown() override
     {
+        DailyClock::release();
         DailyCondition::day = DailyCondition::NoDay;
         SceneFixture::TearDown();
     }
@@ -195,6 +202,36 @@ TEST_F(DailyGameTest, ItsReplaysStayOutOfTheRankingsShelfAndTheDaysBestIsKept)
         EXPECT_EQ(entry.path().filename(), "daily") << "nothing of the daily game on the rankings' shelf";
     }
     EXPECT_EQ(std::filesystem::path(DailyReplays::bestPath(day)).filename(), "quillamo-daily-2027-01-01.replay");
+}
+
+TEST_F(DailyGameTest, ItsResultLeadsBackToTheDailyScreenWithTheGameCounted)
+{
+    for (const bool daily : {true, false}) {
+        condition = standardEasy();
+        DailyCondition::day = DailyCondition::NoDay;
+        if (daily) {
+            chooseDaily(day);
+        }
+        playOnEmptyBoard();
+        game().playData.totalScore = 4567;
+        failGame();
+        step(190);
+        ASSERT_EQ(game().phase, GamePhase::Over) << daily;
+        runner->tap({540, 960});
+        step(40);
+        engine::Scene* next = engine::Director::getInstance().runningScene();
+        if (!daily) {
+            EXPECT_NE(dynamic_cast<HomeScene*>(next), nullptr) << "an ordinary game's result leads home";
+            continue;
+        }
+        ASSERT_NE(dynamic_cast<DailyScene*>(next), nullptr);
+        const auto* best = next->findChild("daily_summary")->findChild<engine::Label>("daily_best");
+        ASSERT_NE(best, nullptr);
+        EXPECT_EQ(best->text(), "4,567") << "today's best is the game just played";
+        engine::Node* today = next->findChild("daily_calendar")->findChild("day_1");
+        ASSERT_NE(today, nullptr);
+        EXPECT_NE(today->findChild("day_best"), nullptr) << "and the calendar has the day played";
+    }
 }
 
 } // namespace

@@ -1,17 +1,21 @@
-// The replay viewer: it shows the game as it was played, frame for frame, seeks by
-// playing again from the start, and plays on from a board without a trace in the
-// records.
+// The replay viewer: it shows the game as it was played, frame for frame, with its
+// banners, seeks by playing again from the start, and plays on from a board without
+// a trace in the records.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "SceneFixture.h"
 #include "condition/DebugSetting.h"
 #include "platform/Director.h"
 #include "platform/EventDispatcher.h"
+#include "platform/Label.h"
+#include "play/GameBanners.h"
 #include "records/ReplayShelf.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
 #include "screens/ReplayScene.h"
+#include "screens/ReplayText.h"
 
 namespace {
 
@@ -22,14 +26,21 @@ protected:
     void SetUp() override
     {
         SceneFixture::SetUp();
+        replay = autoplayed();
+    }
+
+    // A game of the condition played to its result by the autoplayer, and its replay.
+    std::shared_ptr<const ReplayData> autoplayed()
+    {
         DebugSetting::isAutoPlay = true;
         DebugSetting::autoPlayMode = 0;
         startScene();
-        for (long frame = 0; frame < dayOfFrames && game().phase != GamePhase::Over; ++frame) {
+        for (long frame = 0; frame < dayOfFrames && game().phase != GamePhase::Over && game().phase != GamePhase::Result;
+             ++frame) {
             step();
         }
-        replay = std::make_shared<ReplayData>(scene->replay());
         DebugSetting::isAutoPlay = false;
+        return std::make_shared<ReplayData>(scene->replay());
     }
 
     void TearDown() override
@@ -60,6 +71,27 @@ protected:
         return again.session().snapshot();
     }
 
+    // The game as if quit after its first runs of play and resumed on the board they
+    // reached, its READY frames recorded again; `resumedAt` is the resume's frame.
+    std::shared_ptr<const ReplayData> quitAndResumed(long& resumedAt) const
+    {
+        const std::vector<ReplayData::Run>& runs = replay->segments[0].runs;
+        ReplayData quit = *replay;
+        quit.segments[0].runs.clear();
+        std::size_t next = 0;
+        while (next < runs.size() && quit.frames() < 600) {
+            quit.segments[0].runs.push_back(runs[next++]);
+        }
+        resumedAt = quit.frames();
+        ReplaySession played(quit);
+        played.run();
+        ReplayData::Segment part{replay->segments[0].seed + 1, SuspendData::sealed(played.session().snapshot()),
+                                 {runs.front()}};
+        part.runs.insert(part.runs.end(), runs.begin() + static_cast<long>(next), runs.end());
+        quit.segments.push_back(part);
+        return std::make_shared<ReplayData>(quit);
+    }
+
     std::shared_ptr<const ReplayData> replay;
 };
 
@@ -75,6 +107,54 @@ TEST_F(ReplayViewerTest, ItShowsTheBoardOfEveryFrameAtEachSpeed)
         step(30);
         EXPECT_EQ(viewer->view().frame, shown + 30L * speed);
         EXPECT_EQ(viewer->session().snapshot(), boardAfter(viewer->view().frame));
+    }
+}
+
+// The banners come where the game showed them: READY as a new or resumed part of
+// the game begins, the clear or failed banner as it ends (opened there or played
+// onto it); the state beside the clock still says how it ended once they have gone.
+TEST_F(ReplayViewerTest, ItShowsTheGamesBannersWhereTheGameDid)
+{
+    long resumedAt = 0;
+    const std::shared_ptr<const ReplayData> resumed = quitAndResumed(resumedAt);
+    const std::shared_ptr<const ReplayData> failed = replay;
+    // A standard game cleared at its fifth line, well before the autoplayer could fail.
+    condition = GameCondition{GameMode::STANDARD, GameDifficulty::EASY, ConditionType::REACH_LINES, 5,
+                              ConditionType::NONE, 0};
+    SeedSource::fix(4242);
+    const std::shared_ptr<const ReplayData> cleared = autoplayed();
+    ASSERT_EQ(game().phase, GamePhase::Result);
+    const long end = failed->frames();
+    const struct {
+        const char* what;
+        std::shared_ptr<const ReplayData> replay;
+        long frame;
+        int frames;
+        const char* banner;
+        const Text* state;
+    } cases[] = {
+        {"opened at the start", failed, 0, 0, GameBanners::readyName, &ReplayText::playing},
+        {"opened in play", failed, 1000, 0, nullptr, &ReplayText::playing},
+        {"played onto the end", failed, end - 3, 10, GameBanners::failedName, &ReplayText::ended},
+        {"opened at the end", failed, end, 0, GameBanners::failedName, &ReplayText::ended},
+        {"a cleared game's end", cleared, cleared->frames() - 3, 200, GameBanners::clearName, &ReplayText::cleared},
+        {"played onto a resumed part", resumed, resumedAt - 2, 5, GameBanners::readyName, &ReplayText::playing},
+        {"in play after the resume", resumed, resumedAt + 400, 0, nullptr, &ReplayText::playing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replay = c.replay;
+        open({c.frame, false, 1});
+        step(c.frames);
+        ReplayScene* viewer = running();
+        ASSERT_NE(viewer, nullptr);
+        for (const char* name : {GameBanners::readyName, GameBanners::clearName, GameBanners::failedName}) {
+            const bool expected = c.banner != nullptr && std::string(c.banner) == name;
+            EXPECT_EQ(viewer->findChild(name) != nullptr, expected) << name;
+        }
+        const auto* state = viewer->findChild<engine::Label>("replay_state");
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->text(), std::string(ReplayText::replay) + "  " + c.state->get());
     }
 }
 
