@@ -13,4 +13,3 @@ const Text ReplayText::paused{"一時停止中", "Paused"};
 const Text ReplayText::ended{"ゲーム終了", "Game over"};
 const Text ReplayText::cleared{"クリア", "Cleared"};
 const Text ReplayText::replay{"リプレイ", "Replay"};
-const Text ReplayText::resumedHere{"中断から再開", "Resumed here"};

@@ -19,5 +19,4 @@ public:
     // The state at the end of a game that was cleared: the end banner goes, this stays.
     static const Text cleared;
     static const Text replay;
-    static const Text resumedHere;
 };
