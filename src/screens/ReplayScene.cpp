@@ -74,7 +74,7 @@ bool ReplayScene::init(std::shared_ptr<const ReplayData> replay, Back back, View
     if (engine::Node* const menu = findChild("menu_button")) {
         menu->removeFromParent();
     }
-    playScreen_.changeBackground(game.gameLevel);
+    playScreen_.changeBackground(game.gameLevel, false);
     playScreen_.play(*this, game);
     playScreen_.refresh(game, controls_);
     if (replay_->ended()) {
