@@ -80,10 +80,45 @@ engine::Label* headingText(const std::string& text)
     return PlayText::create(text, Global::lgFont, 88, engine::Rgba{255, 255, 255, 48}, 8);
 }
 
+constexpr float rankLetterSize = 384.0f;
+// Seconds the result screen waits before the rank letter comes in, and those its
+// zoom (or, with reduced motion, its fade) lasts.
+constexpr float rankWait = 0.25f;
+constexpr float rankZoom = 0.25f;
+// Seconds the letter's outline takes to come in once the zoom is over.
+constexpr float rankOutlineFade = 0.15f;
+
 engine::Label* rankLetter(const std::string& text, const PlayData::Color& color)
 {
-    return PlayText::create(text, Global::enFont, 384, engine::Rgba{0, 0, 0, 96}, 32,
+    return PlayText::create(text, Global::enFont, rankLetterSize, engine::Rgba{0, 0, 0, 96}, 32,
                             engine::Rgba{color.r, color.g, color.b, color.a});
+}
+
+// The letter zooms down onto the panel, or only fades in with reduced motion, as a
+// copy without the outline lying on it: the outline, wide enough to fill the gaps
+// between an E's arms, would show as a dark B under the letter while it is large and
+// pale. The outline fades in once the copy has landed, and the copy goes, leaving
+// the outlined letter alone.
+void bringInRankLetter(engine::Label& rank)
+{
+    rank.setOpacity(0);
+    rank.run(engine::Sequence::create(engine::Delay::create(rankWait + rankZoom),
+                                      engine::FadeTo::create(rankOutlineFade, 255)));
+    engine::Label* zoom = engine::Label::create(rank.text(), Global::enFont, rankLetterSize);
+    if (zoom == nullptr) {
+        return;
+    }
+    zoom->setName("rank_zoom");
+    zoom->setTextColor(rank.textColor());
+    const engine::Size size = rank.contentSize();
+    zoom->setPosition(size.width / 2, size.height / 2);
+    zoom->setOpacity(0);
+    zoom->setScale(AccessSetting::reducedMotion ? 1.0f : 8.0f);
+    zoom->run(engine::Sequence::create(
+        engine::Delay::create(rankWait),
+        engine::Spawn::create(engine::ScaleTo::create(rankZoom, 1.0f), engine::FadeTo::create(rankZoom, 255)),
+        engine::Delay::create(rankOutlineFade), engine::RemoveSelf::create()));
+    rank.addChild(zoom);
 }
 
 void addRow(engine::Node& panel, const char* caption, const std::string& value, float y)
@@ -196,12 +231,7 @@ engine::Node* CreatePlayDataLayer(const PlayData& playData)
     if (engine::Label* rank = rankLetter(playData.GetEvaluationText(), color)) {
         rank->setName("rank_letter");
         rank->setPosition(screen.origin.x + screen.size.width / 2, y0 + h * 6 / 16);
-        rank->setOpacity(0);
-        // The letter zooms down onto the panel, or only fades in with reduced motion.
-        rank->setScale(AccessSetting::reducedMotion ? 1.0f : 8.0f);
-        rank->run(engine::Sequence::create(
-            engine::Delay::create(0.25f),
-            engine::Spawn::create(engine::ScaleTo::create(0.25f, 1.0f), engine::FadeTo::create(0.25f, 255))));
+        bringInRankLetter(*rank);
         panel->addChild(rank);
     }
     return panel;

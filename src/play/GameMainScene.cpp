@@ -74,7 +74,7 @@ bool GameMainScene::init(const Start& start)
     }
     game_.finishStart();
     sounds_.start(game_);
-    playScreen_.changeBackground(game_.gameLevel);
+    playScreen_.changeBackground(game_.gameLevel, false);
     registerListeners();
     changeOperationMode(start.operationMode);
     input_.init();

@@ -112,7 +112,7 @@ void PlayScreen::play(engine::Node& scene, GameSession& session)
         FloatingLabels::bonus(scene, bonus);
     }
     if (events.levelChanged) {
-        changeBackground(session.gameLevel);
+        changeBackground(session.gameLevel, true);
     }
 }
 
@@ -397,7 +397,7 @@ void PlayScreen::updateDebugInfo(const GameSession& session)
     DebugOverlay::updateDebugInfo(*scene_, session);
 }
 
-void PlayScreen::changeBackground(int level)
+void PlayScreen::changeBackground(int level, bool passThroughGrey)
 {
     Rgb color = Rgb::White;
     int kind = 0;
@@ -411,7 +411,9 @@ void PlayScreen::changeBackground(int level)
         color = Rgb{204, 255, 0};
         kind = 1;
     }
-    if (layout_.background->color() != color) {
+    if (!passThroughGrey) {
+        layout_.background->setColor(color);
+    } else if (layout_.background->color() != color) {
         layout_.background->run(engine::Sequence::create(engine::TintTo::create(1.5f, Rgb{127, 127, 127}),
                                                  engine::TintTo::create(1.5f, color)));
     }

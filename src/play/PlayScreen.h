@@ -44,7 +44,11 @@ public:
     void updateGoalLine(const GameSession& session);
     void updateDebugInfo(const GameSession& session);
 
-    void changeBackground(int level);
+    // The background's tint and the slide-limit arrow of `level`. A level reached in
+    // play passes through grey, to be noticed; a game that starts on its level (a
+    // resumed one, a replay opened part way) shows it at once, since the grey pass
+    // would dull the whole screen under the start banner.
+    void changeBackground(int level, bool passThroughGrey);
     // The end of the game: the cursors and the held blocks go away.
     void hideBoard(const GameSession& session);
     void addTouchEffect(engine::Node& scene, const engine::Vec2& at);

@@ -75,7 +75,7 @@ bool ReplayScene::init(std::shared_ptr<const ReplayData> replay, Back back, View
     if (engine::Node* const menu = findChild("menu_button")) {
         menu->removeFromParent();
     }
-    playScreen_.changeBackground(game.gameLevel);
+    playScreen_.changeBackground(game.gameLevel, false);
     playScreen_.play(*this, game);
     playScreen_.refresh(game, controls_);
     // A part begins on the frame the viewer opens at, or on the one it has just

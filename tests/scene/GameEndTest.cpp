@@ -2,6 +2,7 @@
 // screen with its record panel.
 #include "SceneFixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/EventDispatcher.h"
@@ -9,6 +10,7 @@
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
 #include "play/GameSession.h"
+#include "records/AccessSetting.h"
 #include "records/CumulativeData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
@@ -34,6 +36,12 @@ TEST(CalculateExpTest, AHundredthOfThePointsWeighedByTheRankBand)
 
 class GameEndTest : public SceneFixture {
 protected:
+    void TearDown() override
+    {
+        AccessSetting::reset();
+        SceneFixture::TearDown();
+    }
+
     std::string labelText(engine::Node* parent, const char* name) const
     {
         auto* label = parent != nullptr ? parent->findChild<engine::Label>(name) : nullptr;
@@ -172,6 +180,56 @@ TEST_F(GameEndTest, AnEmptyGameShowsZerosAndTheLowestRank)
     }
     const std::vector<std::string> expected = {"SCORE", "0", "LINE", "0", "RANK", "0.00", "E"};
     EXPECT_EQ(texts, expected);
+}
+
+// The rank letter's outline is wide enough to fill the gaps between an E's arms: on
+// the large, pale letter of the zoom it read as a B. The zoom is a copy without the
+// outline, lying exactly on the letter's glyphs; the outline comes in only once the
+// copy has landed at full size and opacity, and then the outlined letter is alone.
+TEST_F(GameEndTest, TheRankLettersOutlineComesInOnlyOnceItsZoomHasLanded)
+{
+    for (const bool reduced : {false, true}) {
+        AccessSetting::reducedMotion = reduced;
+        condition = standardEasy();
+        playOnEmptyBoard();
+        game().field.set(0, 10, 1, nullptr);
+        step(2);
+        ASSERT_EQ(game().phase, GamePhase::Failed) << reduced;
+        engine::Label* rank = nullptr;
+        float largestScale = 0.0f;
+        int zoomFrames = 0;
+        for (int frame = 0; frame < 600 && (rank == nullptr || !rank->children().empty()); ++frame) {
+            step();
+            engine::Node* over = scene->findChild(GameBanners::overName);
+            engine::Node* panel = over != nullptr ? over->findChild("play_data_layer") : nullptr;
+            rank = panel != nullptr ? panel->findChild<engine::Label>("rank_letter") : nullptr;
+            auto* zoom = rank != nullptr ? rank->findChild<engine::Label>("rank_zoom") : nullptr;
+            if (zoom == nullptr) {
+                continue;
+            }
+            ++zoomFrames;
+            largestScale = std::max(largestScale, zoom->scaleX());
+            EXPECT_EQ(zoom->style().outlineWidth, 0.0f);
+            if (zoom->scaleX() != 1.0f || zoom->opacity() < 255) {
+                EXPECT_EQ(rank->opacity(), 0) << "outline drawn at scale " << zoom->scaleX() << ", opacity "
+                                              << int{zoom->opacity()} << (reduced ? ", reduced motion" : "");
+            }
+            if (zoom->scaleX() == 1.0f) {
+                const engine::Rect letter = rank->boundsInWorld();
+                const engine::Rect glyphs = zoom->boundsInWorld();
+                const float outline = rank->style().outlineWidth;
+                EXPECT_EQ(glyphs, (engine::Rect{letter.x + outline, letter.y + outline, letter.width - 2 * outline,
+                                                letter.height - 2 * outline}));
+            }
+        }
+        ASSERT_NE(rank, nullptr) << reduced;
+        EXPECT_GT(zoomFrames, 20) << reduced;
+        EXPECT_EQ(largestScale, reduced ? 1.0f : 8.0f) << "reduced motion fades instead of zooming";
+        EXPECT_TRUE(rank->children().empty()) << "the copy is gone";
+        EXPECT_EQ(rank->opacity(), 255);
+        EXPECT_EQ(rank->scaleX(), 1.0f);
+        EXPECT_EQ(rank->style().outlineWidth, 32.0f);
+    }
 }
 
 TEST_F(GameEndTest, TheStartBannersSecondImageComesAfterTheFirst)

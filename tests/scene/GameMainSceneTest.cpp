@@ -10,6 +10,7 @@
 #include "records/SaveData.h"
 #include "records/ScoreData.h"
 #include "records/SuspendData.h"
+#include "rules/LevelTable.h"
 #include "screens/AppDelegate.h"
 
 namespace {
@@ -250,6 +251,44 @@ TEST_F(GameMainSceneTest, ASnapshotWithoutALineTimerResumesWithTheNextLineOnItsW
     EXPECT_EQ(game().gameLevel, 3);
     EXPECT_EQ(game().field.get(2, 0).number, 4);
     EXPECT_EQ(scene->controls().tapAction, PlayerControls::TapAction::TapCatch);
+}
+
+// A level reached in play tints the background through grey, to be noticed; a game
+// resumed on its level shows that level's background from its first frame, since
+// the grey pass dulled the whole screen under the start banner.
+TEST_F(GameMainSceneTest, TheBackgroundPassesThroughGreyOnlyForALevelReachedInPlay)
+{
+    struct Case {
+        int level;
+        engine::Rgb color;
+    };
+    for (const Case& c : {Case{1, engine::Rgb::White}, Case{12, {204, 255, 0}}, Case{17, {255, 127, 127}},
+                          Case{LevelTable::highestLevel, {127, 255, 255}}}) {
+        SuspendData::State stored;
+        stored.gameCondition = endlessEasy();
+        stored.gameLevel = c.level;
+        ASSERT_TRUE(SuspendData::Save(stored));
+        condition = endlessEasy();
+        resume = true;
+        startScene();
+        ASSERT_EQ(game().gameLevel, c.level);
+        for (int frame = 0; frame < 120 && game().phase != GamePhase::Main; ++frame) {
+            EXPECT_EQ(scene->findChild("background")->color(), c.color) << "level " << c.level << ", frame " << frame;
+            step();
+        }
+    }
+
+    resume = false;
+    playOnEmptyBoard();
+    game().gameLevel = 10;
+    game().lineCounter.target = LevelTable::linesPerLevel * 10 * 100;
+    step(60);
+    ASSERT_EQ(game().gameLevel, 11);
+    const engine::Rgb midway = scene->findChild("background")->color();
+    EXPECT_LT(midway.r, 200) << "greyed";
+    EXPECT_LT(midway.g, 200) << "greyed";
+    step(150);
+    EXPECT_EQ(scene->findChild("background")->color(), (engine::Rgb{204, 255, 0}));
 }
 
 TEST_F(GameMainSceneTest, ADamagedOrImpossibleSnapshotStartsANewGameSilently)
