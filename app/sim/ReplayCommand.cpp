@@ -23,12 +23,6 @@ void writeResult(JsonWriter& json, const char* name, const ReplayData::Result& r
     json.endObject();
 }
 
-bool agree(const ReplayData::Result& recorded, const ReplayData::Result& replayed)
-{
-    return recorded.score == replayed.score && recorded.lines == replayed.lines && recorded.rank == replayed.rank
-        && recorded.evaluation == replayed.evaluation && recorded.record == replayed.record;
-}
-
 void writeReport(const std::string& file, const ReplayData& replay, const ReplaySession& session,
                  const ReplayData::Result& replayed, bool verified)
 {
@@ -94,7 +88,7 @@ int ReplayCommand::run(const std::vector<std::string>& args)
     session.run();
     const ReplayData::Result replayed = session.result();
     const bool verified = session.ended() && session.consistent() && session.frame() == session.frames()
-                       && agree(replay.result, replayed);
+                       && replay.result == replayed;
     writeReport(file, replay, session, replayed, verified);
     return verified ? 0 : 1;
 }

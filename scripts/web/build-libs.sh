@@ -77,9 +77,9 @@ PC
 # SDL's audio reads the sample rate from the page's audio context with a plain EM_ASM,
 # which runs on the calling thread; with main() on a worker it must run on the page's.
 sdl=$(src libsdl2)
-sed -i 's/this->spec.freq = EM_ASM_INT_V({/this->spec.freq = MAIN_THREAD_EM_ASM_INT({/' \
+sed -i 's/\(->[a-z]*\.freq\) = EM_ASM_INT_V({/\1 = MAIN_THREAD_EM_ASM_INT({/' \
   "$sdl/src/audio/emscripten/SDL_emscriptenaudio.c"
-grep -q 'spec.freq = MAIN_THREAD_EM_ASM_INT' "$sdl/src/audio/emscripten/SDL_emscriptenaudio.c" \
+grep -q '\.freq = MAIN_THREAD_EM_ASM_INT' "$sdl/src/audio/emscripten/SDL_emscriptenaudio.c" \
   || { echo "build-libs: SDL's emscripten audio no longer reads as expected; its sample-rate query was not moved to the page's thread" >&2; exit 1; }
 cmake_build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_PTHREADS=ON -DSDL_TEST=OFF
 
