@@ -1,13 +1,13 @@
 #include "platform/ColorLayer.h"
 
 #include "platform/Canvas.h"
-#include "platform/Director.h"
+#include "platform/NodeServices.h"
 
 namespace engine {
 
 ColorLayer* ColorLayer::create(const Rgba& color)
 {
-    return create(color, Director::getInstance().visibleSize());
+    return create(color, NodeServices::visibleArea().size());
 }
 
 ColorLayer* ColorLayer::create(const Rgba& color, const Size& size)

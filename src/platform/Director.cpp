@@ -11,8 +11,10 @@
 #include "platform/FrameDrawer.h"
 #include "platform/GamepadKeys.h"
 #include "platform/Label.h"
+#include "platform/Menu.h"
 #include "platform/FrameReleasePool.h"
 #include "platform/Node.h"
+#include "platform/NodeServices.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
 #include "platform/SpriteFrameCache.h"
@@ -104,6 +106,13 @@ struct Director::State {
     void drawTransition(Canvas& canvas, const Transform& world) const;
 };
 
+namespace {
+
+// A node may need the director before anything else has asked for it.
+[[maybe_unused]] const bool madeForNodes = NodeServices::setMaker([] { Director::getInstance(); });
+
+}  // namespace
+
 Director& Director::getInstance()
 {
     // Never destroyed: nodes still alive at exit would otherwise reach back into a
@@ -112,7 +121,14 @@ Director& Director::getInstance()
     return *director;
 }
 
-Director::Director() : state_(std::make_unique<State>()) {}
+// The node tree and the menus run on the director's scheduler, listeners and
+// focus, handed over here rather than asked of the director.
+Director::Director() : state_(std::make_unique<State>())
+{
+    NodeServices::attach(state_->scheduler, state_->events,
+                         [this] { return Rect(visibleOrigin().x, visibleOrigin().y, visibleSize().width, visibleSize().height); });
+    Menu::setPointerPresses([this](MenuItem* item) { focus().pressedByPointer(item); });
+}
 
 Director::~Director() = default;
 

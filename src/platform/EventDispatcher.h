@@ -7,6 +7,7 @@
 
 #include "platform/EventListener.h"
 #include "platform/Key.h"
+#include "platform/ListenerRegistry.h"
 #include "platform/Touch.h"
 #include "platform/Vec2.h"
 
@@ -19,7 +20,7 @@ class TouchListener;
 // Delivers input to the listeners of running nodes, on the main thread, between
 // frames. The backends and the headless runner feed it; the game only raises
 // custom events. Touch order: topmost node first (reverse drawing order).
-class EventDispatcher {
+class EventDispatcher final : public ListenerRegistry {
 public:
     // The trees whose listeners hear input, lowest first (null ones are skipped), and
     // the keyboard focus that keys and pointers move: the director hands over its
@@ -29,9 +30,9 @@ public:
     EventDispatcher(RootSource roots, FocusNavigator& focus);
 
     // ---- listeners (Node::addListener calls add)
-    void add(EventListener* listener, Node* owner);
+    void add(EventListener* listener, Node* owner) override;
     // Drops every listener of a node (its destructor calls this).
-    void removeAll(Node* owner);
+    void removeAll(Node* owner) override;
 
     // ---- a key the whole application answers on every screen (the game's mute
     // key): its press runs the action, and no listener sees the key

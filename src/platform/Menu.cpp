@@ -1,13 +1,27 @@
 #include "platform/Menu.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "platform/Director.h"
-#include "platform/FocusNavigator.h"
 #include "platform/MenuItem.h"
 #include "platform/TouchListener.h"
 
 namespace engine {
+
+namespace {
+
+Menu::PointerPresses& pointerPresses()
+{
+    static Menu::PointerPresses pressed = [](MenuItem*) {};
+    return pressed;
+}
+
+}  // namespace
+
+void Menu::setPointerPresses(PointerPresses pressed)
+{
+    pointerPresses() = std::move(pressed);
+}
 
 Menu* Menu::create(const std::vector<MenuItem*>& items)
 {
@@ -41,7 +55,7 @@ bool Menu::init(const std::vector<MenuItem*>& items)
         if (holds(item)) {
             item->setSelected(false);
             if (itemAt(touch.location) == item) {
-                Director::getInstance().focus().pressedByPointer(item);
+                pointerPresses()(item);
                 item->activate();
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Node.h"
@@ -18,6 +19,11 @@ public:
     template <class... Items>
     static Menu* create(Items*... items) { return create(std::vector<MenuItem*>{items...}); }
     static Menu* create(const std::vector<MenuItem*>& items);
+
+    // Who hears that a pointer pressed an item (the keyboard focus moves there): the
+    // director hands its focus over this way, so a menu needs no director.
+    using PointerPresses = std::function<void(MenuItem* item)>;
+    static void setPointerPresses(PointerPresses pressed);
 
     void addItem(MenuItem* item);
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "platform/Canvas.h"
-#include "platform/Director.h"
-#include "platform/EventDispatcher.h"
+#include "platform/ListenerRegistry.h"
+#include "platform/NodeServices.h"
 #include "platform/Scheduler.h"
 
 namespace engine {
@@ -27,9 +27,8 @@ Node::~Node()
         child->parent_ = nullptr;
         child->release();
     }
-    Director& director = Director::getInstance();
-    director.scheduler().forget(this);
-    director.events().removeAll(this);
+    NodeServices::scheduler().forget(this);
+    NodeServices::listeners().removeAll(this);
 }
 
 // ---------------------------------------------------------------- tree
@@ -126,7 +125,7 @@ void Node::cleanup()
 {
     stopAllActions();
     stopUpdates();
-    Director::getInstance().events().removeAll(this);
+    NodeServices::listeners().removeAll(this);
     for (Node* child : children_) {
         child->cleanup();
     }
@@ -224,12 +223,12 @@ bool Node::hitTest(const Vec2& world) const
 
 void Node::startUpdates()
 {
-    Director::getInstance().scheduler().startUpdates(this);
+    NodeServices::scheduler().startUpdates(this);
 }
 
 void Node::stopUpdates()
 {
-    Director::getInstance().scheduler().stopUpdates(this);
+    NodeServices::scheduler().stopUpdates(this);
 }
 
 void Node::update(float)
@@ -239,40 +238,40 @@ void Node::update(float)
 Action* Node::run(Action* action)
 {
     if (action != nullptr) {
-        Director::getInstance().scheduler().run(this, action);
+        NodeServices::scheduler().run(this, action);
     }
     return action;
 }
 
 void Node::stopAction(Action* action)
 {
-    Director::getInstance().scheduler().stop(action);
+    NodeServices::scheduler().stop(action);
 }
 
 void Node::stopActionsByTag(int tag)
 {
-    Director::getInstance().scheduler().stopByTag(this, tag);
+    NodeServices::scheduler().stopByTag(this, tag);
 }
 
 void Node::stopAllActions()
 {
-    Director::getInstance().scheduler().stopAll(this);
+    NodeServices::scheduler().stopAll(this);
 }
 
 Action* Node::findAction(int tag) const
 {
-    return Director::getInstance().scheduler().find(this, tag);
+    return NodeServices::scheduler().find(this, tag);
 }
 
 int Node::runningActionCount() const
 {
-    return Director::getInstance().scheduler().count(this);
+    return NodeServices::scheduler().count(this);
 }
 
 void Node::addListener(EventListener* listener)
 {
     if (listener != nullptr) {
-        Director::getInstance().events().add(listener, this);
+        NodeServices::listeners().add(listener, this);
     }
 }
 

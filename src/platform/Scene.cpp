@@ -1,6 +1,6 @@
 #include "platform/Scene.h"
 
-#include "platform/Director.h"
+#include "platform/NodeServices.h"
 
 namespace engine {
 
@@ -12,9 +12,9 @@ Scene* Scene::create()
 bool Scene::init()
 {
     setAnchor({0.0f, 0.0f});
-    const Director& director = Director::getInstance();
-    setPosition(director.visibleOrigin());
-    setContentSize(director.visibleSize());
+    const Rect visible = NodeServices::visibleArea();
+    setPosition(visible.origin());
+    setContentSize(visible.size());
     return Node::init();
 }
 
