@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RefCounted.h"
+#include "platform/FrameReleasePool.h"
 
 namespace engine {
 

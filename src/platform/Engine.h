@@ -68,6 +68,7 @@
 #include "platform/BlendFunc.h"
 #include "platform/Transform.h"
 #include "platform/RefCounted.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Director.h"

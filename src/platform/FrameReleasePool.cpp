@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/RefCounted.h"
-
 namespace engine {
 
 FrameReleasePool& FrameReleasePool::getInstance()
@@ -33,6 +31,11 @@ void FrameReleasePool::drain()
 bool FrameReleasePool::holds(const RefCounted* object) const
 {
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+void releaseAtFrameEnd(RefCounted* object)
+{
+    FrameReleasePool::getInstance().add(object);
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/RefCounted.h"
 
-class RefCounted;
+namespace engine {
 
 // Holds the first reference of every object created during a frame and drops them
 // all when the frame ends (Director::runFrame calls drain() last). An object nobody
@@ -21,5 +22,30 @@ public:
 private:
     std::vector<RefCounted*> objects_;
 };
+
+// Two-phase creation behind every create() of the engine and the game:
+// construct, call init(args...), return null (and delete the object) when init()
+// fails, otherwise hand the object to the frame release pool. Game classes write
+//     static TitleScene* create() { return engine::create<TitleScene>(); }
+// and keep their constructor and init() accessible to this function
+// (public, or `template <class T, class... A> friend T* engine::create(A&&...)`).
+template <class T, class... Args>
+T* create(Args&&... args);
+
+// Hands a fresh object's first reference to the frame release pool (create() does
+// this; only needed for objects made with `new` directly).
+void releaseAtFrameEnd(RefCounted* object);
+
+template <class T, class... Args>
+T* create(Args&&... args)
+{
+    T* object = new T();
+    if (!object->init(std::forward<Args>(args)...)) {
+        delete object;
+        return nullptr;
+    }
+    releaseAtFrameEnd(object);
+    return object;
+}
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/BlendFunc.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/Rect.h"
-#include "platform/RefCounted.h"
 #include "platform/Rgb.h"
 #include "platform/Rgba.h"
 #include "platform/Size.h"

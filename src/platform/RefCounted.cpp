@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "platform/FrameReleasePool.h"
-
 namespace engine {
 
 RefCounted::~RefCounted() = default;
@@ -20,11 +18,6 @@ void RefCounted::release()
     if (--references_ == 0) {
         delete this;
     }
-}
-
-void releaseAtFrameEnd(RefCounted* object)
-{
-    FrameReleasePool::getInstance().add(object);
 }
 
 }  // namespace engine

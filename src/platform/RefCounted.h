@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 namespace engine {
 
 // Intrusive reference counting for everything the scene graph shares: nodes,
@@ -30,30 +28,5 @@ private:
     friend class FrameReleasePool;
     int references_ = 1;
 };
-
-// Two-phase creation behind every create() of the engine and the game:
-// construct, call init(args...), return null (and delete the object) when init()
-// fails, otherwise hand the object to the frame release pool. Game classes write
-//     static TitleScene* create() { return engine::create<TitleScene>(); }
-// and keep their constructor and init() accessible to this function
-// (public, or `template <class T, class... A> friend T* engine::create(A&&...)`).
-template <class T, class... Args>
-T* create(Args&&... args);
-
-// Hands a fresh object's first reference to the frame release pool (create() does
-// this; only needed for objects made with `new` directly).
-void releaseAtFrameEnd(RefCounted* object);
-
-template <class T, class... Args>
-T* create(Args&&... args)
-{
-    T* object = new T();
-    if (!object->init(std::forward<Args>(args)...)) {
-        delete object;
-        return nullptr;
-    }
-    releaseAtFrameEnd(object);
-    return object;
-}
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/RefCounted.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/Size.h"
 
 namespace engine {
