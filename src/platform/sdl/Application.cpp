@@ -17,6 +17,7 @@
 #include "platform/ScriptPlayer.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/GamepadInput.h"
 #include "platform/sdl/WindowInput.h"
 #include "platform/sdl/WindowView.h"
@@ -24,6 +25,13 @@
 namespace engine {
 
 namespace {
+
+// The fonts close while SDL_ttf still runs, then SDL goes down.
+void stopSdl()
+{
+    sdl::TextRenderer::getInstance().clear();
+    sdl::SdlRuntime::stop();
+}
 
 bool envSet(const char* name)
 {
@@ -94,7 +102,7 @@ bool Application::hasDisplay(std::string& why)
     const std::string driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver == "offscreen" || driver == "dummy";
     if (invisible && !envSet("SDL_VIDEODRIVER")) {
-        sdl::SdlRuntime::stop();
+        stopSdl();
         why = "only SDL's " + driver + " driver started";
         return false;
     }
@@ -139,7 +147,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     if (!launched || window == nullptr) {
         director.reset();
         audio.close();
-        sdl::SdlRuntime::stop();
+        stopSdl();
         return 1;
     }
     director.drawer().setTracking(!options.fullRedraw);
@@ -220,7 +228,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
     }
     director.reset();
     audio.close();
-    sdl::SdlRuntime::stop();
+    stopSdl();
     return screenshots.failed() || !kept ? 1 : 0;
 }
 
@@ -277,7 +285,7 @@ int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
         recorded = audio.close();
         screenshots.checkAllTaken(player, framesRun);
     }
-    sdl::SdlRuntime::stop();
+    stopSdl();
     return screenshots.failed() || !recorded || !kept || damageDiffers ? 1 : 0;
 }
 

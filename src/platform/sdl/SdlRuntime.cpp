@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include "platform/Device.h"
-#include "platform/sdl/TextRenderer.h"
 
 namespace engine::sdl {
 
@@ -60,7 +59,6 @@ bool SdlRuntime::videoStarted()
 
 void SdlRuntime::stop()
 {
-    TextRenderer::getInstance().clear();
     if (textStarted) {
         TTF_Quit();
         textStarted = false;

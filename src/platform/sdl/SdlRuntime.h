@@ -14,7 +14,8 @@ public:
     // logged, or handed to `why` when the caller says it itself.
     static bool startVideo(std::string* why = nullptr);
     static bool videoStarted();
-    // Closes fonts and shuts every started part down.
+    // Shuts every started part down; the fonts must be closed first
+    // (TextRenderer::clear), as TTF_Quit leaves them dangling.
     static void stop();
 };
 
