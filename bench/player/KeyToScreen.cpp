@@ -45,8 +45,7 @@ KeyToScreen::KeyToScreen(long first, long last) : first_(first), last_(last) {}
 
 KeyToScreen::~KeyToScreen()
 {
-    stop_ = true;
-    measured_.notify_all();
+    stop();
     if (sender_.joinable()) {
         sender_.join();
     }
@@ -105,11 +104,25 @@ void KeyToScreen::onFrame(const engine::FrameReport& report)
         }
     }
     column_ = column;
+    // The keys stop half a second before the screen ends, so that the last one has
+    // landed and the sender has finished by the last frame: a join that waited on it
+    // there would hold the frame loop up, the frame clock would make the time up on
+    // the next screen, and that screen would read more than 60 frames a second.
+    if (frame >= last_ - stopAhead) {
+        stop();
+    }
     if (frame >= last_ && sender_.joinable()) {
-        stop_ = true;
-        measured_.notify_all();
         sender_.join();
     }
+}
+
+void KeyToScreen::stop()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    measured_.notify_all();
 }
 
 // Left and right by turns, so the player never meets the wall; each key waits for
@@ -125,9 +138,12 @@ void KeyToScreen::send()
     std::uniform_int_distribution<int> pause(0, 33'333);
     bool left = true;
     while (!stop_) {
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(engine)));
         {
-            const std::lock_guard lock(mutex_);
+            // The pause ends early when the keys are to stop.
+            std::unique_lock lock(mutex_);
+            if (measured_.wait_for(lock, std::chrono::microseconds(pause(engine)), [this] { return stop_.load(); })) {
+                return;
+            }
             inFlight_ = true;
             pressSeen_ = false;
         }

@@ -21,7 +21,8 @@ union SDL_Event;
 // steady clock that times the present here.
 class KeyToScreen {
 public:
-    // Measures from frame `first` to frame `last` of the walk.
+    // Measures from frame `first` to frame `last` of the walk; the keys stop shortly
+    // before `last`, so that the sender has finished by then.
     KeyToScreen(long first, long last);
     ~KeyToScreen();
     KeyToScreen(const KeyToScreen&) = delete;
@@ -33,8 +34,13 @@ public:
     std::string json() const;
 
 private:
+    // The last frames, in which no key is sent any more (half a second, ample for an
+    // xdotool call to end and its key to be seen).
+    static constexpr long stopAhead = 30;
+
     static int watch(void* self, SDL_Event* event);
     void start();
+    void stop();
     void send();
     int playerColumn() const;
 

@@ -141,9 +141,11 @@ void PlayerRun::onFrame(const engine::FrameReport& report)
         screen->scene = sceneName();
         current_ = screen;
     }
-    // What this hook spent (the memory read above all) goes to no screen: the next
-    // interval starts after it.
-    lastWall_ = std::chrono::steady_clock::now();
+    // What this hook spent (the memory read above all) is no screen's work: the next
+    // CPU interval starts after it. The wall's does not: the frame clock keeps its
+    // deadlines through the hook and takes its time back from the next sleep, so a
+    // wall interval that left it out would make the frames look faster than 60 a second.
+    lastWall_ = wall;
     lastCpu_ = processCpuSeconds();
 }
 

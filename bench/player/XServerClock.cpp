@@ -36,6 +36,7 @@ XServerClock::XServerClock()
             if (word == wanted) {
                 pid_ = std::atoi(pid.c_str());
                 statPath_ = (entry.path() / "stat").string();
+                taskPath_ = (entry.path() / "task").string();
                 return;
             }
         }
@@ -46,6 +47,23 @@ double XServerClock::cpuSeconds() const
 {
     if (pid_ <= 0) {
         return 0.0;
+    }
+    // The scheduler's own count, in nanoseconds, summed over the server's threads: the
+    // clock ticks of /proc/PID/stat (10 ms) are a fifth of an idle screen's budget over
+    // its five seconds.
+    long long nanoseconds = 0;
+    bool counted = false;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(taskPath_, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (schedstat >> onCpu) {
+            nanoseconds += onCpu;
+            counted = true;
+        }
+    }
+    if (counted) {
+        return static_cast<double>(nanoseconds) * 1e-9;
     }
     std::ifstream stat(statPath_);
     std::string line;

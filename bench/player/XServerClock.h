@@ -9,10 +9,12 @@ class XServerClock {
 public:
     XServerClock();
     bool found() const { return pid_ > 0; }
-    // User and system seconds the server has used so far (0 when not found).
+    // Seconds the server has run so far (0 when not found): the scheduler's count
+    // where the kernel keeps one, else user and system time in clock ticks.
     double cpuSeconds() const;
 
 private:
     int pid_ = 0;
     std::string statPath_;
+    std::string taskPath_;
 };

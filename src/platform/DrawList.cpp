@@ -16,16 +16,27 @@ constexpr Rect Unclipped{-1.0e9f, -1.0e9f, 2.0e9f, 2.0e9f};
 class Hasher {
 public:
     template <class T> void add(const T& value) { addBytes(&value, sizeof(T)); }
+    // Four bytes a step, as everything a drawing is made of comes in floats and ints:
+    // a byte a step made the hash most of the cost of building a frame's list, which
+    // is built every frame, also when nothing changed.
     void addBytes(const void* data, std::size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint32_t) <= size; i += sizeof(std::uint32_t)) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            mix(word);
+        }
+        for (; i < size; ++i) {
+            mix(bytes[i]);
         }
     }
     std::uint64_t value() const { return hash_; }
 
 private:
+    void mix(std::uint32_t value) { hash_ = (hash_ ^ value) * 0x100000001b3ull; }
+
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
