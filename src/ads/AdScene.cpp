@@ -124,10 +124,21 @@ void AdScene::update(const float /*seconds*/)
     }
 }
 
+AdScene::~AdScene()
+{
+    engine::Director::getInstance().stopRenderingAheadOf(home_.get());
+}
+
+// Home is built as the ring fills up, not when the cross-fade starts: the fade
+// shows it whole from its first frame, and its labels are rendered in the spare
+// time of the frames the full ring stays.
 void AdScene::leave()
 {
     leaving_ = true;
-    const float wait = static_cast<float>(2.0 * engine::Director::getInstance().frameInterval());
+    engine::Director& director = engine::Director::getInstance();
+    home_ = engine::Retained<engine::Scene>(SceneFactory::createHome());
+    director.renderAheadOf(home_.get());
+    const float wait = static_cast<float>(2.0 * director.frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([this] {
         // The full ring has said its piece; cross-faded, it would linger over the
         // home screen's middle icon.
@@ -136,7 +147,8 @@ void AdScene::leave()
                 node->setVisible(false);
             }
         }
-        if (engine::Scene* const home = SceneFactory::createHome()) {
+        engine::Director::getInstance().stopRenderingAheadOf(home_.get());
+        if (engine::Scene* const home = home_.get()) {
             engine::Director::getInstance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
         }
     })));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/RefCounted.h"
+#include "platform/Retained.h"
 #include "platform/Scene.h"
 
 // The short screen between the title and the home screen: a progress circle that
@@ -29,6 +30,7 @@ public:
 
 protected:
     AdScene() = default;
+    ~AdScene() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
@@ -37,4 +39,5 @@ private:
 
     float progress_ = -1.0f;
     bool leaving_ = false;
+    engine::Retained<engine::Scene> home_;  // built as the ring fills, shown after it
 };

@@ -196,7 +196,7 @@ void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
     }
 }
 
-void Label::renderAhead(std::initializer_list<const Node*> shown, std::chrono::steady_clock::time_point until)
+void Label::renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until)
 {
     std::vector<const Label*> due;
     for (const Label* label : waiting()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "platform/TextStyle.h"
@@ -54,7 +54,7 @@ public:
     // they were last drawn (the scene coming in behind a fade, a hidden page), until
     // `until`: the director spends a drawn frame's spare time on them, so the frame
     // that shows them has little left to do.
-    static void renderAhead(std::initializer_list<const Node*> shown, std::chrono::steady_clock::time_point until);
+    static void renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until);
 
 protected:
     Label() = default;
