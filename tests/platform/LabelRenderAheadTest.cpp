@@ -106,6 +106,26 @@ TEST_F(LabelRenderAheadTest, OnlyLabelsOfTheTreesShownAreRenderedAndOnlyUntilThe
     loose->release();
 }
 
+// A text that would carry the frame past the deadline waits for a frame with room;
+// a small one still fits.
+TEST_F(LabelRenderAheadTest, ALabelThatWouldEndPastTheDeadlineWaitsWhileASmallOneIsRendered)
+{
+    std::string page;
+    for (int line = 0; line < 12; ++line) {
+        page += "Handling the hard-to-erase sevens ";
+    }
+    Label* large = Label::create(page, "fonts/rounded-mplus-1c-medium.ttf", 96, 1000);
+    large->setShadow({0, 0, 0, 128}, {4, -4}, 6);
+    Label* small = label("OK");
+    scene->addChild(large);
+    scene->addChild(small);
+    Label::renderAhead({scene}, std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+    EXPECT_FALSE(large->upToDate());
+    EXPECT_TRUE(small->upToDate());
+    Label::renderAhead({scene}, inAMinute());
+    EXPECT_TRUE(large->upToDate());
+}
+
 // A counter's label whose text changes waits again, and is rendered anew.
 TEST_F(LabelRenderAheadTest, AChangedTextWaitsAgainAndIsRenderedAnew)
 {
