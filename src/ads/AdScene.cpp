@@ -116,11 +116,27 @@ void AdScene::update(const float /*seconds*/)
         std::snprintf(caption, sizeof caption, "%.0f", shown);
         text->setText(caption);
     }
+    const float before = progress_;
     if (progress_ >= 0.0f && progress_ < 100.0f) {
         progress_ = std::min(progress_ + ProgressStep, 100.0f);
     }
+    const float homeAt = 100.0f - HomeAheadFrames * ProgressStep;
+    if (before < homeAt && progress_ >= homeAt) {
+        buildHome();
+    }
     if (progress_ >= 100.0f && !leaving_) {
         leave();
+    }
+}
+
+// Home is built while the ring fills, not when the cross-fade starts: the fade shows
+// it whole from its first frame, and its labels are rendered in the spare time of
+// the frames before.
+void AdScene::buildHome()
+{
+    home_ = engine::Retained<engine::Scene>(SceneFactory::createHome());
+    if (home_.get() != nullptr) {
+        engine::Director::getInstance().renderAheadOf(home_.get());
     }
 }
 
@@ -129,16 +145,10 @@ AdScene::~AdScene()
     engine::Director::getInstance().stopRenderingAheadOf(home_.get());
 }
 
-// Home is built as the ring fills up, not when the cross-fade starts: the fade
-// shows it whole from its first frame, and its labels are rendered in the spare
-// time of the frames the full ring stays.
 void AdScene::leave()
 {
     leaving_ = true;
-    engine::Director& director = engine::Director::getInstance();
-    home_ = engine::Retained<engine::Scene>(SceneFactory::createHome());
-    director.renderAheadOf(home_.get());
-    const float wait = static_cast<float>(2.0 * director.frameInterval());
+    const float wait = static_cast<float>(2.0 * engine::Director::getInstance().frameInterval());
     run(engine::Sequence::create(engine::Delay::create(wait), engine::CallFunc::create([this] {
         // The full ring has said its piece; cross-faded, it would linger over the
         // home screen's middle icon.

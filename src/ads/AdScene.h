@@ -16,6 +16,9 @@ public:
     // Added each frame once the entry fade is over: 100 in 90 frames.
     static constexpr float ProgressStep = 1.1111112f;
     static constexpr float CrossFadeSeconds = 0.5f;
+    // Home is built this many frames before the ring is full: the spare time of that
+    // many frames renders its labels even on a busy machine.
+    static constexpr int HomeAheadFrames = 12;
 
     static AdScene* create();
     // The picture files it draws, for the screen before to have read ahead.
@@ -35,9 +38,10 @@ protected:
 
 private:
     void addProgressCircle();
+    void buildHome();
     void leave();
 
     float progress_ = -1.0f;
     bool leaving_ = false;
-    engine::Retained<engine::Scene> home_;  // built as the ring fills, shown after it
+    engine::Retained<engine::Scene> home_;  // built before the ring is full, shown after it
 };
