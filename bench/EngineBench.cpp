@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/TextRasterizer.h"
 
 using namespace engine;
 
@@ -113,5 +114,26 @@ void drawZoomingLetter(benchmark::State& state)
     state.SetLabel("384-point letter, scale 8 to 1, 1080x1920 software");
 }
 BENCHMARK(drawZoomingLetter)->Unit(benchmark::kMillisecond);
+
+// A dialog's caption as it opens: three wrapped lines in the glowing style, rendered
+// from its text (the frame a dialog first shows in renders a few of these).
+void renderDialogCaption(benchmark::State& state)
+{
+    HeadlessRunner runner;
+    TextStyle style;
+    style.font = "fonts/rounded-mplus-1c-medium.ttf";
+    style.size = 44.0f;
+    style.lineWidth = 756.0f;
+    style.align = TextAlign::Center;
+    style.textColor = {102, 51, 0, 255};
+    style.glow = true;
+    style.glowColor = {204, 102, 0, 255};
+    const std::string text = "Swipe to move the cursor and to catch and shoot blocks.\n\n(Best for beginners)";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextRasterizer::render(text, style));
+    }
+    state.SetLabel("44-point glowing caption, 3 lines of 756 pixels");
+}
+BENCHMARK(renderDialogCaption)->Unit(benchmark::kMillisecond);
 
 }  // namespace

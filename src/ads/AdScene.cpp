@@ -116,12 +116,33 @@ void AdScene::update(const float /*seconds*/)
         std::snprintf(caption, sizeof caption, "%.0f", shown);
         text->setText(caption);
     }
+    const float before = progress_;
     if (progress_ >= 0.0f && progress_ < 100.0f) {
         progress_ = std::min(progress_ + ProgressStep, 100.0f);
+    }
+    const float homeAt = 100.0f - HomeAheadFrames * ProgressStep;
+    if (before < homeAt && progress_ >= homeAt) {
+        buildHome();
     }
     if (progress_ >= 100.0f && !leaving_) {
         leave();
     }
+}
+
+// Home is built while the ring fills, not when the cross-fade starts: the fade shows
+// it whole from its first frame, and its labels are rendered in the spare time of
+// the frames before.
+void AdScene::buildHome()
+{
+    home_ = engine::Retained<engine::Scene>(SceneFactory::createHome());
+    if (home_.get() != nullptr) {
+        engine::Director::getInstance().renderAheadOf(home_.get());
+    }
+}
+
+AdScene::~AdScene()
+{
+    engine::Director::getInstance().stopRenderingAheadOf(home_.get());
 }
 
 void AdScene::leave()
@@ -136,7 +157,8 @@ void AdScene::leave()
                 node->setVisible(false);
             }
         }
-        if (engine::Scene* const home = SceneFactory::createHome()) {
+        engine::Director::getInstance().stopRenderingAheadOf(home_.get());
+        if (engine::Scene* const home = home_.get()) {
             engine::Director::getInstance().replaceSceneWithCrossFade(home, CrossFadeSeconds);
         }
     })));

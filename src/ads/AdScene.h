@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/RefCounted.h"
+#include "platform/Retained.h"
 #include "platform/Scene.h"
 
 // The short screen between the title and the home screen: a progress circle that
@@ -15,6 +16,9 @@ public:
     // Added each frame once the entry fade is over: 100 in 90 frames.
     static constexpr float ProgressStep = 1.1111112f;
     static constexpr float CrossFadeSeconds = 0.5f;
+    // Home is built this many frames before the ring is full: the spare time of that
+    // many frames renders its labels even on a busy machine.
+    static constexpr int HomeAheadFrames = 12;
 
     static AdScene* create();
     // The picture files it draws, for the screen before to have read ahead.
@@ -29,12 +33,15 @@ public:
 
 protected:
     AdScene() = default;
+    ~AdScene() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
     void addProgressCircle();
+    void buildHome();
     void leave();
 
     float progress_ = -1.0f;
     bool leaving_ = false;
+    engine::Retained<engine::Scene> home_;  // built before the ring is full, shown after it
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/EventDispatcher.h"
@@ -79,7 +80,7 @@ struct Director::State {
     EventDispatcher events{[this] { return std::vector<const Node*>{running, overlay}; }, focus};
     GamepadKeys pads{focus, events};
     FrameDrawer drawer;
-    const Node* ahead = nullptr;  // see renderAheadOf
+    std::vector<const Node*> ahead;  // see renderAheadOf
 
     // Made on first use, whether the director or the focus asks first.
     Node& overlayNode()
@@ -340,8 +341,14 @@ void Director::runFrame(double seconds, bool draw)
     ++s.frames;
     if (draw) {
         drawFrame();
-        Scene* const incoming = s.transition && !s.transition->swapped ? s.transition->change.scene : nullptr;
-        Label::renderAhead({s.running, s.overlay, incoming, s.ahead}, started + spareTimeEnds);
+        // The scene coming in: behind a fade, or queued to start a cross-fade that
+        // shows it whole from its first frame.
+        Scene* const incoming = s.transition && !s.transition->swapped ? s.transition->change.scene
+                                : s.pending                            ? s.pending->scene
+                                                                       : nullptr;
+        std::vector<const Node*> shown{s.running, s.overlay, incoming};
+        shown.insert(shown.end(), s.ahead.begin(), s.ahead.end());
+        Label::renderAhead(shown, started + spareTimeEnds);
     }
     FrameReleasePool::getInstance().drain();
 }
@@ -387,7 +394,12 @@ void Director::redrawFrame()
 
 void Director::renderAheadOf(const Node* tree)
 {
-    state_->ahead = tree;
+    state_->ahead.push_back(tree);
+}
+
+void Director::stopRenderingAheadOf(const Node* tree)
+{
+    std::erase(state_->ahead, tree);
 }
 
 void Director::redrawWhole()
@@ -532,7 +544,7 @@ void Director::reset()
     FrameReleasePool::getInstance().drain();
     s.view.reset();
     s.drawer.reset();
-    s.ahead = nullptr;
+    s.ahead.clear();
     s.viewFactory = {};
     s.paused = false;
     s.framesStopped = false;

@@ -59,11 +59,12 @@ public:
     // does not move it. Its listeners come before the scene's. Made on first use.
     Node& overlay();
 
-    // A tree made before it shows (an ad's card waiting to open), not in the scene
-    // yet: its labels are rendered in the spare time of drawn frames, as those of the
-    // trees showing are, so the frame it first shows in has little left to do. Null
-    // for none; the caller clears it before the tree goes.
+    // A tree made before it shows (an ad's card waiting to open, the next screen
+    // built while this one ends), not in the scene yet: its labels are rendered in the
+    // spare time of drawn frames, as those of the trees showing are, so the frame it
+    // first shows in has little left to do. The caller stops it before the tree goes.
     void renderAheadOf(const Node* tree);
+    void stopRenderingAheadOf(const Node* tree);
 
     // ---- clock
     // While paused no update, no action and no transition advances; frames are still

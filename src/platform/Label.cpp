@@ -196,7 +196,7 @@ void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
     }
 }
 
-void Label::renderAhead(std::initializer_list<const Node*> shown, std::chrono::steady_clock::time_point until)
+void Label::renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until)
 {
     std::vector<const Label*> due;
     for (const Label* label : waiting()) {
@@ -209,11 +209,27 @@ void Label::renderAhead(std::initializer_list<const Node*> shown, std::chrono::s
         }
     }
     for (const Label* label : due) {
-        if (std::chrono::steady_clock::now() >= until) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until) {
             return;
         }
-        label->render();
+        // One that would end past the deadline waits for a frame with more room left:
+        // started anyway, a large text would carry the frame well beyond it.
+        if (now + label->renderCost() <= until) {
+            label->render();
+        }
     }
+}
+
+// Rendering costs about a label's pixels (glyphs, outline, glow and shadow laid
+// over each of them) and a little more for the texture: 13 ns a pixel and 50 µs on
+// the machine the budgets are measured on, where a 876 × 214 tip takes 2.4 ms.
+std::chrono::nanoseconds Label::renderCost() const
+{
+    constexpr long long perLabel = 50'000;
+    constexpr long long perPixel = 13;
+    const Size size = contentSize();
+    return std::chrono::nanoseconds(perLabel + perPixel * static_cast<long long>(size.width * size.height));
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "platform/TextStyle.h"
@@ -53,8 +53,9 @@ public:
     // Renders the labels under the trees of `shown` whose text or style changed since
     // they were last drawn (the scene coming in behind a fade, a hidden page), until
     // `until`: the director spends a drawn frame's spare time on them, so the frame
-    // that shows them has little left to do.
-    static void renderAhead(std::initializer_list<const Node*> shown, std::chrono::steady_clock::time_point until);
+    // that shows them has little left to do. A label that would not be done by then
+    // is left for a later frame.
+    static void renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until);
 
 protected:
     Label() = default;
@@ -66,6 +67,8 @@ private:
     void restyle(const TextStyle& style);
     void changed();
     void render() const;
+    // About what render() takes.
+    std::chrono::nanoseconds renderCost() const;
 
     std::string text_;
     TextStyle style_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ads/AdScene.h"
 #include "ads/AdvertiseManager.h"
@@ -85,6 +86,36 @@ TEST_F(AdSceneTest, FillsInNinetyFramesThenCrossFadesHome)
         ASSERT_NE(scene->findChild(part), nullptr) << part;
         EXPECT_FALSE(scene->findChild(part)->isVisible()) << part;
     }
+}
+
+// Home is built before the ring is full, so the cross-fade, which shows it whole
+// from its first frame, finds its labels rendered in the spare time of the frames
+// before it rather than rendering them all in that frame.
+TEST_F(AdSceneTest, HomeIsBuiltBeforeTheRingIsFullAndComesInWithItsLabelsRendered)
+{
+    step(EntryFadeFrames);
+    // Drawn while the ring fills, as a window draws them; from its last frame on, not
+    // drawn, so the frame that starts the cross-fade renders nothing itself.
+    while (scene->progressValue() < 100.0f) {
+        director.runFrame(engine::HeadlessRunner::FrameSeconds, true);
+    }
+    while (!director.isInTransition()) {
+        step(1);
+    }
+    auto* const home = dynamic_cast<HomeScene*>(director.runningScene());
+    ASSERT_NE(home, nullptr);
+    std::vector<const engine::Node*> nodes{home};
+    int labels = 0;
+    while (!nodes.empty()) {
+        const engine::Node* const node = nodes.back();
+        nodes.pop_back();
+        nodes.insert(nodes.end(), node->children().begin(), node->children().end());
+        if (const auto* const label = dynamic_cast<const engine::Label*>(node)) {
+            ++labels;
+            EXPECT_TRUE(label->upToDate()) << label->text();
+        }
+    }
+    EXPECT_GT(labels, 10);
 }
 
 } // namespace

@@ -45,6 +45,53 @@ TEST_F(LabelRenderAheadTest, TheSceneComingInBehindAFadeHasItsLabelsRenderedBefo
     EXPECT_TRUE(nested->upToDate());
 }
 
+// A cross-fade shows the incoming scene whole from its first frame: the frame whose
+// action queued it renders its labels already.
+TEST_F(LabelRenderAheadTest, TheSceneQueuedForACrossFadeHasItsLabelsRenderedInTheFrameThatQueuedIt)
+{
+    Scene* next = Scene::create();
+    Label* title = label("Play");
+    next->addChild(title);
+    next->retain();
+    Director& director = Director::getInstance();
+    scene->run(CallFunc::create([&director, next] { director.replaceSceneWithCrossFade(next, 0.5f); }));
+    director.runFrame(HeadlessRunner::FrameSeconds, true);
+    ASSERT_EQ(director.runningScene(), scene);
+    ASSERT_FALSE(director.isInTransition());
+    EXPECT_TRUE(title->upToDate());
+    next->release();
+}
+
+// Trees made ahead (an ad's card, the next screen) are rendered side by side, each
+// until it is stopped.
+TEST_F(LabelRenderAheadTest, EveryTreeMadeAheadIsRenderedUntilItIsStopped)
+{
+    Director& director = Director::getInstance();
+    Node* card = Node::create();
+    Scene* home = Scene::create();
+    card->retain();
+    home->retain();
+    Label* close = label("Close");
+    Label* play = label("Play");
+    card->addChild(close);
+    home->addChild(play);
+    director.renderAheadOf(card);
+    director.renderAheadOf(home);
+    director.runFrame(HeadlessRunner::FrameSeconds, true);
+    EXPECT_TRUE(close->upToDate());
+    EXPECT_TRUE(play->upToDate());
+
+    director.stopRenderingAheadOf(card);
+    close->setText("Later");
+    play->setText("Start");
+    director.runFrame(HeadlessRunner::FrameSeconds, true);
+    EXPECT_FALSE(close->upToDate()) << "stopped";
+    EXPECT_TRUE(play->upToDate());
+    director.stopRenderingAheadOf(home);
+    card->release();
+    home->release();
+}
+
 TEST_F(LabelRenderAheadTest, OnlyLabelsOfTheTreesShownAreRenderedAndOnlyUntilTheDeadline)
 {
     Label* shown = label("SCORE");
@@ -57,6 +104,26 @@ TEST_F(LabelRenderAheadTest, OnlyLabelsOfTheTreesShownAreRenderedAndOnlyUntilThe
     EXPECT_TRUE(shown->upToDate());
     EXPECT_FALSE(loose->upToDate());
     loose->release();
+}
+
+// A text that would carry the frame past the deadline waits for a frame with room;
+// a small one still fits.
+TEST_F(LabelRenderAheadTest, ALabelThatWouldEndPastTheDeadlineWaitsWhileASmallOneIsRendered)
+{
+    std::string page;
+    for (int line = 0; line < 12; ++line) {
+        page += "Handling the hard-to-erase sevens ";
+    }
+    Label* large = Label::create(page, "fonts/rounded-mplus-1c-medium.ttf", 96, 1000);
+    large->setShadow({0, 0, 0, 128}, {4, -4}, 6);
+    Label* small = label("OK");
+    scene->addChild(large);
+    scene->addChild(small);
+    Label::renderAhead({scene}, std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+    EXPECT_FALSE(large->upToDate());
+    EXPECT_TRUE(small->upToDate());
+    Label::renderAhead({scene}, inAMinute());
+    EXPECT_TRUE(large->upToDate());
 }
 
 // A counter's label whose text changes waits again, and is rendered anew.

@@ -103,17 +103,17 @@ engine::Node* HouseAdsStage::openCard(const int creative)
         return HouseAdsCard::create(screen_, creative);
     }
     engine::Node* const card = prepared_.node;
+    engine::Director::getInstance().stopRenderingAheadOf(card);
     engine::releaseAtFrameEnd(card);
     prepared_.node = nullptr;
     prepared_.key = 0;
-    engine::Director::getInstance().renderAheadOf(nullptr);
     return card;
 }
 
 void HouseAdsStage::dropPrepared()
 {
     if (prepared_.node != nullptr) {
-        engine::Director::getInstance().renderAheadOf(nullptr);
+        engine::Director::getInstance().stopRenderingAheadOf(prepared_.node);
     }
     clear(prepared_);
 }

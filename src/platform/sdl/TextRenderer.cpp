@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/AssetResolver.h"
 #include "platform/Device.h"
@@ -37,11 +39,28 @@ private:
     std::uint64_t reciprocals_[256]{};
 };
 
+// Whether the eight coverage values from `coverage` on are all clear.
+bool eightClear(const std::uint8_t* coverage)
+{
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, coverage, sizeof eight);
+    return eight == 0;
+}
+
 // One row of paint(): `count` pixels from `pixel` on, through `coverage`.
 void paintRow(std::uint8_t* pixel, const std::uint8_t* coverage, int count, const Rgba& color, int strength)
 {
     static const RoundingDivider divide;
     for (int i = 0; i < count; ++i, pixel += 4) {
+        // Most of a text's canvas lies clear of its glyphs, and a clear pixel is left
+        // as it is: such runs are passed eight at a time.
+        while (i + 8 <= count && eightClear(coverage + i)) {
+            i += 8;
+            pixel += 32;
+        }
+        if (i == count) {
+            break;
+        }
         const int covered = std::min(coverage[i] * strength >> 8, 255);
         const int srcA = (covered * color.a + 127) / 255;
         if (srcA == 0) {
