@@ -177,16 +177,45 @@ bool DrawList::same(std::size_t mine, const DrawList& other, std::size_t theirs)
     }
 }
 
-void DrawList::replay(Canvas& target) const
+std::size_t DrawList::sameStart(const DrawList& other) const
 {
-    for (const Command& command : commands_) {
-        replayOne(target, command);
+    std::size_t count = 0;
+    while (count < commands_.size() && count < other.commands_.size() && same(count, other, count)) {
+        ++count;
+    }
+    return count;
+}
+
+std::size_t DrawList::closedStart(std::size_t count) const
+{
+    std::size_t closed = 0;
+    int open = 0;
+    for (std::size_t i = 0; i < count && i < commands_.size(); ++i) {
+        switch (commands_[i].kind) {
+        case Command::Kind::PushClip:
+        case Command::Kind::PushLayer: ++open; break;
+        case Command::Kind::PopClip:
+        case Command::Kind::PopLayer: --open; break;
+        default: break;
+        }
+        if (open == 0) {
+            closed = i + 1;
+        }
+    }
+    return closed;
+}
+
+void DrawList::replay(Canvas& target, std::size_t first, std::size_t end) const
+{
+    for (std::size_t i = first; i < end && i < commands_.size(); ++i) {
+        replayOne(target, commands_[i]);
     }
 }
 
-void DrawList::replay(Canvas& target, const Rect& area) const
+void DrawList::replay(Canvas& target, const Rect& area, std::size_t first) const
 {
-    for (const Command& command : commands_) {
+    for (std::size_t i = first; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
         const bool drawing = command.kind == Command::Kind::Triangles || command.kind == Command::Kind::Dot;
         if (!drawing || command.bounds.intersects(area)) {
             replayOne(target, command);

@@ -19,8 +19,8 @@ constexpr float WholeShare = 0.5f;
 
 }  // namespace
 
-std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, const DrawList& now, float margin,
-                                                      const Rect& frame)
+std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, const DrawList& now,
+                                                      std::size_t sameStart, float margin, const Rect& frame)
 {
     if (before.hasLayers() || now.hasLayers()) {
         return std::nullopt;
@@ -34,10 +34,7 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
             areas.push_back(area);
         }
     };
-    std::size_t first = 0;
-    while (first < old.size() && first < fresh.size() && now.same(first, before, first)) {
-        ++first;
-    }
+    const std::size_t first = sameStart;
     std::size_t oldEnd = old.size();
     std::size_t freshEnd = fresh.size();
     while (oldEnd > first && freshEnd > first && now.same(freshEnd - 1, before, oldEnd - 1)) {
