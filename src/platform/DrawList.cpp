@@ -16,10 +16,20 @@ constexpr Rect Unclipped{-1.0e9f, -1.0e9f, 2.0e9f, 2.0e9f};
 class Hasher {
 public:
     template <class T> void add(const T& value) { addBytes(&value, sizeof(T)); }
+    // Eight bytes at a time, each word mixed in with a multiply and a fold of the high
+    // half down (a multiply alone carries a word's bits only upwards); the rest one
+    // by one. Hashes only tell drawings apart quickly: equal ones are compared whole.
     void addBytes(const void* data, std::size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
+        std::size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+            hash_ ^= hash_ >> 32;
+        }
+        for (; i < size; ++i) {
             hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
         }
     }
@@ -82,10 +92,10 @@ void DrawList::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         right = std::max(right, v.position.x);
         bottom = std::min(bottom, v.position.y);
         top = std::max(top, v.position.y);
-        hash.add(v.position);
-        hash.add(v.color);
-        hash.add(v.uv);
     }
+    // Vertices are hashed as their bytes, which are their fields only.
+    static_assert(sizeof(Vertex) == sizeof(Vec2) + sizeof(Rgba) + sizeof(Vec2));
+    hash.addBytes(vertices.data(), vertices.size_bytes());
     hash.addBytes(indices.data(), indices.size_bytes());
     command.hash = hash.value();
     command.bounds = Rect{left, bottom, right - left, top - bottom}.expanded(0.5f).intersection(command.clip);
