@@ -24,7 +24,20 @@ void Canvas::drawDot(const Transform& world, const Vec2& centre, float radius, c
     drawTriangles(nullptr, vertices, indices, blend);
 }
 
-void Canvas::onlyInside(const Rect&) {}
+bool Canvas::onlyInside(const Rect&, bool)
+{
+    return false;
+}
+
+bool Canvas::keepBase()
+{
+    return false;
+}
+
+bool Canvas::startOnBase()
+{
+    return false;
+}
 
 void Canvas::drawQuad(const Texture* texture, const Transform& world, const Rect& local, const Rect& uv,
                       const Rgba& tint, const BlendFunc& blend)

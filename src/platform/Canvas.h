@@ -32,8 +32,16 @@ public:
     virtual void pushLayer() = 0;
     virtual void popLayer(std::uint8_t opacity) = 0;
     // A canvas drawing on its last frame (SdlCanvas::beginOnLast) draws from here on
-    // only inside `designArea`, which starts black; any other draws everywhere.
-    virtual void onlyInside(const Rect& designArea);
+    // only inside `designArea`, which starts black, or with `onBase` as its kept base
+    // has it; returns whether it started from the base. Any other draws everywhere.
+    virtual bool onlyInside(const Rect& designArea, bool onBase);
+    // A canvas drawing a whole frame keeps the frame as drawn so far as its base, for
+    // the frames after it to start from; returns whether it kept it (any other canvas
+    // keeps none).
+    virtual bool keepBase();
+    // A canvas starting a whole frame starts it as its kept base; returns whether it
+    // had one to start from.
+    virtual bool startOnBase();
 
     // A round dot of plain colour at `centre` (content coordinates) with `radius`,
     // transformed by `world`. Here a fan of triangles; a backend may fill it itself.

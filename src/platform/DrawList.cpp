@@ -16,27 +16,26 @@ constexpr Rect Unclipped{-1.0e9f, -1.0e9f, 2.0e9f, 2.0e9f};
 class Hasher {
 public:
     template <class T> void add(const T& value) { addBytes(&value, sizeof(T)); }
-    // Four bytes a step, as everything a drawing is made of comes in floats and ints:
-    // a byte a step made the hash most of the cost of building a frame's list, which
-    // is built every frame, also when nothing changed.
+    // Eight bytes at a time, each word mixed in with a multiply and a fold of the high
+    // half down (a multiply alone carries a word's bits only upwards); the rest one
+    // by one. Hashes only tell drawings apart quickly: equal ones are compared whole.
     void addBytes(const void* data, std::size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
         std::size_t i = 0;
-        for (; i + sizeof(std::uint32_t) <= size; i += sizeof(std::uint32_t)) {
-            std::uint32_t word = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
             std::memcpy(&word, bytes + i, sizeof word);
-            mix(word);
+            hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+            hash_ ^= hash_ >> 32;
         }
         for (; i < size; ++i) {
-            mix(bytes[i]);
+            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
         }
     }
     std::uint64_t value() const { return hash_; }
 
 private:
-    void mix(std::uint32_t value) { hash_ = (hash_ ^ value) * 0x100000001b3ull; }
-
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
@@ -93,10 +92,10 @@ void DrawList::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         right = std::max(right, v.position.x);
         bottom = std::min(bottom, v.position.y);
         top = std::max(top, v.position.y);
-        hash.add(v.position);
-        hash.add(v.color);
-        hash.add(v.uv);
     }
+    // Vertices are hashed as their bytes, which are their fields only.
+    static_assert(sizeof(Vertex) == sizeof(Vec2) + sizeof(Rgba) + sizeof(Vec2));
+    hash.addBytes(vertices.data(), vertices.size_bytes());
     hash.addBytes(indices.data(), indices.size_bytes());
     command.hash = hash.value();
     command.bounds = Rect{left, bottom, right - left, top - bottom}.expanded(0.5f).intersection(command.clip);
@@ -188,16 +187,45 @@ bool DrawList::same(std::size_t mine, const DrawList& other, std::size_t theirs)
     }
 }
 
-void DrawList::replay(Canvas& target) const
+std::size_t DrawList::sameStart(const DrawList& other) const
 {
-    for (const Command& command : commands_) {
-        replayOne(target, command);
+    std::size_t count = 0;
+    while (count < commands_.size() && count < other.commands_.size() && same(count, other, count)) {
+        ++count;
+    }
+    return count;
+}
+
+std::size_t DrawList::closedStart(std::size_t count) const
+{
+    std::size_t closed = 0;
+    int open = 0;
+    for (std::size_t i = 0; i < count && i < commands_.size(); ++i) {
+        switch (commands_[i].kind) {
+        case Command::Kind::PushClip:
+        case Command::Kind::PushLayer: ++open; break;
+        case Command::Kind::PopClip:
+        case Command::Kind::PopLayer: --open; break;
+        default: break;
+        }
+        if (open == 0) {
+            closed = i + 1;
+        }
+    }
+    return closed;
+}
+
+void DrawList::replay(Canvas& target, std::size_t first, std::size_t end) const
+{
+    for (std::size_t i = first; i < end && i < commands_.size(); ++i) {
+        replayOne(target, commands_[i]);
     }
 }
 
-void DrawList::replay(Canvas& target, const Rect& area) const
+void DrawList::replay(Canvas& target, const Rect& area, std::size_t first) const
 {
-    for (const Command& command : commands_) {
+    for (std::size_t i = first; i < commands_.size(); ++i) {
+        const Command& command = commands_[i];
         const bool drawing = command.kind == Command::Kind::Triangles || command.kind == Command::Kind::Dot;
         if (!drawing || command.bounds.intersects(area)) {
             replayOne(target, command);

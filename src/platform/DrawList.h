@@ -47,13 +47,18 @@ public:
     // Whether two drawings, this list's `mine` and `other`'s `theirs`, put down the
     // same pixels.
     bool same(std::size_t mine, const DrawList& other, std::size_t theirs) const;
+    // How many of the first commands are the same as `other`'s first ones.
+    std::size_t sameStart(const DrawList& other) const;
+    // The most of the first `count` commands after which no clip or layer is open:
+    // a start that leaves a frame of its own.
+    std::size_t closedStart(std::size_t count) const;
 
-    // Lays the whole list onto `target`.
-    void replay(Canvas& target) const;
-    // Lays onto `target` the drawings that reach `area` (design units), with every
-    // clip and layer, so that what lands inside `area` is what the whole list lays
-    // there.
-    void replay(Canvas& target, const Rect& area) const;
+    // Lays the commands from `first` up to (not including) `end` onto `target`.
+    void replay(Canvas& target, std::size_t first, std::size_t end) const;
+    // Lays onto `target` the drawings from `first` on that reach `area` (design
+    // units), with every clip and layer, so that what lands inside `area` is what the
+    // whole list lays there (over what the first `first` commands laid).
+    void replay(Canvas& target, const Rect& area, std::size_t first) const;
 
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const BlendFunc& blend) override;

@@ -19,8 +19,8 @@ constexpr float WholeShare = 0.5f;
 
 }  // namespace
 
-std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, const DrawList& now, float margin,
-                                                      const Rect& frame)
+std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, const DrawList& now,
+                                                      std::size_t sameStart, float margin, const Rect& frame)
 {
     if (before.hasLayers() || now.hasLayers()) {
         return std::nullopt;
@@ -34,10 +34,7 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
             areas.push_back(area);
         }
     };
-    std::size_t first = 0;
-    while (first < old.size() && first < fresh.size() && now.same(first, before, first)) {
-        ++first;
-    }
+    const std::size_t first = sameStart;
     std::size_t oldEnd = old.size();
     std::size_t freshEnd = fresh.size();
     while (oldEnd > first && freshEnd > first && now.same(freshEnd - 1, before, oldEnd - 1)) {
@@ -78,19 +75,22 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
 
 // Overlapping rectangles become one (drawing a pixel twice would cost twice), and
 // so do neighbours whose union costs little more than both; then the closest pairs
-// until few are left.
+// until few are left. A pass takes in all it can before the next looks again at what
+// grew: a moving board marks a couple of hundred boxes a frame.
 void FrameDamage::merge(std::vector<Rect>& areas)
 {
     bool merged = true;
     while (merged) {
         merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size();) {
                 const Rect both = areas[i].united(areas[j]);
                 if (areas[i].intersects(areas[j]) || both.area() <= 1.25f * (areas[i].area() + areas[j].area())) {
                     areas[i] = both;
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
+                } else {
+                    ++j;
                 }
             }
         }

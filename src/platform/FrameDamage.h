@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
     // The rectangles (design units, each grown by `margin` for the pixels a drawing's
     // edge may reach, inside `frame`) to redraw; none when nothing changed; nullopt
     // when the whole frame is better redrawn (a layer is open, or most of it changed).
-    static std::optional<std::vector<Rect>> between(const DrawList& before, const DrawList& now, float margin,
-                                                    const Rect& frame);
+    // `sameStart` is how many first drawings both share (DrawList::sameStart).
+    static std::optional<std::vector<Rect>> between(const DrawList& before, const DrawList& now,
+                                                    std::size_t sameStart, float margin, const Rect& frame);
 
 private:
     static void merge(std::vector<Rect>& areas);

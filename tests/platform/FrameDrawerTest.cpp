@@ -35,6 +35,18 @@ public:
         Director::getInstance().redrawFrame();
     }
 
+    // A translucent panel under the moving picture, over the colour layer: the start
+    // every frame shares.
+    Sprite* buildOnPanel()
+    {
+        Sprite* panel = sprite({255, 255, 255, 90}, {150.5f, 250.25f});
+        panel->setScale(2.7f, 5.3f);
+        scene->addChild(panel, 0);
+        a->setZOrder(4);
+        Director::getInstance().redrawFrame();
+        return panel;
+    }
+
     // Whether the areas drawn again hold every corner of `box` (design units).
     static bool covered(const Rect& box)
     {
@@ -158,6 +170,79 @@ TEST_F(FrameDrawerTest, ACrossFadeIsDrawnWhole)
     runner.step(3);
     ASSERT_TRUE(Director::getInstance().drawFrame());
     EXPECT_TRUE(Director::getInstance().drawer().lastWasWhole());
+}
+
+// What every frame starts with the same way (a background, a translucent panel over
+// it) is kept once as the frame's base: an area drawn again starts from it and the
+// frame is still the whole frame's picture (drawn from nothing), also once the base
+// itself changes, and a new base is kept once the new start has held for a while.
+TEST_F(FrameDrawerTest, AnAreaDrawnAgainStartsFromTheSteadyBackgroundKeptOnce)
+{
+    build();
+    Sprite* panel = buildOnPanel();
+    int step = 0;
+    const auto moveA = [this, &step] {
+        ++step;
+        a->setPosition(200.0f + 7.3f * static_cast<float>(step % 40), 500.0f + 3.1f * static_cast<float>(step % 40));
+    };
+    // Kept once the start has held for a while, at the cost of one whole frame.
+    int whole = 0;
+    while (Director::getInstance().drawer().baseLength() < 3 && step < 60) {
+        moveA();
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        whole += Director::getInstance().drawer().lastWasWhole() ? 1 : 0;
+    }
+    // The colour layer, the panel and the picture under the moving one.
+    EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    EXPECT_EQ(whole, 1);
+    // Draws the next frame, checks it against the frame drawn from nothing and says
+    // whether it was drawn whole.
+    const auto drawnIsWhole = [this](const std::string& what) {
+        EXPECT_TRUE(Director::getInstance().drawFrame()) << what;
+        const bool whole = Director::getInstance().drawer().lastWasWhole();
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << what;
+        return whole;
+    };
+    for (int i = 0; i < 5; ++i) {
+        moveA();
+        EXPECT_FALSE(drawnIsWhole("over the base, frame " + std::to_string(i)));
+        EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    }
+    panel->setOpacity(120);
+    drawnIsWhole("the panel faded");
+    EXPECT_EQ(Director::getInstance().drawer().baseLength(), 0u);
+    // A new base, with the panel as it is now, once it has held.
+    for (int i = 0; i < 70 && Director::getInstance().drawer().baseLength() < 3; ++i) {
+        moveA();
+        drawnIsWhole("after the base went, frame " + std::to_string(i));
+    }
+    EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        moveA();
+        EXPECT_FALSE(drawnIsWhole("over the new base, frame " + std::to_string(i)));
+    }
+}
+
+// A frame drawn whole (most of it changed) starts from the base too, and is still
+// the frame drawn from nothing; so is every frame after it.
+TEST_F(FrameDrawerTest, AWholeFrameStartsFromTheBase)
+{
+    build();
+    buildOnPanel();
+    for (int i = 0; i < 40 && Director::getInstance().drawer().baseLength() < 3; ++i) {
+        a->setPosition(200.0f + static_cast<float>(i), 500.0f);
+        Director::getInstance().drawFrame();
+    }
+    ASSERT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    for (const float scale : {14.0f, 1.0f, 15.0f}) {
+        a->setScale(scale);
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        EXPECT_TRUE(Director::getInstance().drawer().lastWasWhole()) << scale;
+        EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u) << scale;
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << scale;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST(RectFillTest, PlainColourMatchesSdlsRectangleFillPixelForPixel)
         {{90, 200, 17, 1}, SDL_BLENDMODE_BLEND, RectFill::Mode::Blend, all, {5, 1, 77, 2}},
         {{12, 34, 56, 255}, SDL_BLENDMODE_BLEND, RectFill::Mode::Blend, all, all},
         {{200, 100, 50, 128}, SDL_BLENDMODE_ADD, RectFill::Mode::Add, {-4, -1, 300, 9}, all},
+        {{255, 255, 255, 48}, SDL_BLENDMODE_ADD, RectFill::Mode::Add, {3, 0, 201, 3}, {0, 0, 203, 2}},
         {{200, 100, 50, 128}, SDL_BLENDMODE_NONE, RectFill::Mode::Copy, {10, 1, 19, 1}, all},
     };
     for (const Case& c : cases) {

@@ -92,6 +92,12 @@ int drawFours(const Pixel* source, Pixel* target, int count, const Tint& tint)
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        // Four empty pixels leave the frame as it is, however tinted: the margins of
+        // glows and of text, seen before they are tinted for nothing.
+        if (Tinted && M != PixelBlit::Mode::Copy &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), zero)) == 0xFFFF) {
+            continue;
+        }
         __m128i low = _mm_unpacklo_epi8(s, zero);
         __m128i high = _mm_unpackhi_epi8(s, zero);
         if constexpr (Tinted) {
@@ -104,8 +110,8 @@ int drawFours(const Pixel* source, Pixel* target, int count, const Tint& tint)
             continue;
         }
         if constexpr (M == PixelBlit::Mode::Blend) {
-            // Whole runs of opaque or of empty pixels are the common case: no need
-            // to read the frame for them.
+            // Whole runs of opaque or of empty pixels are the common case (empty ones
+            // also where the tint faded them out): no need to read the frame for them.
             const __m128i packed = Tinted ? _mm_packus_epi16(low, high) : s;
             const __m128i alpha = _mm_and_si128(packed, opaque);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xFFFF) {

@@ -82,16 +82,32 @@ int mixFours(Pixel* row, int count, const RowColour& c)
     }
     return i;
 }
+
+// The pixels of the row up to a multiple of four with the colour added, each channel
+// stopping at 255 and alpha left as it is (the colour has none); how many it did.
+int addFours(Pixel* row, int count, const RowColour& c)
+{
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(packed(c) & 0x00FFFFFFu));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), colour));
+    }
+    return i;
+}
 #endif
 
-void mixRow(Pixel* row, int count, const RowColour& c)
+// A row mixed with (Blend) or added to (Add) the colour: four pixels at a time where
+// SSE2 has them, the rest one by one.
+template <RectFill::Mode M>
+void layRow(Pixel* row, int count, const RowColour& c)
 {
     int done = 0;
 #if defined(__SSE2__)
-    done = mixFours(row, count, c);
+    done = M == RectFill::Mode::Add ? addFours(row, count, c) : mixFours(row, count, c);
 #endif
     for (int i = done; i < count; ++i) {
-        row[i] = mixed(row[i], c);
+        row[i] = M == RectFill::Mode::Add ? added(row[i], c) : mixed(row[i], c);
     }
 }
 
@@ -100,11 +116,9 @@ void fillRow(Pixel* row, int count, const RowColour& c, RectFill::Mode mode)
     if (mode == RectFill::Mode::Copy || (mode == RectFill::Mode::Blend && c.rest == 0)) {
         std::fill(row, row + count, packed(c));
     } else if (mode == RectFill::Mode::Blend) {
-        mixRow(row, count, c);
+        layRow<RectFill::Mode::Blend>(row, count, c);
     } else {
-        for (int i = 0; i < count; ++i) {
-            row[i] = added(row[i], c);
-        }
+        layRow<RectFill::Mode::Add>(row, count, c);
     }
 }
 

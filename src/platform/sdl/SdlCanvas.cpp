@@ -90,6 +90,20 @@ std::optional<RectFill::Mode> fillModeFor(SDL_BlendMode mode)
     }
 }
 
+// `area` of `from` onto the same pixels of `to`, a row at a time: both are frames
+// of one size and format, and a blit would blend the translucent pixels.
+void copyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area)
+{
+    const auto* source = static_cast<const std::uint8_t*>(from->pixels);
+    auto* target = static_cast<std::uint8_t*>(to->pixels);
+    const std::size_t row = static_cast<std::size_t>(area.w) * 4;
+    const std::ptrdiff_t x = static_cast<std::ptrdiff_t>(area.x) * 4;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * to->pitch + x,
+                    source + static_cast<std::ptrdiff_t>(y) * from->pitch + x, row);
+    }
+}
+
 std::uint8_t inverted(int destination, int source, int alpha)
 {
     // result = source × (1 − destination) + destination × (1 − source), laid over
@@ -118,6 +132,7 @@ SdlCanvas::~SdlCanvas()
         SDL_DestroyTexture(readBack_);
     }
     SDL_FreeSurface(piece_);
+    SDL_FreeSurface(base_);
 }
 
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
@@ -136,11 +151,13 @@ void SdlCanvas::beginOnLast(const SDL_Rect& viewport, const Size& designSize)
 }
 
 // Each area starts black, as a whole frame does: whether a whole frame is cleared or
-// covered by an opaque picture first, every pixel it shows started from black.
-void SdlCanvas::onlyInside(const Rect& designArea)
+// covered by an opaque picture first, every pixel it shows started from black. On
+// the base, it starts as the frame's first drawings left it, in one copy instead of
+// the blends of a background and a translucent panel.
+bool SdlCanvas::onlyInside(const Rect& designArea, bool onBase)
 {
     if (!onLast_) {
-        return;
+        return false;
     }
     const SDL_FPoint upperLeft = toPixels({designArea.x, designArea.top()});
     const SDL_FPoint lowerRight = toPixels({designArea.right(), designArea.y});
@@ -152,12 +169,52 @@ void SdlCanvas::onlyInside(const Rect& designArea)
     clips_.assign(1, area);
     asked_.assign(1, viewport_);
     applyClip();
+    const bool fromBase = onBase && baseKept_;
     if (area.w <= 0 || area.h <= 0) {
-        return;
+        return fromBase;
     }
     SDL_RenderFlush(renderer_);
-    SDL_FillRect(surface_, &area, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
+    // Our own copy and fill, never SDL's: those are cut by the surface's clip, which
+    // the renderer sets lazily and may still be the last drawing's.
+    if (fromBase) {
+        copyPixels(base_, surface_, area);
+    } else {
+        RectFill::plain(surface_, area, area, {0, 0, 0, 255}, RectFill::Mode::Copy);
+    }
     redrawn_.push_back(area);
+    return fromBase;
+}
+
+bool SdlCanvas::keepBase()
+{
+    if (onLast_ || !layers_.empty()) {
+        return false;
+    }
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    if (base_ == nullptr && !spareLayers_.empty()) {
+        base_ = spareLayers_.back();
+        spareLayers_.pop_back();
+    }
+    if (base_ == nullptr) {
+        base_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    baseKept_ = base_ != nullptr;
+    if (baseKept_) {
+        copyPixels(surface_, base_, {0, 0, width_, height_});
+    }
+    return baseKept_;
+}
+
+bool SdlCanvas::startOnBase()
+{
+    if (onLast_ || !baseKept_ || !layers_.empty()) {
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    copyPixels(base_, surface_, {0, 0, width_, height_});
+    clearPending_ = false;
+    return true;
 }
 
 void SdlCanvas::start(const SDL_Rect& viewport, const Size& designSize)
@@ -579,20 +636,21 @@ void SdlCanvas::pushLayer()
     clearIfPending();
     SDL_RenderFlush(renderer_);
     SDL_Surface* under = nullptr;
-    if (spareLayers_.empty()) {
-        under = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-    } else {
+    if (!spareLayers_.empty()) {
         under = spareLayers_.back();
         spareLayers_.pop_back();
+    } else if (base_ != nullptr) {
+        // A frame with a layer open is drawn whole: its base can wait.
+        under = base_;
+        base_ = nullptr;
+        baseKept_ = false;
+    } else {
+        under = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     if (under == nullptr) {
         return;
     }
-    for (int row = 0; row < height_; ++row) {
-        std::memcpy(static_cast<std::uint8_t*>(under->pixels) + row * under->pitch,
-                    static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch,
-                    static_cast<std::size_t>(width_) * 4);
-    }
+    copyPixels(surface_, under, {0, 0, width_, height_});
     layers_.push_back(under);
     layeredLastFrame_ = true;
     clearPending_ = true;
@@ -612,8 +670,13 @@ void SdlCanvas::popLayer(std::uint8_t opacity)
     PixelBlit::draw(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
 }
 
+// Once the layers are over, one of their frames is kept for the base.
 void SdlCanvas::releaseSpareLayers()
 {
+    if (base_ == nullptr && !spareLayers_.empty()) {
+        base_ = spareLayers_.back();
+        spareLayers_.pop_back();
+    }
     for (SDL_Surface* layer : spareLayers_) {
         SDL_FreeSurface(layer);
     }

@@ -35,7 +35,9 @@ public:
     // The pixels drawn again this frame, or null when it was drawn whole.
     const std::vector<SDL_Rect>* redrawn() const { return onLast_ ? &redrawn_ : nullptr; }
 
-    void onlyInside(const Rect& designArea) override;
+    bool onlyInside(const Rect& designArea, bool onBase) override;
+    bool keepBase() override;
+    bool startOnBase() override;
 
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const BlendFunc& blend) override;
@@ -93,6 +95,10 @@ private:
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
     SDL_Surface* piece_ = nullptr;         // a band of a stretch not kept, reused
+    // The frame as its unchanging first drawings leave it, when kept; its surface is
+    // the spare one the layers leave, and a layer takes it back while open.
+    SDL_Surface* base_ = nullptr;
+    bool baseKept_ = false;
 };
 
 }  // namespace engine::sdl
