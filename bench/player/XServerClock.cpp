@@ -17,7 +17,10 @@ XServerClock::XServerClock()
     // ":99" or ":99.0" names the server started with ":99".
     std::string wanted = display;
     wanted = wanted.substr(0, wanted.find('.', wanted.find(':')));
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // Processes come and go while /proc is read (other servers of other runs among
+    // them): an entry that cannot be read is passed over.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos) {
             continue;
@@ -69,7 +72,12 @@ double XServerClock::cpuSeconds() const
     std::string line;
     std::getline(stat, line);
     // After the command's name in parentheses: state is field 3, utime 14, stime 15.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    // A server gone since it was found leaves nothing to read.
+    const std::size_t name = line.rfind(')');
+    if (name == std::string::npos || name + 2 > line.size()) {
+        return 0.0;
+    }
+    std::istringstream fields(line.substr(name + 2));
     std::string field;
     long utime = 0;
     long stime = 0;
