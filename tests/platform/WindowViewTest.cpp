@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/FrameDrawer.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -27,38 +29,43 @@ Scene* sampleScene()
     return scene;
 }
 
+// Drawn straight into the window's pixels, letterboxed or not, and above the design
+// size drawn at the window's size, not stretched up: the headless view of the
+// window's size draws the very same frame.
 TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
 {
-    Image headless;
-    {
-        HeadlessRunner runner({540, 960});
-        Director::getInstance().runScene(sampleScene());
-        headless = runner.capture();
-    }
-    Director::getInstance().reset();
-    ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-    auto window = sdl::WindowView::open("test", {540, 960, false});
-    ASSERT_NE(window, nullptr);
-    sdl::WindowView* view = window.get();
-    Director::getInstance().setView(std::move(window));
-    Director::getInstance().runScene(sampleScene());
-    Director::getInstance().drawFrame();
-    const Image shown = view->pixels();
-    ASSERT_EQ(shown.width(), headless.width());
-    ASSERT_EQ(shown.height(), headless.height());
-    int different = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            different += shown.pixel(x, y).rgb() == headless.pixel(x, y).rgb() ? 0 : 1;
+    for (const WindowPlacement size : {WindowPlacement{540, 960}, WindowPlacement{700, 960}, WindowPlacement{1230, 2187}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Image headless;
+        {
+            HeadlessRunner runner({static_cast<float>(size.width), static_cast<float>(size.height)});
+            Director::getInstance().runScene(sampleScene());
+            headless = runner.capture();
         }
+        Director::getInstance().reset();
+        ASSERT_TRUE(sdl::SdlRuntime::startVideo());
+        auto window = sdl::WindowView::open("test", size);
+        ASSERT_NE(window, nullptr);
+        sdl::WindowView* view = window.get();
+        Director::getInstance().setView(std::move(window));
+        Director::getInstance().runScene(sampleScene());
+        Director::getInstance().drawFrame();
+        const Image shown = view->pixels();
+        ASSERT_EQ(shown.width(), headless.width());
+        ASSERT_EQ(shown.height(), headless.height());
+        int different = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                different += shown.pixel(x, y).rgb() == headless.pixel(x, y).rgb() ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(different, 0);
+        Director::getInstance().reset();
     }
-    EXPECT_EQ(different, 0);
-    Director::getInstance().reset();
 }
 
-// A window shows only what changed, sent as rectangles; a frame stretched into a
-// window larger than the design has just those parts stretched. Either way the
-// window ends up showing what presenting the whole frame shows.
+// A window shows only what changed, sent as rectangles, at the design's size or
+// above it: it ends up showing what presenting the whole frame shows.
 TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
 {
     for (const int width : {540, 1230}) {
