@@ -96,3 +96,68 @@ TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether every pixel of the window left of `right` (the bar of a letterboxed
+// window) is `color`.
+bool barIs(const Image& shown, int right, const Rgb& color)
+{
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < right; ++x) {
+            if (!(shown.pixel(x, y).rgb() == color)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The one window open.
+SDL_Window* openWindow()
+{
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The frame is drawn into the window's game area only: the bars beside it are
+// painted when the window or the area is new, and no frame after that touches
+// them, drawn in parts or whole.
+TEST(WindowViewTest, TheBarsArePaintedOnlyWhenTheWindowOrItsGameAreaIsNew)
+{
+    Director::getInstance().reset();
+    ASSERT_TRUE(sdl::SdlRuntime::startVideo());
+    auto window = sdl::WindowView::open("test", {700, 960, false});
+    ASSERT_NE(window, nullptr);
+    sdl::WindowView* view = window.get();
+    Director::getInstance().setView(std::move(window));
+    Scene* scene = sampleScene();
+    Director::getInstance().runScene(scene);
+    Director::getInstance().drawFrame();
+    ASSERT_EQ(Director::getInstance().viewport(), Rect(80, 0, 540, 960));
+    EXPECT_TRUE(barIs(view->pixels(), 80, {0, 0, 0}));
+    // Marked, the bar shows whether anything painted it again.
+    SDL_Window* shown = openWindow();
+    ASSERT_NE(shown, nullptr);
+    SDL_Surface* screen = SDL_GetWindowSurface(shown);
+    const SDL_Rect bar{0, 0, 80, 960};
+    SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 255, 0, 255));
+    Sprite* moving = Sprite::create();
+    moving->setTextureRect({0, 0, 130, 90});
+    scene->addChild(moving);
+    moving->setPosition(300, 500);
+    ASSERT_TRUE(Director::getInstance().drawFrame());
+    Director::getInstance().redrawFrame();
+    EXPECT_TRUE(barIs(view->pixels(), 80, {255, 0, 255}));
+    SDL_SetWindowSize(shown, 720, 960);
+    Director::getInstance().drawFrame();
+    ASSERT_EQ(Director::getInstance().viewport(), Rect(90, 0, 540, 960));
+    EXPECT_TRUE(barIs(view->pixels(), 90, {0, 0, 0}));
+    Director::getInstance().reset();
+}
+
+}  // namespace
