@@ -177,8 +177,10 @@ TEST(StretchCacheTest, AFrameAboveTheOversizedLineKeepsAScreenfulOfItsOwnSize)
     {
         StretchCache background;
         StretchCache::fitFrame(1215, 2160);
-        EXPECT_TRUE(StretchCache::keeps(1215, 2160));
-        EXPECT_FALSE(StretchCache::keeps(1215, 2161));
+        // Past the frame's edges too, by a line or a margin.
+        EXPECT_TRUE(StretchCache::keeps(1216, 2161));
+        EXPECT_TRUE(StretchCache::keeps(1215, 2700));
+        EXPECT_FALSE(StretchCache::keeps(1215, 2701));
         ASSERT_NE(keptStretch(background, picture, all, 1215, 2160), nullptr);
         std::vector<std::unique_ptr<StretchCache>> more;
         for (int i = 0; i < 5; ++i) {

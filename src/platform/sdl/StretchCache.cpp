@@ -129,7 +129,10 @@ void StretchCache::nextFrame()
 void StretchCache::fitFrame(int width, int height)
 {
     const std::size_t frame = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    budget().largest = std::max(OversizedBytes, frame);
+    // A picture filling the frame may reach past its edges: by a line where the
+    // design's edge falls between two (2072.9 lines in a 2072-line frame), by a
+    // margin where it is drawn larger than the screen.
+    budget().largest = std::max(OversizedBytes, frame + frame / 4);
     budget().limit = std::max(BudgetBytes, FramesInBudget * frame);
     trim(nullptr);
 }

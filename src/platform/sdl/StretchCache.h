@@ -24,8 +24,8 @@ namespace engine::sdl {
 // screenful of sizes alive long after it was drawn, and every picture ever drawn
 // turned its copy on the renderer.
 // A stretch of more than 6 MB (a picture zooming over the whole screen) is never
-// made, it would push out the stretches of everything else; but for one no larger
-// than the frame, which a frame above 6 MB must keep: its screen-filling pictures
+// made, it would push out the stretches of everything else; but for one up to a
+// quarter larger than the frame, which a frame above 6 MB must keep: its screen-filling pictures
 // (backgrounds, help pages) are stretched to it, and stretching them again for
 // every frame drawn was most of a 3840 × 2160 screen's drawing. Such a frame's
 // budget holds four frames.
