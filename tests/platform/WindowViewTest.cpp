@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/Engine.h"
@@ -29,6 +30,21 @@ Scene* sampleScene()
     return scene;
 }
 
+// A window of `size` as the director's view; null when none opens.
+sdl::WindowView* openView(const WindowPlacement& size)
+{
+    Director::getInstance().reset();
+    if (!sdl::SdlRuntime::startVideo()) {
+        return nullptr;
+    }
+    std::unique_ptr<sdl::WindowView> window = sdl::WindowView::open("test", size);
+    sdl::WindowView* view = window.get();
+    if (window) {
+        Director::getInstance().setView(std::move(window));
+    }
+    return view;
+}
+
 // Drawn straight into the window's pixels, letterboxed or not, and above the design
 // size drawn at the window's size, not stretched up: the headless view of the
 // window's size draws the very same frame.
@@ -42,12 +58,8 @@ TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
             Director::getInstance().runScene(sampleScene());
             headless = runner.capture();
         }
-        Director::getInstance().reset();
-        ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-        auto window = sdl::WindowView::open("test", size);
-        ASSERT_NE(window, nullptr);
-        sdl::WindowView* view = window.get();
-        Director::getInstance().setView(std::move(window));
+        sdl::WindowView* view = openView(size);
+        ASSERT_NE(view, nullptr);
         Director::getInstance().runScene(sampleScene());
         Director::getInstance().drawFrame();
         const Image shown = view->pixels();
@@ -70,12 +82,8 @@ TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
 {
     for (const int width : {540, 1230}) {
         SCOPED_TRACE(width);
-        Director::getInstance().reset();
-        ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-        auto window = sdl::WindowView::open("test", {width, width * 16 / 9, false});
-        ASSERT_NE(window, nullptr);
-        sdl::WindowView* view = window.get();
-        Director::getInstance().setView(std::move(window));
+        sdl::WindowView* view = openView({width, width * 16 / 9, false});
+        ASSERT_NE(view, nullptr);
         Scene* scene = sampleScene();
         Director::getInstance().runScene(scene);
         Director::getInstance().drawFrame();
@@ -129,12 +137,8 @@ SDL_Window* openWindow()
 // them, drawn in parts or whole.
 TEST(WindowViewTest, TheBarsArePaintedOnlyWhenTheWindowOrItsGameAreaIsNew)
 {
-    Director::getInstance().reset();
-    ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-    auto window = sdl::WindowView::open("test", {700, 960, false});
-    ASSERT_NE(window, nullptr);
-    sdl::WindowView* view = window.get();
-    Director::getInstance().setView(std::move(window));
+    sdl::WindowView* view = openView({700, 960, false});
+    ASSERT_NE(view, nullptr);
     Scene* scene = sampleScene();
     Director::getInstance().runScene(scene);
     Director::getInstance().drawFrame();
