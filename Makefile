@@ -1,7 +1,8 @@
 # The two commands of the README, and a few for developers.
 #   make play    install what is missing, build, start the game
 #   make test    install what is missing, build, run every test
-#   make bench   build and run every benchmark, the player's view in a window and its peers included
+#   make bench   build and run every benchmark, the player's view in a window and its peers included,
+#                then the player's view on a 3840 x 2160 screen
 #   make assets  redraw every image under assets/
 #   make install install the game under PREFIX (default /usr/local); DESTDIR honoured
 #   make deb     build the Debian package build-deb/quillamo_VERSION_ARCH.deb
@@ -44,6 +45,12 @@ bench: deps-bench build
 	  './$(BUILD)/bench/quillamo_player_bench 0.55 $(BUILD)/player-view >$(BUILD)/player-view.json && \
 	   python3 bench/peers.py 20 >$(BUILD)/peers.json'
 	@python3 bench/player_table.py $(BUILD)/player-view.json $(BUILD)/peers.json
+	@for size in 1.08 fullscreen; do \
+	  echo; echo "The player's view on a 3840 x 2160 screen (Xvfb), the window $$size:"; \
+	  env -u QUILLAMO_ADS_FAULTS -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 3840x2160x24" \
+	    ./$(BUILD)/bench/quillamo_player_bench $$size >$(BUILD)/player-view-4k-$$size.json && \
+	  python3 bench/player_table.py --big $(BUILD)/player-view-4k-$$size.json || exit 1; \
+	done
 	@if [ -x "$$(command -v chromium)" ] && [ -f $(WEB_BUILD)/site/quillamo.wasm ]; then \
 	  echo; echo "The browser: headless Chromium, phone and desktop viewports, ads on"; \
 	  $(MAKE) --no-print-directory bench-web-run; \

@@ -3,7 +3,9 @@
 line per screen, a column per figure, each held to its budget, and the peers'
 lines (bench/peers.py) beside ours. A figure the program adds becomes a column by
 one line in COLUMNS; a screen with budgets of its own is one line in BUDGETS.
-Usage: player_table.py PLAYER_JSON [PEERS_JSON] (or the player's JSON on stdin)."""
+With --big, the run is on a 3840 x 2160 screen: the game has the budget of BIG_BUDGETS
+and neither the peers nor the memory of the default window are held against it.
+Usage: player_table.py [--big] PLAYER_JSON [PEERS_JSON] (or the player's JSON on stdin)."""
 import json
 import sys
 
@@ -31,6 +33,10 @@ BUDGETS = {
     "home, idle": {"core_share": ("<=", 0.005), "x_share": ("<=", 0.005)},
     "game, autoplay": {"core_share": ("<=", 0.03), "work_p99_ms": ("<=", 4.0), "work_worst_ms": ("<=", 8.0)},
 }
+# A 3840 x 2160 screen draws some four times the default window's pixels.
+BIG_BUDGETS = {
+    "game, autoplay": {"core_share": ("<=", 0.15), "work_p99_ms": ("<=", 8.0), "work_worst_ms": ("<=", 16.7)},
+}
 HEADINGS = {key: heading for key, heading, _ in COLUMNS}
 PEAK_RSS_MB = 100.0
 GAME = "game, autoplay"
@@ -44,8 +50,8 @@ def holds(value, budget):
     return value >= bound if comparison == ">=" else value <= bound
 
 
-def missed(screen):
-    budgets = list(EVERY_SCREEN.items()) + list(BUDGETS.get(screen["name"], {}).items())
+def missed(screen, own):
+    budgets = list(EVERY_SCREEN.items()) + list(own.get(screen["name"], {}).items())
     misses = []
     for key, budget in budgets:
         key = key.strip()
@@ -60,14 +66,18 @@ def load(path):
 
 
 def main():
-    report = load(sys.argv[1]) if len(sys.argv) > 1 else json.load(sys.stdin)
-    peers = load(sys.argv[2])["peers"] if len(sys.argv) > 2 else []
+    args = sys.argv[1:]
+    big = args[:1] == ["--big"]
+    args = args[1:] if big else args
+    own = BIG_BUDGETS if big else BUDGETS
+    report = load(args[0]) if args else json.load(sys.stdin)
+    peers = load(args[1])["peers"] if len(args) > 1 else []
     rows = [["screen", "scene"] + [heading for _, heading, _ in COLUMNS] + ["budget"]]
     game_share = None
     for screen in report["screens"]:
         cells = [screen["name"], screen["scene"]]
         cells += [fmt.format(screen[key]) if key in screen else "-" for key, _, fmt in COLUMNS]
-        misses = missed(screen)
+        misses = missed(screen, own)
         if screen["name"] == GAME:
             game_share = screen["core_share"]
             above = [p["name"] for p in peers if "core_share" in p and p["core_share"] > 0 and
@@ -93,13 +103,12 @@ def main():
               f"budget p99 <= {KEY_TO_SCREEN_P99_MS}: {'ok' if met else 'MISSED'}")
     peak = report["peak_rss_MB"]
     first = report.get("first_frame_ms")
-    print(f"\npeak RSS over the whole walk {peak:.0f} MB (budget <= {PEAK_RSS_MB:g}: "
-          f"{'ok' if peak <= PEAK_RSS_MB else 'MISSED'})" +
+    memory = "" if big else f" (budget <= {PEAK_RSS_MB:g}: {'ok' if peak <= PEAK_RSS_MB else 'MISSED'})"
+    print(f"\npeak RSS over the whole walk {peak:.0f} MB{memory}" +
           (f"; the first frame (start-up) {first:.1f} ms" if first is not None else "") +
           "; every screen: fps 59.5-60.5, p99 <= 8 ms, worst <= 16.7 ms; " +
           "; ".join(f"{name}: " + ", ".join(f"{HEADINGS[k]} {b[0]} {b[1]:g}" for k, b in budget.items())
-                    for name, budget in BUDGETS.items()) + f"; {GAME} below every peer's core share")
-
+                    for name, budget in own.items()) + ("" if big else f"; {GAME} below every peer's core share"))
 
 if __name__ == "__main__":
     main()

@@ -50,9 +50,11 @@ std::vector<PlayerScreen> walk()
 
 int main(int argc, char** argv)
 {
-    // quillamo_player_bench [SCALE [SHOTS_DIR]]: the window's size as a share of the
-    // design size (0.55 fits a 1080-line screen), and where to keep a picture of each screen.
-    const float scale = argc > 1 ? std::strtof(argv[1], nullptr) : 0.55f;
+    // quillamo_player_bench [SCALE|fullscreen [SHOTS_DIR]]: the window's size as a
+    // share of the design size (0.55 fits a 1080-line screen) or the whole screen,
+    // and where to keep a picture of each screen.
+    const std::string size = argc > 1 ? argv[1] : "0.55";
+    const bool fullscreen = size == "fullscreen";
     const std::string shots = argc > 2 ? argv[2] : "";
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("quillamo-player-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
@@ -71,7 +73,11 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::HostOptions options;
-    options.scale = scale;
+    if (fullscreen) {
+        options.fullscreen = true;
+    } else {
+        options.scale = std::strtof(size.c_str(), nullptr);
+    }
     options.script = &*script;
     options.onFrame = [&run, &keys](const engine::FrameReport& report) {
         keys.onFrame(report);

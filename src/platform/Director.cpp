@@ -442,7 +442,10 @@ Rect Director::viewport() const
     const Size frame = state_->view ? state_->view->frameSize() : design;
     const float scale = std::min(frame.width / design.width, frame.height / design.height);
     const float width = std::round(design.width * scale);
-    const float height = std::round(design.height * scale);
+    // The frame is drawn at the width's scale: lines past the design's drawn bottom
+    // edge (777 wide: 1381.3 lines in 1382) would be a fraction of a line that no
+    // background covers, a black line that costs every frame a clear to black.
+    const float height = std::min(std::round(design.height * scale), std::floor(design.height * width / design.width));
     return {std::floor((frame.width - width) / 2.0f), std::floor((frame.height - height) / 2.0f), width, height};
 }
 

@@ -37,9 +37,9 @@
 // - The window's focus lost and regained arrive as WindowFocus's custom events; an
 //   input script sends the same with `focus lost` / `focus gained`.
 // - Drawing: every drawable becomes tinted, textured triangles on a Canvas; blend
-//   functions Normal, Additive and Invert. A frame is drawn at the size it is shown,
-//   never above the design resolution (headless: the design resolution itself), and
-//   letterboxed into the window.
+//   functions Normal, Additive and Invert. A frame is drawn at the size it is shown
+//   (headless: the design resolution itself), letterboxed, straight into the
+//   window's pixels where they allow it.
 // - Overlay: Director::overlay(), a running node drawn above every scene and above
 //   the transitions between them (the ads live there, so fades do not dim them);
 //   its listeners and modal nodes come before the scene's.

@@ -15,8 +15,9 @@ bool FrameDrawer::draw(View& view, const Visit& visit, const Size& design, const
     const DrawList& before = lists_[1 - current_];
     now.clear();
     visit(now);
-    // Two pixels of the frame in design units (a frame is never drawn above the
-    // design size): what a drawing's edge can reach past its box, smoothing included.
+    // Two pixels of the frame in design units, or two units above the design size,
+    // where a unit is more than a pixel: what a drawing's edge can reach past its
+    // box, smoothing included.
     const float pixel = design.width / std::min(std::max(viewport.width, 1.0f), design.width);
     const float margin = 2.0f * pixel;
     const Rect frame{0.0f, 0.0f, design.width, design.height};

@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Device.h"
+#include "platform/Director.h"
 #include "platform/Image.h"
 #include "platform/TextRasterizer.h"
 #include "platform/Texture.h"
@@ -19,6 +20,25 @@ std::unordered_set<const Label*>& waiting()
 {
     static std::unordered_set<const Label*> labels;
     return labels;
+}
+
+// Pixels of the frame per design unit where the frame is drawn above the design
+// size; 1 at it and below, where the text keeps its design-size pixels.
+float pixelsPerUnit()
+{
+    const Director& director = Director::getInstance();
+    const float design = director.designSize().width;
+    return design > 0.0f ? std::max(1.0f, director.viewport().width / design) : 1.0f;
+}
+
+TextStyle scaledBy(TextStyle style, float scale)
+{
+    style.size *= scale;
+    style.lineWidth *= scale;
+    style.outlineWidth *= scale;
+    style.shadowOffset = style.shadowOffset * scale;
+    style.shadowBlur *= scale;
+    return style;
 }
 
 }  // namespace
@@ -169,18 +189,23 @@ Size Label::contentSize() const
 // the style has changed since the last time.
 void Label::render() const
 {
-    if (!dirty_) {
+    const float scale = pixelsPerUnit();
+    if (!dirty_ && scale == renderedScale_) {
         return;
     }
     dirty_ = false;
+    renderedScale_ = scale;
     waiting().erase(this);
     if (texture_ != nullptr) {
         texture_->release();
         texture_ = nullptr;
     }
-    const Image image = TextRasterizer::render(text_, style_);
-    renderedSize_ = {static_cast<float>(image.width()), static_cast<float>(image.height())};
-    sized_ = true;
+    const Image image = TextRasterizer::render(text_, scale == 1.0f ? style_ : scaledBy(style_, scale));
+    drawnSize_ = {static_cast<float>(image.width()) / scale, static_cast<float>(image.height()) / scale};
+    if (scale == 1.0f) {
+        renderedSize_ = drawnSize_;
+        sized_ = true;
+    }
     if (!image.empty()) {
         texture_ = Texture::fromImage(image);
         texture_->retain();
@@ -191,7 +216,7 @@ void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
 {
     render();
     if (texture_ != nullptr) {
-        canvas.drawQuad(texture_, world, {0, 0, renderedSize_.width, renderedSize_.height}, {0, 0, 1, 1}, tint,
+        canvas.drawQuad(texture_, world, {0, 0, drawnSize_.width, drawnSize_.height}, {0, 0, 1, 1}, tint,
                         blend());
     }
 }

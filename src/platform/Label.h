@@ -15,8 +15,10 @@ class Texture;
 // (effects included), measured as soon as it is asked for, so layout code may place
 // a label by its height right after creating it; a single line is measured without
 // being painted, so placing it costs the frame nothing until it is drawn. The
-// texture is rendered again only when the text or the style changes. Node colour and opacity tint the whole label,
-// on top of the text colour.
+// texture is rendered again only when the text or the style changes, or the frame's
+// size above the design's: there the text is rasterised at the size it shows, as
+// sharp as at the design size, not stretched up. Node colour and opacity tint the
+// whole label, on top of the text colour.
 class Label : public Node {
 public:
     // A font file the game uses ("fonts/rounded-mplus-1c-medium.ttf"); null when the
@@ -76,6 +78,10 @@ private:
     mutable bool dirty_ = true;
     mutable bool sized_ = false;  // renderedSize_ holds the size of the current text and style
     mutable Size renderedSize_;
+    // Above the design size the texture is rasterised at the frame's pixels per
+    // design unit, which it was made for, and drawn at its size in design units.
+    mutable float renderedScale_ = 1.0f;
+    mutable Size drawnSize_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include <cstdlib>
+#include <string>
 
 using namespace engine;
 
@@ -217,5 +218,48 @@ TEST_F(LetterboxTest, ShowAllLetterboxesA16By10WindowAndKeepsTheWholeDesignVisib
     EXPECT_EQ(frame.pixel(521, 2), red);
     EXPECT_EQ(Director::getInstance().viewToDesign({518, 0}), Vec2(0, 1920));
 }
+
+}  // namespace
+
+namespace {
+
+// A window whose sides are not 9:16 in whole pixels: the game area is cut to whole
+// lines at the width's scale, so an opaque background covers all of it.
+struct WindowCase {
+    Size window;
+    Rect viewport;
+};
+
+class WholePixelAreaTest : public EngineFixture, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    WholePixelAreaTest() : EngineFixture(GetParam().window) {}
+};
+
+TEST_P(WholePixelAreaTest, AnOpaqueBackgroundCoversTheWholeGameArea)
+{
+    scene->addChild(ColorLayer::create({255, 255, 255, 255}));
+    const Image frame = runner.capture();
+    const Rect viewport = Director::getInstance().viewport();
+    EXPECT_EQ(viewport, GetParam().viewport);
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const auto at = Vec2(static_cast<float>(x), static_cast<float>(y));
+            const bool inside = at.x >= viewport.x && at.x < viewport.right() && at.y >= viewport.y && at.y < viewport.top();
+            if (frame.pixel(x, y) != (inside ? white : black)) {
+                first = wrong++ == 0 ? std::to_string(x) + "," + std::to_string(y) : first;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "first at " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WholePixelAreaTest,
+                         ::testing::Values(WindowCase{{594, 1056}, {0, 0, 594, 1056}},     // scale 0.55
+                                           WindowCase{{778, 1382}, {0, 0, 777, 1381}},     // scale 0.72
+                                           WindowCase{{1166, 2074}, {0, 1, 1166, 2072}},   // scale 1.08
+                                           WindowCase{{1600, 1000}, {518, 0, 563, 1000}},  // letterboxed
+                                           WindowCase{{3840, 2160}, {1312, 0, 1215, 2160}}));
 
 }  // namespace

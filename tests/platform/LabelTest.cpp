@@ -100,3 +100,41 @@ TEST_F(LabelTest, AMeasuredLineIsAsBigAsItsRenderedTexture)
 }
 
 } // namespace
+
+namespace {
+
+// A frame above the design size gets its text rasterised at the size it shows
+// (sharp, not stretched up), at or below it at the design size; the label's size,
+// which the screens lay out by, is the design one whatever the frame.
+struct FrameCase {
+    Size frame;
+    float pixelsPerUnit;
+};
+
+class LabelFrameSizeTest : public EngineFixture, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    LabelFrameSizeTest() : EngineFixture(GetParam().frame) {}
+};
+
+TEST_P(LabelFrameSizeTest, TextIsRasterisedAtThePixelsItShowsAboveTheDesignSize)
+{
+    Label* label = Label::create("Handling the hard-to-erase 7s well", "fonts/rounded-mplus-1c-medium.ttf", 44, 500);
+    ASSERT_NE(label, nullptr);
+    label->setOutline({0, 0, 0, 96}, 6);
+    const Size laidOut = label->contentSize();
+    label->setPosition(540, 960);
+    scene->addChild(label);
+    runner.capture();
+    EXPECT_EQ(label->contentSize(), laidOut);
+    const Size rasterised = label->texture()->size();
+    const float k = GetParam().pixelsPerUnit;
+    // Each line's metrics are whole pixels at either size: a pixel or two apart.
+    EXPECT_NEAR(rasterised.width, laidOut.width * k, laidOut.width * k * 0.03f + 1.0f);
+    EXPECT_NEAR(rasterised.height, laidOut.height * k, laidOut.height * k * 0.03f + 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, LabelFrameSizeTest,
+                         ::testing::Values(FrameCase{{594, 1056}, 1.0f}, FrameCase{{1080, 1920}, 1.0f},
+                                           FrameCase{{1215, 2160}, 1.125f}, FrameCase{{2160, 3840}, 2.0f}));
+
+}  // namespace

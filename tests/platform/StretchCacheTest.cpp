@@ -166,6 +166,37 @@ TEST(StretchCacheTest, AnOversizedStretchIsNeverMade)
     SDL_FreeSurface(picture);
 }
 
+// A frame above the oversized line keeps the stretches of its own size (a picture
+// filling a 3840 × 2160 screen's game area), four frames' worth; back in a small
+// window, the lines are the usual ones again and nothing above them stays.
+TEST(StretchCacheTest, AFrameAboveTheOversizedLineKeepsAScreenfulOfItsOwnSize)
+{
+    SDL_Surface* picture = patterned(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    const std::size_t before = StretchCache::bytesHeld();
+    {
+        StretchCache background;
+        StretchCache::fitFrame(1215, 2160);
+        // Past the frame's edges too, by a line or a margin.
+        EXPECT_TRUE(StretchCache::keeps(1216, 2161));
+        EXPECT_TRUE(StretchCache::keeps(1215, 2700));
+        EXPECT_FALSE(StretchCache::keeps(1215, 2701));
+        ASSERT_NE(keptStretch(background, picture, all, 1215, 2160), nullptr);
+        std::vector<std::unique_ptr<StretchCache>> more;
+        for (int i = 0; i < 5; ++i) {
+            more.push_back(std::make_unique<StretchCache>());
+            keptStretch(*more.back(), picture, all, 1215 - i, 2160);
+            EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::FramesInBudget * 1215 * 2160 * 4u) << i;
+        }
+        EXPECT_GT(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes);
+        StretchCache::fitFrame(594, 1056);
+        EXPECT_FALSE(StretchCache::keeps(1215, 2160));
+        EXPECT_LE(StretchCache::bytesHeld() - before, StretchCache::BudgetBytes);
+    }
+    EXPECT_EQ(StretchCache::bytesHeld(), before);
+    SDL_FreeSurface(picture);
+}
+
 // A picture asked for a new size every frame is changing size: only the first is
 // made (it looks like a picture drawn still), none after it, until one size holds
 // for a second frame. A picture new on the screen has every size kept at once (nine

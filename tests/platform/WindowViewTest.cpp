@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/FrameDrawer.h"
 #include "platform/sdl/SdlRuntime.h"
@@ -27,48 +30,60 @@ Scene* sampleScene()
     return scene;
 }
 
-TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
+// A window of `size` as the director's view; null when none opens.
+sdl::WindowView* openView(const WindowPlacement& size)
 {
-    Image headless;
-    {
-        HeadlessRunner runner({540, 960});
-        Director::getInstance().runScene(sampleScene());
-        headless = runner.capture();
-    }
     Director::getInstance().reset();
-    ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-    auto window = sdl::WindowView::open("test", {540, 960, false});
-    ASSERT_NE(window, nullptr);
+    if (!sdl::SdlRuntime::startVideo()) {
+        return nullptr;
+    }
+    std::unique_ptr<sdl::WindowView> window = sdl::WindowView::open("test", size);
     sdl::WindowView* view = window.get();
-    Director::getInstance().setView(std::move(window));
-    Director::getInstance().runScene(sampleScene());
-    Director::getInstance().drawFrame();
-    const Image shown = view->pixels();
-    ASSERT_EQ(shown.width(), headless.width());
-    ASSERT_EQ(shown.height(), headless.height());
-    int different = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            different += shown.pixel(x, y).rgb() == headless.pixel(x, y).rgb() ? 0 : 1;
-        }
+    if (window) {
+        Director::getInstance().setView(std::move(window));
     }
-    EXPECT_EQ(different, 0);
-    Director::getInstance().reset();
+    return view;
 }
 
-// A window shows only what changed, sent as rectangles; a frame stretched into a
-// window larger than the design has just those parts stretched. Either way the
-// window ends up showing what presenting the whole frame shows.
+// Drawn straight into the window's pixels, letterboxed or not, and above the design
+// size drawn at the window's size, not stretched up: the headless view of the
+// window's size draws the very same frame.
+TEST(WindowViewTest, TheWindowShowsPixelForPixelWhatTheHeadlessViewDraws)
+{
+    for (const WindowPlacement size : {WindowPlacement{540, 960}, WindowPlacement{700, 960}, WindowPlacement{1230, 2187}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Image headless;
+        {
+            HeadlessRunner runner({static_cast<float>(size.width), static_cast<float>(size.height)});
+            Director::getInstance().runScene(sampleScene());
+            headless = runner.capture();
+        }
+        sdl::WindowView* view = openView(size);
+        ASSERT_NE(view, nullptr);
+        Director::getInstance().runScene(sampleScene());
+        Director::getInstance().drawFrame();
+        const Image shown = view->pixels();
+        ASSERT_EQ(shown.width(), headless.width());
+        ASSERT_EQ(shown.height(), headless.height());
+        int different = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                different += shown.pixel(x, y).rgb() == headless.pixel(x, y).rgb() ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(different, 0);
+        Director::getInstance().reset();
+    }
+}
+
+// A window shows only what changed, sent as rectangles, at the design's size or
+// above it: it ends up showing what presenting the whole frame shows.
 TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
 {
     for (const int width : {540, 1230}) {
         SCOPED_TRACE(width);
-        Director::getInstance().reset();
-        ASSERT_TRUE(sdl::SdlRuntime::startVideo());
-        auto window = sdl::WindowView::open("test", {width, width * 16 / 9, false});
-        ASSERT_NE(window, nullptr);
-        sdl::WindowView* view = window.get();
-        Director::getInstance().setView(std::move(window));
+        sdl::WindowView* view = openView({width, width * 16 / 9, false});
+        ASSERT_NE(view, nullptr);
         Scene* scene = sampleScene();
         Director::getInstance().runScene(scene);
         Director::getInstance().drawFrame();
@@ -85,6 +100,67 @@ TEST(WindowViewTest, PresentingWhatChangedShowsWhatPresentingTheWholeFrameShows)
             EXPECT_EQ(changed.bytes(), view->pixels().bytes()) << "step " << step;
         }
     }
+    Director::getInstance().reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether every pixel of the window left of `right` (the bar of a letterboxed
+// window) is `color`.
+bool barIs(const Image& shown, int right, const Rgb& color)
+{
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < right; ++x) {
+            if (!(shown.pixel(x, y).rgb() == color)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The one window open.
+SDL_Window* openWindow()
+{
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// The frame is drawn into the window's game area only: the bars beside it are
+// painted when the window or the area is new, and no frame after that touches
+// them, drawn in parts or whole.
+TEST(WindowViewTest, TheBarsArePaintedOnlyWhenTheWindowOrItsGameAreaIsNew)
+{
+    sdl::WindowView* view = openView({700, 960, false});
+    ASSERT_NE(view, nullptr);
+    Scene* scene = sampleScene();
+    Director::getInstance().runScene(scene);
+    Director::getInstance().drawFrame();
+    ASSERT_EQ(Director::getInstance().viewport(), Rect(80, 0, 540, 960));
+    EXPECT_TRUE(barIs(view->pixels(), 80, {0, 0, 0}));
+    // Marked, the bar shows whether anything painted it again.
+    SDL_Window* shown = openWindow();
+    ASSERT_NE(shown, nullptr);
+    SDL_Surface* screen = SDL_GetWindowSurface(shown);
+    const SDL_Rect bar{0, 0, 80, 960};
+    SDL_FillRect(screen, &bar, SDL_MapRGB(screen->format, 255, 0, 255));
+    Sprite* moving = Sprite::create();
+    moving->setTextureRect({0, 0, 130, 90});
+    scene->addChild(moving);
+    moving->setPosition(300, 500);
+    ASSERT_TRUE(Director::getInstance().drawFrame());
+    Director::getInstance().redrawFrame();
+    EXPECT_TRUE(barIs(view->pixels(), 80, {255, 0, 255}));
+    SDL_SetWindowSize(shown, 720, 960);
+    Director::getInstance().drawFrame();
+    ASSERT_EQ(Director::getInstance().viewport(), Rect(90, 0, 540, 960));
+    EXPECT_TRUE(barIs(view->pixels(), 90, {0, 0, 0}));
     Director::getInstance().reset();
 }
 

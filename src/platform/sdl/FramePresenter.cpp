@@ -4,63 +4,70 @@
 #include <cmath>
 
 #include "platform/Director.h"
-#include "platform/sdl/LinearStretch.h"
+#include "platform/sdl/StretchCache.h"
 
 namespace engine::sdl {
 
 namespace {
 
-bool sameLayout(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+// 32-bit pixels with the colours where the frame's ARGB8888 has them.
+bool frameLayout(const SDL_PixelFormat* format)
 {
-    return a->BytesPerPixel == 4 && b->BytesPerPixel == 4 && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
-           a->Bmask == b->Bmask;
+    return format->BytesPerPixel == 4 && format->Rmask == 0x00FF0000u && format->Gmask == 0x0000FF00u &&
+           format->Bmask == 0x000000FFu;
 }
 
-// A window smaller than the design gets its frame drawn at its own size: a third
-// of the pixels at a 1080-line screen's fit, and no second pass to shrink it.
-// A larger one gets the design-size frame, stretched.
+// The director's viewport in pixels, at least one each way: the frame's size and
+// its place in the view.
 SDL_Rect frameArea()
-{
-    const Size design = Director::getInstance().designSize();
-    const Rect area = Director::getInstance().viewport();
-    const bool smaller = area.width < design.width && area.width >= 1.0f && area.height >= 1.0f;
-    return {0, 0, static_cast<int>(std::lround(smaller ? area.width : design.width)),
-            static_cast<int>(std::lround(smaller ? area.height : design.height))};
-}
-
-SDL_Rect viewportPixels()
 {
     const Rect area = Director::getInstance().viewport();
     return {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-            static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+            std::max(1, static_cast<int>(std::lround(area.width))),
+            std::max(1, static_cast<int>(std::lround(area.height)))};
 }
 
 }  // namespace
 
-SdlCanvas* FramePresenter::beginOnLast()
+bool FramePresenter::drawsInto(const SDL_Surface* window, const SDL_Rect& area)
+{
+    return window->pixels != nullptr && frameLayout(window->format) && area.x >= 0 && area.y >= 0 && area.x + area.w <= window->w && area.y + area.h <= window->h;
+}
+
+bool FramePresenter::fits(const SDL_Surface* window, const SDL_Rect& area) const
+{
+    if (!frame_) {
+        return false;
+    }
+    if (window != nullptr && drawsInto(window, area)) {
+        return frame_->isOn(window, area);
+    }
+    return frame_->ownsPixels() && frame_->width() == area.w && frame_->height() == area.h;
+}
+
+SdlCanvas* FramePresenter::beginOnLast(SDL_Surface* window)
 {
     const SDL_Rect area = frameArea();
-    if (!frame_ || frame_->width() != area.w || frame_->height() != area.h) {
+    if (!fits(window, area)) {
         return nullptr;
     }
     SdlCanvas& canvas = frame_->canvas();
-    canvas.beginOnLast(area, Director::getInstance().designSize());
+    canvas.beginOnLast({0, 0, area.w, area.h}, Director::getInstance().designSize());
     return &canvas;
 }
 
-SdlCanvas& FramePresenter::begin()
+SdlCanvas& FramePresenter::begin(SDL_Surface* window)
 {
     const SDL_Rect area = frameArea();
-    const int width = area.w;
-    const int height = area.h;
-    const Size design = Director::getInstance().designSize();
-    if (!frame_ || frame_->width() != width || frame_->height() != height) {
+    if (!fits(window, area)) {
         // The old frame goes first: a texture copy must never outlive its renderer.
         frame_.reset();
-        frame_ = std::make_unique<SurfaceTarget>(width, height);
+        frame_ = window != nullptr && drawsInto(window, area) ? std::make_unique<SurfaceTarget>(window, area)
+                                                              : std::make_unique<SurfaceTarget>(area.w, area.h);
+        StretchCache::fitFrame(area.w, area.h);
     }
     SdlCanvas& canvas = frame_->canvas();
-    canvas.begin({0, 0, width, height}, design);
+    canvas.begin({0, 0, area.w, area.h}, Director::getInstance().designSize());
     return canvas;
 }
 
@@ -71,7 +78,7 @@ void FramePresenter::finish()
 
 const std::vector<SDL_Rect>& FramePresenter::presentTo(SDL_Surface* output, bool onlyChanged)
 {
-    const SDL_Rect viewport = viewportPixels();
+    const SDL_Rect viewport = frameArea();
     const bool sameOutput = output == lastOutput_ && output->w == lastOutputWidth_ && output->h == lastOutputHeight_ &&
                             SDL_RectEquals(&viewport, &lastViewport_) == SDL_TRUE;
     lastOutput_ = output;
@@ -79,94 +86,44 @@ const std::vector<SDL_Rect>& FramePresenter::presentTo(SDL_Surface* output, bool
     lastOutputHeight_ = output->h;
     lastViewport_ = viewport;
     written_.clear();
-    SDL_Surface* frame = frame_->surface();
+    // Drawn into the output, the frame is there already: only the X server is told.
+    const bool drawnThere = frame_->isOn(output, viewport);
     const std::vector<SDL_Rect>* redrawn = frame_->canvas().redrawn();
-    const bool oneToOne = viewport.w == frame->w && viewport.h == frame->h;
-    SDL_Surface* view = windowAsFrame(output, frame);
-    // A stretched frame's parts are stretched where they show, the pixels of the
-    // whole stretch (LinearStretch), straight into a window in the frame's format.
-    const bool stretchesParts = !oneToOne && (view != nullptr || output->format->format == frame->format->format);
-    SDL_FreeSurface(view);
-    if (!onlyChanged || !sameOutput || redrawn == nullptr || (!oneToOne && !stretchesParts)) {
+    if (!onlyChanged || !sameOutput || redrawn == nullptr) {
         if (!sameOutput) {
             paintBars(output, viewport);
             written_.push_back({0, 0, output->w, output->h});
         } else {
             written_.push_back(viewport);
         }
-        presentWhole(output, viewport);
+        if (!drawnThere) {
+            copyTo(output, {0, 0, frame_->width(), frame_->height()}, viewport);
+        }
         return written_;
     }
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& area : *redrawn) {
-        if (oneToOne) {
-            SDL_Rect place{viewport.x + area.x, viewport.y + area.y, area.w, area.h};
-            SDL_BlitSurface(frame, &area, output, &place);
-            written_.push_back({viewport.x + area.x, viewport.y + area.y, area.w, area.h});
-        } else {
-            presentStretched(output, viewport, area);
+        if (!drawnThere) {
+            copyTo(output, area, viewport);
         }
+        written_.push_back({viewport.x + area.x, viewport.y + area.y, area.w, area.h});
     }
     return written_;
 }
 
-// A window pixel mixes the two frame pixels either side of where it falls, so a
-// changed part of the frame reaches a pixel or two past its stretched edges.
-void FramePresenter::presentStretched(SDL_Surface* output, const SDL_Rect& viewport, const SDL_Rect& area)
-{
-    SDL_Surface* frame = frame_->surface();
-    const double sx = static_cast<double>(viewport.w) / frame->w;
-    const double sy = static_cast<double>(viewport.h) / frame->h;
-    const int left = std::max(0, static_cast<int>(std::floor((area.x - 1) * sx)) - 2);
-    const int top = std::max(0, static_cast<int>(std::floor((area.y - 1) * sy)) - 2);
-    const int right = std::min(viewport.w, static_cast<int>(std::ceil((area.x + area.w + 1) * sx)) + 2);
-    const int bottom = std::min(viewport.h, static_cast<int>(std::ceil((area.y + area.h + 1) * sy)) + 2);
-    if (right <= left || bottom <= top) {
-        return;
-    }
-    const SDL_Rect part{left, top, right - left, bottom - top};
-    SDL_Surface* piece = scaledFrame(viewport.w, viewport.h);
-    LinearStretch::draw(frame, {0, 0, frame->w, frame->h}, viewport.w, viewport.h, part, piece);
-    SDL_Surface* view = windowAsFrame(output, frame);
-    const SDL_Rect from{0, 0, part.w, part.h};
-    SDL_Rect place{viewport.x + part.x, viewport.y + part.y, part.w, part.h};
-    SDL_BlitSurface(piece, &from, view != nullptr ? view : output, &place);
-    SDL_FreeSurface(view);
-    written_.push_back({viewport.x + part.x, viewport.y + part.y, part.w, part.h});
-}
-
 // A window of 32-bit pixels with the colours where the frame has them (the usual
-// X11 one, whose top byte is unused) seen as the frame's format, or null.
-SDL_Surface* FramePresenter::windowAsFrame(SDL_Surface* output, const SDL_Surface* frame)
-{
-    return output->format->format != frame->format->format && sameLayout(output->format, frame->format)
-               ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32, output->pitch,
-                                                    frame->format->format)
-               : nullptr;
-}
-
-void FramePresenter::presentWhole(SDL_Surface* output, const SDL_Rect& viewport)
+// X11 one) takes the copy seen as the frame's format, row by row as it is, with no
+// pass to change the format; any other gets SDL's conversion.
+void FramePresenter::copyTo(SDL_Surface* output, const SDL_Rect& from, const SDL_Rect& viewport) const
 {
     SDL_Surface* frame = frame_->surface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    // Seen as the frame's format, the window takes the copy row by row as it is and
-    // the stretch straight into it, with no pass to change the format.
-    SDL_Surface* view = windowAsFrame(output, frame);
-    SDL_Surface* target = view != nullptr ? view : output;
-    const bool sameSize = viewport.w == frame->w && viewport.h == frame->h;
-    if (sameSize) {
-        SDL_Rect place = viewport;
-        SDL_BlitSurface(frame, nullptr, target, &place);
-    } else if (target->format->format == frame->format->format) {
-        SDL_SoftStretchLinear(frame, nullptr, target, &viewport);
-    } else {
-        // A window in another pixel format gets the same smooth scaling, then the
-        // format change: never a different picture from the headless one.
-        SDL_Surface* scaled = scaledFrame(viewport.w, viewport.h);
-        SDL_SoftStretchLinear(frame, nullptr, scaled, nullptr);
-        SDL_Rect place = viewport;
-        SDL_BlitSurface(scaled, nullptr, output, &place);
-    }
+    SDL_Surface* view = output->format->format != frame->format->format && frameLayout(output->format)
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(output->pixels, output->w, output->h, 32,
+                                                                 output->pitch, frame->format->format)
+                            : nullptr;
+    SDL_Rect source = from;
+    SDL_Rect place{viewport.x + from.x, viewport.y + from.y, from.w, from.h};
+    SDL_BlitSurface(frame, &source, view != nullptr ? view : output, &place);
     SDL_FreeSurface(view);
 }
 
@@ -186,21 +143,6 @@ void FramePresenter::paintBars(SDL_Surface* output, const SDL_Rect& viewport)
             SDL_FillRect(output, &bar, black);
         }
     }
-}
-
-SDL_Surface* FramePresenter::scaledFrame(int width, int height)
-{
-    if (scaled_ == nullptr || scaled_->w != width || scaled_->h != height) {
-        SDL_FreeSurface(scaled_);
-        scaled_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);
-    }
-    return scaled_;
-}
-
-FramePresenter::~FramePresenter()
-{
-    SDL_FreeSurface(scaled_);
 }
 
 }  // namespace engine::sdl

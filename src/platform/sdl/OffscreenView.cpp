@@ -21,12 +21,12 @@ Size OffscreenView::frameSize() const
 
 Canvas& OffscreenView::beginFrame()
 {
-    return presenter_.begin();
+    return presenter_.begin(nullptr);
 }
 
 Canvas* OffscreenView::beginOnLastFrame()
 {
-    return presenter_.beginOnLast();
+    return presenter_.beginOnLast(nullptr);
 }
 
 void OffscreenView::endFrame()

@@ -53,6 +53,8 @@ struct Budget {
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
     std::uint64_t frames = 0;
+    std::size_t limit = StretchCache::BudgetBytes;
+    std::size_t largest = StretchCache::OversizedBytes;
 };
 
 Budget& budget()
@@ -124,9 +126,20 @@ void StretchCache::nextFrame()
     ++budget().frames;
 }
 
+void StretchCache::fitFrame(int width, int height)
+{
+    const std::size_t frame = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    // A picture filling the frame may reach past its edges: by a line where the
+    // design's edge falls between two (2072.9 lines in a 2072-line frame), by a
+    // margin where it is drawn larger than the screen.
+    budget().largest = std::max(OversizedBytes, frame + frame / 4);
+    budget().limit = std::max(BudgetBytes, FramesInBudget * frame);
+    trim(nullptr);
+}
+
 bool StretchCache::keeps(int width, int height)
 {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= OversizedBytes;
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= budget().largest;
 }
 
 std::size_t StretchCache::bytesHeld()
@@ -157,7 +170,7 @@ SDL_Texture* StretchCache::uploaded(SDL_Surface* picture, SDL_Renderer* renderer
 void StretchCache::trim(const void* newest)
 {
     Budget& shared = budget();
-    while (shared.bytes > BudgetBytes) {
+    while (shared.bytes > shared.limit) {
         StretchCache* oldestCache = nullptr;
         std::size_t oldestIndex = 0;  // stretches_.size(): the upload
         std::uint64_t oldestUse = 0;

@@ -23,14 +23,19 @@ namespace engine::sdl {
 // is made again if drawn again. A picture on its own could otherwise keep a
 // screenful of sizes alive long after it was drawn, and every picture ever drawn
 // turned its copy on the renderer.
-// A stretch of more than a quarter of the budget (a picture zooming over the whole
-// screen) is never made: it would push out the stretches of everything else.
+// A stretch of more than 6 MB (a picture zooming over the whole screen) is never
+// made, it would push out the stretches of everything else; but for one up to a
+// quarter larger than the frame, which a frame above 6 MB must keep: its screen-filling pictures
+// (backgrounds, help pages) are stretched to it, and stretching them again for
+// every frame drawn was most of a 3840 × 2160 screen's drawing. Such a frame's
+// budget holds four frames.
 // Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
     // Every picture's stretches and renderer copies together.
     static constexpr std::size_t BudgetBytes = 32u << 20;
     static constexpr std::size_t OversizedBytes = 6u << 20;
+    static constexpr std::size_t FramesInBudget = 4;
 
     StretchCache();
     ~StretchCache();
@@ -39,6 +44,10 @@ public:
 
     // Whether a stretch to `width` × `height` is small enough to be made and kept.
     static bool keeps(int width, int height);
+
+    // The size of the frame drawn from now on, by which the budget and the largest
+    // stretch kept grow above their own (see above).
+    static void fitFrame(int width, int height);
 
     // Called as every frame begins: what was asked for two frames ago is forgotten.
     static void nextFrame();

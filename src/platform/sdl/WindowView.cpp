@@ -69,18 +69,19 @@ void WindowView::setTitle(const std::string& title)
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+// The window surface has to be asked for every frame: a resize replaces it. The
+// frame is drawn straight into it where its pixels allow (FramePresenter).
 Canvas& WindowView::beginFrame()
 {
-    return presenter_.begin();
+    return presenter_.begin(SDL_GetWindowSurface(window_));
 }
 
 Canvas* WindowView::beginOnLastFrame()
 {
-    return presenter_.beginOnLast();
+    return presenter_.beginOnLast(SDL_GetWindowSurface(window_));
 }
 
-// The window surface has to be asked for every frame: a resize replaces it. Only
-// the rectangles drawn again go to the X server.
+// Only the rectangles drawn again go to the X server.
 void WindowView::endFrame()
 {
     presenter_.finish();

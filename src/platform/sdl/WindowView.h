@@ -14,8 +14,8 @@
 namespace engine::sdl {
 
 // The desktop window: resizable, high-DPI aware, switchable between a window and
-// the whole screen. Its frames are presented like the headless view's
-// (FramePresenter), letterboxed into the window's pixels.
+// the whole screen. Its frames are drawn like the headless view's (FramePresenter),
+// letterboxed, straight into the window's pixels where they allow it.
 class WindowView : public View {
 public:
     // Null, with the reason logged, when no window can be opened. `icon` is the
