@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -60,6 +64,22 @@ private:
 };
 
 
+// Pictures, their stretches and the frames are blocks of megabytes, made and freed
+// as screens come and go. glibc raises its threshold for handing a block its own
+// pages to the size of the largest one freed, so after the first screen change
+// every picture lands in the heap, where the holes it leaves keep 10 to 15 MB
+// resident that nothing uses (and a thread's heap of its own holds the pictures the
+// decoder read). A fixed threshold gives each such block its own pages, which go
+// back to the system the moment it is freed. They are few (a few hundred over a walk
+// through every screen), so their own pages cost no frame anything it would feel.
+void settleHeap()
+{
+#if defined(__GLIBC__)
+    constexpr int ownPagesFrom = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+#endif
+}
+
 // A closed window, a quit signal or the script's quit line end the run the way the
 // phone ends an app: it is sent to the background first, where the game keeps what
 // is in play, and only then ended. False when what was in play could not be kept.
@@ -110,6 +130,7 @@ void Application::showMessageBox(const std::string& title, const std::string& me
 
 int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 {
+    settleHeap();
     // Screen blanking stays the desktop's business until the game asks otherwise
     // (Device::keepScreenOn).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -226,6 +247,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
+    settleHeap();
     Screenshots screenshots;
     Audio& audio = Audio::getInstance();
     bool recorded = true;
