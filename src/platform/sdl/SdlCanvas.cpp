@@ -123,6 +123,7 @@ SdlCanvas::~SdlCanvas()
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
     start(viewport, designSize);
+    StretchCache::drawingWhole();
     clearPending_ = true;
     onLast_ = false;
 }
