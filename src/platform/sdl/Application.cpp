@@ -64,19 +64,19 @@ private:
 };
 
 
-// Pictures, their stretches and the frames are blocks of megabytes, made and freed
-// as screens come and go. glibc raises its threshold for handing a block its own
-// pages to the size of the largest one freed, so after the first screen change
-// every picture lands in the heap, where the holes it leaves keep 10 to 15 MB
-// resident that nothing uses (and a thread's heap of its own holds the pictures the
-// decoder read). A fixed threshold gives each such block its own pages, which go
-// back to the system the moment it is freed. They are few (a few hundred over a walk
-// through every screen), so their own pages cost no frame anything it would feel.
+// The picture decoder's thread reads pictures of megabytes into a heap of its own
+// (glibc gives each thread one), and the main thread frees them there once their
+// screen has gone: what they leave stays resident in that heap, where the main
+// thread's next pictures never go (45 MB of it at the help screen's peak). One heap
+// for every thread lets the next picture fill the place of the last. The other
+// threads (the decoder, the ads) allocate a few times a screen, so they hardly ever
+// wait for the main thread's lock. (Giving each large block pages of its own
+// instead cost a page fault for every 4 KB of every new picture, frame and layer:
+// 60,000 more over the walk, and longer frames where a dialog opens.)
 void settleHeap()
 {
 #if defined(__GLIBC__)
-    constexpr int ownPagesFrom = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
