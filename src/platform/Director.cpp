@@ -18,6 +18,7 @@
 #include "platform/NodeServices.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
+#include "platform/TextRasterizer.h"
 #include "platform/SpriteFrameCache.h"
 #include "platform/TextureCache.h"
 #include "platform/View.h"
@@ -49,7 +50,8 @@ void enter(Scene* scene)
     scene->onEnter();
 }
 
-// A scene that has gone takes the pictures only it drew with it.
+// A scene that has gone takes the pictures only it drew with it, and the fonts of
+// the screens before it that no label asked for while it ran.
 void leave(Scene* scene)
 {
     if (scene->isRunning()) {
@@ -57,6 +59,7 @@ void leave(Scene* scene)
     }
     scene->release();
     TextureCache::getInstance().removeUnused();
+    TextRasterizer::closeUnusedFonts();
 }
 
 }  // namespace

@@ -58,6 +58,25 @@ void PictureDecoder::drop()
     heldBytes_ = 0;
 }
 
+void PictureDecoder::drop(const std::vector<std::string>& files)
+{
+    std::vector<DecodedImage> dropped;  // freed once the lock is let go
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& file : files) {
+        const auto it = entries_.find(file);
+        if (it == entries_.end()) {
+            continue;
+        }
+        if (it->second.state == State::Queued) {
+            queue_.erase(std::find(queue_.begin(), queue_.end(), file));
+        }
+        heldBytes_ -= it->second.image.bytes();
+        dropped.push_back(std::move(it->second.image));
+        entries_.erase(it);
+    }
+    changed_.notify_all();
+}
+
 void PictureDecoder::stop()
 {
     drop();

@@ -37,6 +37,8 @@ public:
     // Forgets whatever was asked for and not taken: read pictures are freed, queued
     // ones never read, and the one being read is freed when its read ends.
     void drop();
+    // The same for `files` alone.
+    void drop(const std::vector<std::string>& files);
     // Drops, then ends the thread; a later ask() starts it again.
     void stop();
     // What the pictures read and not taken hold.

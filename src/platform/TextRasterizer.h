@@ -20,6 +20,9 @@ public:
     static Size measure(const std::string& text, const TextStyle& style);
     // An empty image for empty text or an unusable font.
     static Image render(const std::string& text, const TextStyle& style);
+    // Lets go of the fonts no label asked for since the last call (the director's,
+    // when a scene has gone): a screen's sizes and outlines go with it.
+    static void closeUnusedFonts();
 };
 
 }  // namespace engine

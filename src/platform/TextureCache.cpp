@@ -62,6 +62,17 @@ void TextureCache::removeUnused()
     });
 }
 
+void TextureCache::removeUnused(const std::vector<std::string>& files)
+{
+    decoder_.drop(files);
+    for (const std::string& file : files) {
+        const Texture* const texture = find(file);
+        if (texture != nullptr && texture->referenceCount() == 1) {
+            remove(file);
+        }
+    }
+}
+
 void TextureCache::clear()
 {
     for (auto& [file, texture] : textures_) {

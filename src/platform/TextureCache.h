@@ -34,6 +34,9 @@ public:
     // Drops every texture that only the cache still holds: no node, sprite frame or
     // label draws it; and every picture read ahead that no get() took.
     void removeUnused();
+    // The same for `files` alone, for a screen that moves on from pictures of its
+    // own while it runs (a page turned away from).
+    void removeUnused(const std::vector<std::string>& files);
     // Drops everything and ends the decoder's thread (the director's reset).
     void clear();
     // What the pictures read ahead and not taken yet hold.

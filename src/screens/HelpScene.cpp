@@ -198,17 +198,22 @@ void HelpScene::onEntryTransitionDone()
     readNeighboursAhead();
 }
 
-// A page's picture is a large one: the pages on either side are read ahead, so the
-// arrows never wait for one.
+// A page's picture is a large one (4 MB read): the pages on either side are read
+// ahead, so the arrows never wait for one, and those further away are let go, so a
+// walk through every page holds three of them, not all ten.
 void HelpScene::readNeighboursAhead() const
 {
-    std::vector<std::string> pictures;
-    for (const std::uint32_t page : {previousOf(page_), nextOf(page_)}) {
-        if (*pages[page].image.get() != '\0') {
-            pictures.emplace_back(pages[page].image.get());
+    std::vector<std::string> near;
+    std::vector<std::string> far;
+    for (std::uint32_t page = 0; page < PageCount; ++page) {
+        if (*pages[page].image.get() != '\0' && page != page_) {
+            const bool neighbour = page == previousOf(page_) || page == nextOf(page_);
+            (neighbour ? near : far).emplace_back(pages[page].image.get());
         }
     }
-    engine::TextureCache::getInstance().preload(pictures);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.removeUnused(far);
+    cache.preload(near);
 }
 
 engine::Node* HelpScene::createPageImage(const std::string& file)

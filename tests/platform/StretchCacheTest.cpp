@@ -242,4 +242,53 @@ TEST(StretchCacheTest, APictureChangingSizeEveryFrameKeepsNone)
     SDL_FreeSurface(picture);
 }
 
+// After a frame drawn whole, the stretches and renderer copies it did not draw from
+// and nothing drew from for two seconds of frames before either are gone (off the
+// screen); those drawn from lately stay (a list scrolled back), and so does
+// everything after frames drawn only where they changed (what they did not draw is
+// still on the screen).
+TEST(StretchCacheTest, AFrameDrawnWholeDropsWhatHasBeenOffTheScreenForTwoSeconds)
+{
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Surface* picture = patterned(64, 48);
+    const SDL_Rect all{0, 0, 64, 48};
+    struct Case {
+        std::uint64_t framesSinceDrawn;
+        bool lastDrawnWhole;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {StretchCache::OffScreenFrames + 10, false, false},
+        {StretchCache::OffScreenFrames - 10, true, false},
+        {StretchCache::OffScreenFrames + 10, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.framesSinceDrawn) + (c.lastDrawnWhole ? " frames, the last drawn whole" : " frames"));
+        const std::size_t before = StretchCache::bytesHeld();
+        StretchCache shown;
+        StretchCache away;
+        StretchCache::nextFrame();
+        SDL_Surface* const kept = keptStretch(shown, picture, all, 120, 90);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(keptStretch(away, picture, all, 120, 90), nullptr);
+        ASSERT_NE(away.uploaded(picture, renderer, 0), nullptr);
+        const std::size_t drawnBoth = StretchCache::bytesHeld();
+        for (std::uint64_t i = 0; i < c.framesSinceDrawn; ++i) {
+            StretchCache::nextFrame();
+            if (c.lastDrawnWhole && i + 1 == c.framesSinceDrawn) {
+                StretchCache::drawingWhole();
+            }
+            EXPECT_EQ(shown.get(picture, all, 120, 90), kept);
+        }
+        StretchCache::nextFrame();
+        EXPECT_EQ(StretchCache::bytesHeld(), c.dropped ? before + 120u * 90u * 4u : drawnBoth);
+        EXPECT_EQ(shown.get(picture, all, 120, 90), kept);
+    }
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+}
+
 }  // namespace

@@ -109,4 +109,31 @@ TEST(TextRendererTest, TextOnKeptFacesIsWhatAFreshFaceRenders)
     }
 }
 
+// The faces no text asked for since the last look (a scene change) are closed, and
+// a text that comes back on a face opened again is painted as before.
+TEST(TextRendererTest, FacesNotAskedForAreClosedAndOpenedAgainTheSame)
+{
+    sdl::TextRenderer& renderer = sdl::TextRenderer::getInstance();
+    int width = 0, height = 0;
+    for (const Case& c : cases) {
+        renderedCoverage(c, width, height);
+    }
+    const std::size_t all = renderer.openFaces();
+    renderer.closeUnused();
+    EXPECT_EQ(renderer.openFaces(), all) << "every face was asked for";
+    for (std::size_t i = 0; i < std::size(cases) / 2; ++i) {
+        renderedCoverage(cases[i], width, height);
+    }
+    renderer.closeUnused();
+    EXPECT_GT(renderer.openFaces(), 0u);
+    EXPECT_LT(renderer.openFaces(), all) << "the faces of the second half only are closed";
+    renderer.closeUnused();
+    EXPECT_EQ(renderer.openFaces(), 0u) << "nothing was asked for";
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            expectSameAsFreshFace(c);
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
@@ -99,7 +100,38 @@ TEST_F(HelpSceneTest, ThePagesEitherSideAreReadAhead)
     tapNext();
     EXPECT_EQ(scene->getPage(), 1u);
     EXPECT_NE(cache.find(file(1)), nullptr);
-    EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf({file(8), file(2)}))) << "page 0 is a texture already; page 2 is read next";
+    EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf({file(2)})))
+        << "page 0 is a texture already, page 2 is read next, and page 9, two pages away now, is let go";
+}
+
+// Turning through every page keeps the pictures of the page shown and of its
+// neighbours, and lets go of the others (4 MB each), read ahead or drawn before.
+TEST_F(HelpSceneTest, TurningThroughThePagesHoldsOnlyThePageShownAndItsNeighbours)
+{
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const auto file = [](std::uint32_t page) { return std::string(HelpScene::pages[page].image.get()); };
+    HelpScene* const scene = start(HelpScene::create());
+    for (int step = 0; step < 2 * static_cast<int>(HelpScene::PageCount); ++step) {
+        step < static_cast<int>(HelpScene::PageCount) ? tapNext() : tapPrevious();
+        const std::uint32_t shown = scene->getPage();
+        const std::uint32_t before = shown == 0 ? HelpScene::PageCount - 1 : shown - 1;
+        const std::uint32_t after = shown + 1 == HelpScene::PageCount ? 0 : shown + 1;
+        std::vector<std::string> ahead;
+        for (std::uint32_t page = 0; page < HelpScene::PageCount; ++page) {
+            if (file(page).empty()) {
+                continue;
+            }
+            const bool near = page == before || page == after;
+            if (page == shown) {
+                EXPECT_NE(cache.find(file(page)), nullptr) << "page " << page << " is drawn";
+            } else if (!near) {
+                EXPECT_EQ(cache.find(file(page)), nullptr) << "page " << page << " while page " << shown << " is shown";
+            } else if (cache.find(file(page)) == nullptr) {
+                ahead.push_back(file(page));
+            }
+        }
+        EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf(ahead))) << "at page " << shown << ": only neighbours are read ahead";
+    }
 }
 
 }  // namespace

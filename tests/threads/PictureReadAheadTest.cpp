@@ -10,6 +10,7 @@
 
 #include "platform/DecodedImage.h"
 #include "platform/EngineFixture.h"
+#include "platform/FrameReleasePool.h"
 #include "platform/PictureDecoder.h"
 #include "platform/TextureCache.h"
 #include "platform/sdl/TextureBackend.h"
@@ -141,6 +142,29 @@ TEST_F(PictureReadAheadTest, RemoveUnusedDropsWhatNoGetTookAndWhatIsStillBeingRe
     for (const std::string& file : gamePictures) {
         EXPECT_NE(cache.get(file), nullptr) << "read again when asked for: " << file;
     }
+}
+
+// A screen letting go of some pictures of its own while it runs (a page turned away
+// from): those read ahead are dropped, read or not, those drawn before only when
+// nothing draws them any more, and the others stay as they are.
+TEST_F(PictureReadAheadTest, RemoveUnusedOfSomeFilesLetsGoOfThoseAlone)
+{
+    TextureCache& cache = TextureCache::getInstance();
+    Texture* const drawn = cache.get("touch.webp");
+    drawn->retain();  // as a sprite would
+    ASSERT_NE(cache.get("chip.webp"), nullptr);  // drawn before, by nothing now
+    FrameReleasePool::getInstance().drain();      // that frame has ended
+    cache.preload(gamePictures);
+    const std::vector<std::string> away = {"background.webp", "logo.webp", "block.webp", "touch.webp", "chip.webp"};
+    cache.removeUnused(away);
+    EXPECT_TRUE(ReadAhead::heldBecomes(ReadAhead::bytesOf({"field.webp", "cursor.webp", "dialog.webp", "arrow.webp"})));
+    EXPECT_EQ(cache.find("touch.webp"), drawn) << "still drawn";
+    EXPECT_EQ(cache.find("chip.webp"), nullptr);
+    drawn->release();
+    for (const std::string& file : gamePictures) {
+        EXPECT_NE(cache.get(file), nullptr) << "read again when asked for: " << file;
+    }
+    EXPECT_EQ(cache.preloadedBytes(), 0u);
 }
 
 TEST_F(PictureReadAheadTest, ClearAndTheDirectorsResetEndTheThreadWithReadsPendingOrDone)

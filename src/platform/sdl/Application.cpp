@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -68,6 +72,22 @@ private:
 };
 
 
+// The picture decoder's thread reads pictures of megabytes into a heap of its own
+// (glibc gives each thread one), and the main thread frees them there once their
+// screen has gone: what they leave stays resident in that heap, where the main
+// thread's next pictures never go (45 MB of it at the help screen's peak). One heap
+// for every thread lets the next picture fill the place of the last. The other
+// threads (the decoder, the ads) allocate a few times a screen, so they hardly ever
+// wait for the main thread's lock. (Giving each large block pages of its own
+// instead cost a page fault for every 4 KB of every new picture, frame and layer:
+// 60,000 more over the walk, and longer frames where a dialog opens.)
+void settleHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 // A closed window, a quit signal or the script's quit line end the run the way the
 // phone ends an app: it is sent to the background first, where the game keeps what
 // is in play, and only then ended. False when what was in play could not be kept.
@@ -118,6 +138,7 @@ void Application::showMessageBox(const std::string& title, const std::string& me
 
 int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 {
+    settleHeap();
     // Screen blanking stays the desktop's business until the game asks otherwise
     // (Device::keepScreenOn).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -234,6 +255,7 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
 
 int Application::runHeadless(AppLifecycle& app, const HostOptions& options)
 {
+    settleHeap();
     Screenshots screenshots;
     Audio& audio = Audio::getInstance();
     bool recorded = true;

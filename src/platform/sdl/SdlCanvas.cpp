@@ -138,6 +138,7 @@ SdlCanvas::~SdlCanvas()
 void SdlCanvas::begin(const SDL_Rect& viewport, const Size& designSize)
 {
     start(viewport, designSize);
+    StretchCache::drawingWhole();
     clearPending_ = true;
     onLast_ = false;
 }

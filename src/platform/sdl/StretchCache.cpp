@@ -53,6 +53,7 @@ struct Budget {
     std::size_t bytes = 0;
     std::uint64_t uses = 0;
     std::uint64_t frames = 0;
+    bool wholeFrame = false;  // the frame numbered `frames` is drawn whole
     std::size_t limit = StretchCache::BudgetBytes;
     std::size_t largest = StretchCache::OversizedBytes;
 };
@@ -87,6 +88,7 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
                                     [&](const Stretch& s) { return matches(s.pixels, s.source, source, width, height); });
     if (found != stretches_.end()) {
         found->lastUse = use;
+        found->lastFrame = budget().frames;
         return found->pixels;
     }
     const bool changing = changingSize({source, width, height, 0});
@@ -97,7 +99,7 @@ SDL_Surface* StretchCache::get(SDL_Surface* picture, const SDL_Rect& source, int
     if (pixels == nullptr) {
         return nullptr;
     }
-    stretches_.push_back({source, pixels, use});
+    stretches_.push_back({source, pixels, use, budget().frames});
     budget().bytes += bytesOf(pixels);
     trim(pixels);
     return pixels;
@@ -123,7 +125,31 @@ bool StretchCache::changingSize(Request request)
 
 void StretchCache::nextFrame()
 {
-    ++budget().frames;
+    Budget& shared = budget();
+    if (shared.wholeFrame && shared.frames > OffScreenFrames) {
+        for (StretchCache* cache : shared.caches) {
+            cache->dropUnusedSince(shared.frames - OffScreenFrames);
+        }
+    }
+    shared.wholeFrame = false;
+    ++shared.frames;
+}
+
+void StretchCache::drawingWhole()
+{
+    budget().wholeFrame = true;
+}
+
+void StretchCache::dropUnusedSince(std::uint64_t frame)
+{
+    for (std::size_t i = stretches_.size(); i-- > 0;) {
+        if (stretches_[i].lastFrame < frame) {
+            drop(i);
+        }
+    }
+    if (upload_.lastFrame < frame) {
+        dropUpload();
+    }
 }
 
 void StretchCache::fitFrame(int width, int height)
@@ -163,6 +189,7 @@ SDL_Texture* StretchCache::uploaded(SDL_Surface* picture, SDL_Renderer* renderer
         budget().bytes += upload_.bytes;
     }
     upload_.lastUse = use;
+    upload_.lastFrame = budget().frames;
     trim(upload_.texture);
     return upload_.texture;
 }

@@ -29,12 +29,20 @@ namespace engine::sdl {
 // (backgrounds, help pages) are stretched to it, and stretching them again for
 // every frame drawn was most of a 3840 × 2160 screen's drawing. Such a frame's
 // budget holds four frames.
+// A frame drawn whole draws from every picture on the screen, so what it did not
+// draw from is off the screen (a screen gone, a dialog closed, a size a banner
+// passed through). What is off the screen and was not drawn from in the frames
+// drawn for two seconds before either (a list scrolled back, a gauge filling up
+// again) goes when the next frame begins, instead of holding its bytes until the
+// budget runs out, and is made again if it comes back.
 // Pictures are drawn on the main thread only, and so is every cache used.
 class StretchCache {
 public:
     // Every picture's stretches and renderer copies together.
     static constexpr std::size_t BudgetBytes = 32u << 20;
     static constexpr std::size_t OversizedBytes = 6u << 20;
+    // Frames drawn (at 60 a second) before what is off the screen goes.
+    static constexpr std::uint64_t OffScreenFrames = 120;
     static constexpr std::size_t FramesInBudget = 4;
 
     StretchCache();
@@ -49,8 +57,11 @@ public:
     // stretch kept grow above their own (see above).
     static void fitFrame(int width, int height);
 
-    // Called as every frame begins: what was asked for two frames ago is forgotten.
+    // Called as every frame begins: what was asked for two frames ago is forgotten,
+    // and after a frame drawn whole, what is off the screen is dropped.
     static void nextFrame();
+    // The frame just begun is drawn whole.
+    static void drawingWhole();
 
     // `source` of `picture` stretched to `width` × `height`; null when it is not
     // kept (too large, or the picture is changing size) or cannot be made.
@@ -69,6 +80,7 @@ private:
         SDL_Rect source;
         SDL_Surface* pixels;
         std::uint64_t lastUse;
+        std::uint64_t lastFrame;
     };
 
     // A size asked for that was not there, and the frame it was asked for in.
@@ -87,6 +99,7 @@ private:
         unsigned generation = 0;
         std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
     };
 
     // Drops least recently used stretches and copies of any cache until the budget
@@ -94,6 +107,8 @@ private:
     static void trim(const void* newest);
     void drop(std::size_t index);
     void dropUpload();
+    // Drops what was not drawn from since `frame`.
+    void dropUnusedSince(std::uint64_t frame);
     // Whether sizes were asked for in the frame before but not `request`'s;
     // remembers it for the next frame.
     bool changingSize(Request request);

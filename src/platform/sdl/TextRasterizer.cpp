@@ -19,4 +19,9 @@ Image TextRasterizer::render(const std::string& text, const TextStyle& style)
     return sdl::TextRenderer::getInstance().render(text, style);
 }
 
+void TextRasterizer::closeUnusedFonts()
+{
+    sdl::TextRenderer::getInstance().closeUnused();
+}
+
 }  // namespace engine

@@ -177,6 +177,7 @@ TTF_Font* TextRenderer::font(const std::string& path, int size, int outline)
 {
     const auto key = std::make_tuple(path, size, outline);
     if (const auto it = fonts_.find(key); it != fonts_.end()) {
+        used_.insert(it->second);
         return it->second;
     }
     SdlRuntime::startText();
@@ -190,6 +191,7 @@ TTF_Font* TextRenderer::font(const std::string& path, int size, int outline)
     TTF_SetFontOutline(opened, outline);
     fonts_[key] = opened;
     openedAs_[opened] = {path, size};
+    used_.insert(opened);
     return opened;
 }
 
@@ -277,7 +279,28 @@ void TextRenderer::clear()
     laidOut_.reset();
     fonts_.clear();
     openedAs_.clear();
+    used_.clear();
     fontFiles_.clear();
+}
+
+// Each face holds half a megabyte of its font's tables (SDL_ttf hands FreeType a
+// stream, which copies them) and its glyphs, and the screens use some forty sizes
+// and outlines between them: those of the screens gone are closed, and opened again
+// (a quarter of a millisecond) if a label of theirs comes back. The layout kept
+// points into the faces, so it goes too.
+void TextRenderer::closeUnused()
+{
+    laidOut_.reset();
+    std::erase_if(fonts_, [this](const auto& entry) {
+        TTF_Font* const face = entry.second;
+        if (used_.contains(face)) {
+            return false;
+        }
+        openedAs_.erase(face);
+        TTF_CloseFont(face);
+        return true;
+    });
+    used_.clear();
 }
 
 }  // namespace engine::sdl

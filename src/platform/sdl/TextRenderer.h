@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -34,6 +35,10 @@ public:
     Size measure(const std::string& text, const TextStyle& style);
     // Closes every font (before SDL_ttf shuts down).
     void clear();
+    // Closes the faces nothing asked for since the last call.
+    void closeUnused();
+    // The faces open now (each file, size and outline width one).
+    std::size_t openFaces() const { return fonts_.size(); }
 
 private:
     TTF_Font* font(const std::string& path, int size, int outline = 0);
@@ -56,6 +61,7 @@ private:
     // outline and then its plain glyphs every time its text changes.
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::map<TTF_Font*, std::pair<std::string, int>> openedAs_;  // file and size of each face
+    std::set<TTF_Font*> used_;  // the faces asked for since closeUnused()
     std::map<std::string, std::vector<std::string>> fallbacks_;
     std::map<std::pair<std::string, bool>, std::string> fontPaths_;  // by font name and whether a system font
     // The text and style laid out last, kept because a label is measured to be placed
