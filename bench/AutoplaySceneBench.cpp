@@ -13,9 +13,9 @@
 #include "condition/DebugSetting.h"
 #include "condition/GlobalControlData.h"
 #include "records/GameSetting.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/GameMainScene.h"
 #include "rules/SeedSource.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/TextRasterizer.h"
+#include "platform/draw/TextRasterizer.h"
 
 using namespace engine;
 

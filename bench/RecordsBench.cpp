@@ -6,7 +6,7 @@
 #include <string>
 
 #include "condition/GlobalControlData.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/GameEndRecords.h"
 #include "play/GameSession.h"
 #include "records/CumulativeData.h"

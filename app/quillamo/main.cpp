@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "HostArguments.h"
-#include "platform/Application.h"
-#include "platform/DataFolderLock.h"
-#include "platform/Device.h"
-#include "platform/InputScript.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/Application.h"
+#include "platform/host/DataFolderLock.h"
+#include "platform/base/Device.h"
+#include "platform/input/InputScript.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/ReplaySession.h"
 #include "records/ReplayFile.h"
 #include "records/DailyClock.h"

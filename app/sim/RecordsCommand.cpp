@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "JsonWriter.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/CumulativeData.h"
 #include "records/GameSetting.h"
 #include "records/PlayData.h"

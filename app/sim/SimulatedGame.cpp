@@ -5,9 +5,9 @@
 
 #include "condition/GlobalControlData.h"
 #include "records/GameSetting.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/QuitSignals.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/host/QuitSignals.h"
 #include "play/GameMainScene.h"
 
 namespace {

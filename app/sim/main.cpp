@@ -8,7 +8,7 @@
 #include "PlayCommand.h"
 #include "RecordsCommand.h"
 #include "ReplayCommand.h"
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 #include "screens/AppDelegate.h"
 
 namespace {

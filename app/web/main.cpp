@@ -1,5 +1,5 @@
-#include "platform/Application.h"
-#include "platform/HostOptions.h"
+#include "platform/host/Application.h"
+#include "platform/host/HostOptions.h"
 #include "platform/web/PageBridge.h"
 #include "screens/AppDelegate.h"
 

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "condition/DebugSetting.h"
-#include "platform/Director.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/scene/Scene.h"
 #include "play/GameMainScene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/FrameReport.h"
+#include "platform/host/FrameReport.h"
 
 union SDL_Event;
 

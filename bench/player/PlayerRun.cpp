@@ -16,8 +16,8 @@
 #include <typeinfo>
 
 #include "ads/AdvertiseManager.h"
-#include "platform/Director.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

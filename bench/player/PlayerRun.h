@@ -7,7 +7,7 @@
 
 #include "PlayerScreen.h"
 #include "XServerClock.h"
-#include "platform/FrameReport.h"
+#include "platform/host/FrameReport.h"
 
 // The player's view, measured: the real game in a real window with the ads on,
 // walked through its screens by a script, each frame's work (without its sleep),

@@ -13,9 +13,9 @@
 #include "KeyToScreen.h"
 #include "PlayerRun.h"
 #include "condition/DebugSetting.h"
-#include "platform/Application.h"
-#include "platform/InputScript.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/Application.h"
+#include "platform/input/InputScript.h"
+#include "platform/store/KeyValueStore.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/RefCounted.h"
-#include "platform/Retained.h"
-#include "platform/Scene.h"
+#include "platform/scene/RefCounted.h"
+#include "platform/scene/Retained.h"
+#include "platform/scene/Scene.h"
 
 // The short screen between the title and the home screen: a progress circle that
 // fills in 90 frames, then a cross-fade home. Building it switches the ads on, so

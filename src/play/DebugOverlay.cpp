@@ -6,12 +6,12 @@
 #include <string>
 
 #include "condition/DebugSetting.h"
-#include "platform/Device.h"
-#include "platform/Director.h"
-#include "platform/GradientLayer.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/TextButton.h"
+#include "platform/base/Device.h"
+#include "platform/host/Director.h"
+#include "platform/draw/GradientLayer.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/input/TextButton.h"
 #include "play/GameSession.h"
 #include "visuals/Block.h"
 

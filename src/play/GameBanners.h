@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/Retained.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Retained.h"
 
 namespace engine {
 class Node;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "condition/DailyCondition.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
 #include "records/CumulativeData.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/Retained.h"
-#include "platform/Scene.h"
-#include "platform/Texture.h"
-#include "platform/Touch.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Retained.h"
+#include "platform/scene/Scene.h"
+#include "platform/draw/Texture.h"
+#include "platform/input/Touch.h"
 #include "play/GameSession.h"
 #include "play/GameSounds.h"
 #include "play/PlayScreen.h"

@@ -1,6 +1,6 @@
 #include "play/GameSounds.h"
 
-#include "platform/Audio.h"
+#include "platform/host/Audio.h"
 #include "play/GameSession.h"
 #include "ui/SoundResource.h"
 

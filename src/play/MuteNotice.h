@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace engine {
 class Sprite;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Delay.h"
-#include "platform/Device.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
-#include "platform/Sprite.h"
-#include "platform/TintTo.h"
+#include "platform/actions/Delay.h"
+#include "platform/base/Device.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/actions/Sequence.h"
+#include "platform/draw/Sprite.h"
+#include "platform/actions/TintTo.h"
 #include "play/DebugOverlay.h"
 #include "play/FloatingLabels.h"
 #include "play/GameSession.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Rgb.h"
-#include "platform/Vec2.h"
+#include "platform/base/Rgb.h"
+#include "platform/base/Vec2.h"
 #include "play/LiveBlocks.h"
 #include "play/PlayScreenLayout.h"
 #include "visuals/Block.h"

@@ -1,6 +1,6 @@
 #include "play/PlayText.h"
 
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "rules/Global.h"
 
 namespace PlayText {

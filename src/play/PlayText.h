@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Rgba.h"
+#include "platform/base/Rgba.h"
 
 namespace engine {
 class Label;

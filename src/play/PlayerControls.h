@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/Key.h"
+#include "platform/input/Key.h"
 #include "play/VirtualPad.h"
 #include "rules/PlayCommand.h"
 

@@ -1,7 +1,7 @@
 #include "play/ReplayRecorder.h"
 
 #include "condition/DebugSetting.h"
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
 

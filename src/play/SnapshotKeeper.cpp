@@ -1,7 +1,7 @@
 #include "play/SnapshotKeeper.h"
 
-#include "platform/Device.h"
-#include "platform/KeyValueStore.h"
+#include "platform/base/Device.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/DailyGame.h"
 
 bool SnapshotKeeper::keepNow(const GameSession& game)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/base/Vec2.h"
 
 // Follows one stroke of one finger: where it began, where it is now, whether it
 // has left the dead zone, and whether it was a tap or a long still press.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "condition/DailyCondition.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/RecordBody.h"
 #include "records/RecordWriter.h"
 #include "records/SaveData.h"

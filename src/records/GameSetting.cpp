@@ -1,6 +1,6 @@
 #include "records/GameSetting.h"
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "records/GamepadSetting.h"
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

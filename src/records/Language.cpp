@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

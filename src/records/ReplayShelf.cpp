@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/RecordKey.h"
 #include "records/ReplayFile.h"
 #include "records/ScoreData.h"

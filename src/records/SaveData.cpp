@@ -4,7 +4,7 @@
 #include <utility>
 #include <new>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/Crc32.h"
 #include "records/Crypt.h"
 #include "records/RecordWriter.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/PlayRecordBody.h"
 #include "records/RecordKey.h"
 #include "records/SaveData.h"

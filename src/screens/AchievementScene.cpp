@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "condition/GameMode.h"
-#include "platform/DrawNode.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
-#include "platform/ScrollView.h"
-#include "platform/Sprite.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
+#include "platform/input/ScrollView.h"
+#include "platform/draw/Sprite.h"
 #include "records/CumulativeData.h"
 #include "records/PlayData.h"
 #include "records/ScoreData.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
 class Node;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/AppLifecycle.h"
+#include "platform/host/AppLifecycle.h"
 
 class ReplayData;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Label.h"
-#include "platform/Node.h"
-#include "platform/NineSliceSprite.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Node.h"
+#include "platform/draw/NineSliceSprite.h"
+#include "platform/draw/Sprite.h"
 #include "records/DailyRecords.h"
 #include "rules/CalendarDay.h"
 #include "rules/Global.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Size.h"
+#include "platform/base/Size.h"
 
 namespace engine {
 class Node;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "records/DailyRecords.h"
 
 // The daily challenge, reached from the game selection's first menu: today's date

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "condition/GameMode.h"
-#include "platform/Key.h"
-#include "platform/Scene.h"
+#include "platform/input/Key.h"
+#include "platform/scene/Scene.h"
 
 class DialogButton;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawNode.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
-#include "platform/Sprite.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/TextureCache.h"
 #include "rules/Global.h"
 #include "screens/HomeReturn.h"
 #include "ui/DialogButton.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "ui/Text.h"
 
 namespace engine {

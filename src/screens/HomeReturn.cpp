@@ -1,8 +1,8 @@
 #include "screens/HomeReturn.h"
 
-#include "platform/Director.h"
-#include "platform/Key.h"
-#include "platform/KeyListener.h"
+#include "platform/host/Director.h"
+#include "platform/input/Key.h"
+#include "platform/input/KeyListener.h"
 #include "screens/HomeScene.h"
 #include "ui/DialogButton.h"
 #include "ui/MessageDialog.h"

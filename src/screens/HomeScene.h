@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Key.h"
-#include "platform/MenuItem.h"
-#include "platform/Scene.h"
+#include "platform/input/Key.h"
+#include "platform/input/MenuItem.h"
+#include "platform/scene/Scene.h"
 #include "ui/DialogButton.h"
 
 // The hub: the player's level and experience bar, the hint panel, the suspend

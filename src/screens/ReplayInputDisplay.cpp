@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ColorLayer.h"
-#include "platform/Label.h"
+#include "platform/draw/ColorLayer.h"
+#include "platform/draw/Label.h"
 #include "rules/Global.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "play/FrameCommand.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Director.h"
-#include "platform/KeyListener.h"
-#include "platform/Label.h"
+#include "platform/host/Director.h"
+#include "platform/input/KeyListener.h"
+#include "platform/draw/Label.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
 #include "rules/Global.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "play/PlayScreen.h"
 #include "play/PlayerControls.h"
 #include "play/ReplaySession.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 class PlayData;
 

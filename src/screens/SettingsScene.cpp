@@ -1,7 +1,7 @@
 #include "screens/SettingsScene.h"
 
-#include "platform/KeyListener.h"
-#include "platform/Sprite.h"
+#include "platform/input/KeyListener.h"
+#include "platform/draw/Sprite.h"
 #include "screens/HomeReturn.h"
 #include "ui/DialogButton.h"
 #include "ui/DialogLayer.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Key.h"
-#include "platform/Scene.h"
+#include "platform/input/Key.h"
+#include "platform/scene/Scene.h"
 
 // The first screen: the logo, "S T A R T", the copyright and the version. The back
 // key asks whether to quit.

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
+#include "platform/base/Device.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "ui/Text.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"

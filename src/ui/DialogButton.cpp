@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/MenuItem.h"
-#include "platform/NineSliceSprite.h"
-#include "platform/Sprite.h"
+#include "platform/host/Audio.h"
+#include "platform/draw/Label.h"
+#include "platform/input/Menu.h"
+#include "platform/input/MenuItem.h"
+#include "platform/draw/NineSliceSprite.h"
+#include "platform/draw/Sprite.h"
 #include "rules/Global.h"
 #include "ui/SoundResource.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Key.h"
-#include "platform/Node.h"
+#include "platform/input/Key.h"
+#include "platform/scene/Node.h"
 
 namespace engine {
 class Menu;

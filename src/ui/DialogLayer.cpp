@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Director.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
-#include "platform/Sprite.h"
-#include "platform/TouchListener.h"
+#include "platform/host/Audio.h"
+#include "platform/host/Director.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
+#include "platform/draw/Sprite.h"
+#include "platform/input/TouchListener.h"
 #include "rules/Global.h"
 #include "ui/SoundResource.h"
 #include "ui/Utils.h"

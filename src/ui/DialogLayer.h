@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "ui/DialogButton.h"
 
 namespace engine {

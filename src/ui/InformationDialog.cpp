@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "ui/AboutDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextResource.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <type_traits>
 
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 #include "records/BindingSetting.h"
 
 using engine::Key;

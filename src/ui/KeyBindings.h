@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Key.h"
-#include "platform/PadButton.h"
+#include "platform/input/Key.h"
+#include "platform/input/PadButton.h"
 #include "ui/Text.h"
 
 // Which keys and gamepad buttons do what in a game, as the player set them (stored

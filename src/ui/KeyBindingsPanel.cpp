@@ -1,7 +1,7 @@
 #include "ui/KeyBindingsPanel.h"
 
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "rules/Global.h"
 #include "ui/KeyCaptureDialog.h"
 #include "ui/SettingsText.h"

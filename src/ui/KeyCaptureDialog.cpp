@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "platform/Director.h"
-#include "platform/GamepadKeys.h"
-#include "platform/KeyListener.h"
-#include "platform/Label.h"
-#include "platform/NineSliceSprite.h"
+#include "platform/host/Director.h"
+#include "platform/input/GamepadKeys.h"
+#include "platform/input/KeyListener.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "ui/SettingsText.h"
 
 const char* const KeyCaptureDialog::LayerName = "__Key_Capture_Dialog__";

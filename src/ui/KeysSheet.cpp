@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/Sprite.h"
 #include "rules/Global.h"
 #include "ui/KeyBindings.h"
 #include "ui/SettingsText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 // The keys as they are bound now, for the help and the controls dialog: each game
 // action with its keys and pad buttons, then the keys of every screen (M, full

@@ -1,8 +1,8 @@
 #include "ui/MessageDialog.h"
 
-#include "platform/Label.h"
-#include "platform/MenuItem.h"
-#include "platform/NineSliceSprite.h"
+#include "platform/draw/Label.h"
+#include "platform/input/MenuItem.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "ui/TextResource.h"
 #include "ui/TouchGuard.h"
 

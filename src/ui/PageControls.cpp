@@ -1,7 +1,7 @@
 #include "ui/PageControls.h"
 
-#include "platform/DrawNode.h"
-#include "platform/Rgba.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/base/Rgba.h"
 #include "ui/DialogButton.h"
 #include "ui/VisibleArea.h"
 

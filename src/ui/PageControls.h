@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/DrawNode.h"
-#include "platform/Vec2.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/base/Vec2.h"
 
 // The paging of the score and help screens: a row of dots near the bottom, spread
 // over the middle third of the screen, one of them lit, and previous/next arrows

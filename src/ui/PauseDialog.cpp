@@ -1,8 +1,8 @@
 #include "ui/PauseDialog.h"
 
-#include "platform/Audio.h"
-#include "platform/Director.h"
-#include "platform/RemoveSelf.h"
+#include "platform/host/Audio.h"
+#include "platform/host/Director.h"
+#include "platform/actions/RemoveSelf.h"
 #include "rules/Global.h"
 #include "ui/KeyBindings.h"
 #include "ui/MessageDialog.h"

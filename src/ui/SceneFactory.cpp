@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/TextureCache.h"
+#include "platform/draw/TextureCache.h"
 
 SceneFactory::Create SceneFactory::home_;
 SceneFactory::Create SceneFactory::daily_;

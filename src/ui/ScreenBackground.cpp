@@ -1,7 +1,7 @@
 #include "ui/ScreenBackground.h"
 
-#include "platform/Director.h"
-#include "platform/Sprite.h"
+#include "platform/host/Director.h"
+#include "platform/draw/Sprite.h"
 #include "ui/VisibleArea.h"
 
 engine::Sprite* ScreenBackground::create(const engine::Rgb& tint)

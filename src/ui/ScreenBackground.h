@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Rgb.h"
+#include "platform/base/Rgb.h"
 
 namespace engine {
 class Sprite;

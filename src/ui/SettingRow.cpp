@@ -1,6 +1,6 @@
 #include "ui/SettingRow.h"
 
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "ui/DialogLayer.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Label.h"
-#include "platform/Sprite.h"
-#include "platform/TouchListener.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/Sprite.h"
+#include "platform/input/TouchListener.h"
 #include "rules/Global.h"
 #include "ui/DialogButton.h"
 #include "ui/Utils.h"

@@ -1,7 +1,7 @@
 #include "ui/TouchGuard.h"
 
-#include "platform/Director.h"
-#include "platform/TouchListener.h"
+#include "platform/host/Director.h"
+#include "platform/input/TouchListener.h"
 
 TouchGuard* TouchGuard::cover(engine::Node* layer)
 {

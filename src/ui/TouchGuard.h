@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "rules/Global.h"
 
 // Keeps a double click from pressing two menus. Menus and dialogs appear where the

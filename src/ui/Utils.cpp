@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/Rgb.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteFrameCache.h"
-#include "platform/TextureCache.h"
+#include "platform/base/Device.h"
+#include "platform/base/Rgb.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/SpriteFrameCache.h"
+#include "platform/draw/TextureCache.h"
 
 std::string Utils::formatNumber(const std::int32_t value)
 {

@@ -1,6 +1,6 @@
 #include "ui/VisibleArea.h"
 
-#include "platform/Director.h"
+#include "platform/host/Director.h"
 
 VisibleArea VisibleArea::get()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Size.h"
-#include "platform/Vec2.h"
+#include "platform/base/Size.h"
+#include "platform/base/Vec2.h"
 
 // The part of the design area the screen shows: screens lay themselves out in it,
 // with positions given as fractions of its width and height.

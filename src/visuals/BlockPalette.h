@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Rgb.h"
+#include "platform/base/Rgb.h"
 
 // The block tiles in the palette the player chose (AccessSetting::palette): the
 // standard sheet, or the colour-blind or the high-contrast one that tools/ draws

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/RepeatForever.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
-#include "platform/Sprite.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
+#include "platform/draw/Sprite.h"
 
 namespace {
 

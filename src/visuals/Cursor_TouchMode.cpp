@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Delay.h"
-#include "platform/FadeTo.h"
-#include "platform/RepeatForever.h"
-#include "platform/Sequence.h"
-#include "platform/Sprite.h"
+#include "platform/actions/Delay.h"
+#include "platform/actions/FadeTo.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/Sequence.h"
+#include "platform/draw/Sprite.h"
 
 namespace {
 

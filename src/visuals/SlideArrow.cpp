@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/FadeTo.h"
-#include "platform/RepeatForever.h"
-#include "platform/ScaleTo.h"
-#include "platform/Sequence.h"
-#include "platform/Spawn.h"
-#include "platform/Sprite.h"
+#include "platform/actions/FadeTo.h"
+#include "platform/actions/RepeatForever.h"
+#include "platform/actions/ScaleTo.h"
+#include "platform/actions/Sequence.h"
+#include "platform/actions/Spawn.h"
+#include "platform/draw/Sprite.h"
 
 namespace {
 

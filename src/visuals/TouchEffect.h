@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
+#include "platform/draw/Sprite.h"
+#include "platform/base/Vec2.h"
 
 // The short ripple drawn where the player touches the screen.
 class TouchEffect {

@@ -5,11 +5,11 @@
 
 #include "ads/AdScene.h"
 #include "ads/AdvertiseManager.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Label.h"
-#include "platform/RadialProgress.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/RadialProgress.h"
+#include "platform/scene/Scene.h"
 #include "screens/HomeScene.h"
 #include "support/TempDataDir.h"
 

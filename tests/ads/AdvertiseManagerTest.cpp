@@ -6,9 +6,9 @@
 #include "ads/AdvertiseManager.h"
 #include "ads/sdk/HouseAdsAd.h"
 #include "ads/sdk/HouseAdsBannerStrip.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

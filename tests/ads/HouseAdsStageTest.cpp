@@ -9,12 +9,12 @@
 #include "ads/sdk/HouseAdsCatalog.h"
 #include "ads/sdk/HouseAdsScreen.h"
 #include "ads/sdk/HouseAdsStage.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Key.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/TouchListener.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/input/Key.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/input/TouchListener.h"
 #include "records/Language.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/Bytes.h"
 #include "records/SaveData.h"
 #include "rules/Global.h"

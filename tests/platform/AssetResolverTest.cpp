@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AssetResolver.h"
+#include "platform/host/AssetResolver.h"
 #include "support/TempDataDir.h"
 
 using engine::AssetResolver;

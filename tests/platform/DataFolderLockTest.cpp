@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/DataFolderLock.h"
+#include "platform/host/DataFolderLock.h"
 
 namespace {
 

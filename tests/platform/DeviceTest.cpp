@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 #include "support/FakeBrowser.h"
 
 using engine::Device;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/FrameDrawer.h"
+#include "platform/draw/FrameDrawer.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/AssetResolver.h"
+#include "platform/host/AssetResolver.h"
 
 // The engine knows no font of its own: the game hands its table over at start-up.
 // The engine's tests draw with the game's three fonts, so they hand over the same.

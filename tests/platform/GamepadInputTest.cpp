@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/GamepadKeys.h"
+#include "platform/input/GamepadKeys.h"
 #include "platform/sdl/GamepadInput.h"
 #include "support/VirtualGamepad.h"
 

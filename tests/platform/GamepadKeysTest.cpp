@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/GamepadKeys.h"
+#include "platform/input/GamepadKeys.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "support/StoreFile.h"
 #include "support/TempDataDir.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "EngineFixture.h"
-#include "platform/AssetResolver.h"
+#include "platform/host/AssetResolver.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Engine.h"
-#include "platform/FrameReleasePool.h"
+#include "platform/scene/FrameReleasePool.h"
 #include "platform/sdl/SurfacePixels.h"
 #include "platform/sdl/SurfaceTarget.h"
 

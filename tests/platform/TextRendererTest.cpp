@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AssetResolver.h"
+#include "platform/host/AssetResolver.h"
 #include "platform/sdl/AlphaMask.h"
 #include "platform/sdl/TextRenderer.h"
 

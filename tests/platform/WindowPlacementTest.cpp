@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/WindowPlacement.h"
+#include "platform/host/WindowPlacement.h"
 #include "support/TempDataDir.h"
 
 using engine::Size;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/FrameDrawer.h"
+#include "platform/draw/FrameDrawer.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/WindowView.h"
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "platform/Engine.h"
-#include "platform/FrameReleasePool.h"
+#include "platform/scene/FrameReleasePool.h"
 #include "platform/sdl/PixelBlit.h"
 #include "platform/sdl/StretchCache.h"
 #include "platform/sdl/SurfacePixels.h"

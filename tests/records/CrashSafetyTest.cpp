@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/CumulativeData.h"
 #include "records/SaveData.h"
 #include "records/ScoreData.h"

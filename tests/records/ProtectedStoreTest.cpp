@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/Crc32.h"
 #include "records/Crypt.h"
 #include "records/SaveData.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/CumulativeData.h"
 #include "records/GameSetting.h"
 #include "records/PlayData.h"

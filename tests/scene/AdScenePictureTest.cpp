@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "ads/AdScene.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Label.h"
 #include "support/TempDataDir.h"
 
 namespace {

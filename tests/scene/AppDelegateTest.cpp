@@ -2,7 +2,7 @@
 
 #include "ScreenFixture.h"
 #include "ads/AdvertiseManager.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "screens/AppDelegate.h"
 #include "screens/TitleScene.h"
 

@@ -4,7 +4,7 @@
 
 #include "SceneFixture.h"
 #include "condition/DebugSetting.h"
-#include "platform/TextButton.h"
+#include "platform/input/TextButton.h"
 
 namespace {
 

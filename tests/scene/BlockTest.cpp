@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 #include "visuals/Block.h"
 
 namespace {

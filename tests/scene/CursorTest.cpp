@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"
 

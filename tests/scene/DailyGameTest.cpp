@@ -11,7 +11,7 @@
 #include "condition/DailyCondition.h"
 #include "play/DailyGame.h"
 #include "play/GameSession.h"
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "records/CumulativeData.h"
 #include "records/DailyClock.h"
 #include "records/DailyRecords.h"

@@ -8,7 +8,7 @@
 
 #include "ScreenFixture.h"
 #include "condition/DailyCondition.h"
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "play/GameMainScene.h"
 #include "records/DailyClock.h"
 #include "records/DailyRecords.h"

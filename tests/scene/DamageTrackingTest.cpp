@@ -14,10 +14,10 @@
 #include <string>
 
 #include "condition/DebugSetting.h"
-#include "platform/Application.h"
-#include "platform/HostOptions.h"
-#include "platform/InputScript.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/Application.h"
+#include "platform/host/HostOptions.h"
+#include "platform/input/InputScript.h"
+#include "platform/store/KeyValueStore.h"
 #include "rules/SeedSource.h"
 #include "screens/AppDelegate.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "condition/DebugSetting.h"
-#include "platform/Label.h"
-#include "platform/TextButton.h"
+#include "platform/draw/Label.h"
+#include "platform/input/TextButton.h"
 #include "play/DebugOverlay.h"
 
 namespace {

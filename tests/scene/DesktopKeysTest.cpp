@@ -9,8 +9,8 @@
 
 #include "condition/GlobalControlData.h"
 #include "ScreenFixture.h"
-#include "platform/FocusNavigator.h"
-#include "platform/MenuItem.h"
+#include "platform/input/FocusNavigator.h"
+#include "platform/input/MenuItem.h"
 #include "play/GameMainScene.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"

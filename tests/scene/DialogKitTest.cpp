@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
+#include "platform/draw/Label.h"
+#include "platform/input/Menu.h"
 #include "ui/MessageDialog.h"
 #include "ui/TextResource.h"
 

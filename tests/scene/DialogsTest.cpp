@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ScreenFixture.h"
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "NodeSearch.h"
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
 #include "ui/AboutDialog.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"

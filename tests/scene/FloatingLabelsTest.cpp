@@ -2,7 +2,7 @@
 // cells, the labels stand at the design's places for them.
 #include "StageFixture.h"
 
-#include "platform/Label.h"
+#include "platform/draw/Label.h"
 #include "play/FloatingLabels.h"
 #include "play/PlayGeometry.h"
 

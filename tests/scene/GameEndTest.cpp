@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/EventDispatcher.h"
-#include "platform/Label.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/draw/Label.h"
 #include "play/GameBanners.h"
 #include "play/GameEndRecords.h"
 #include "play/GameSession.h"

@@ -2,9 +2,9 @@
 // snapshot, giving up with its records, resuming, and input through the engine.
 #include "SceneFixture.h"
 
-#include "platform/Director.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Label.h"
+#include "platform/host/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/draw/Label.h"
 #include "play/GameBanners.h"
 #include "records/CumulativeData.h"
 #include "records/SaveData.h"

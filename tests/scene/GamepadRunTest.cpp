@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "ScreenFixture.h"
-#include "platform/FocusNavigator.h"
-#include "platform/MenuItem.h"
+#include "platform/input/FocusNavigator.h"
+#include "platform/input/MenuItem.h"
 #include "play/GameBanners.h"
 #include "play/GameMainScene.h"
 #include "screens/GameSelectScene.h"

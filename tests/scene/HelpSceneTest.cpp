@@ -6,8 +6,8 @@
 
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
-#include "platform/Sprite.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/TextureCache.h"
 #include "screens/HelpScene.h"
 #include "support/ReadAhead.h"
 #include "ui/PageControls.h"

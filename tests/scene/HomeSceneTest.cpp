@@ -6,7 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "condition/DebugSetting.h"
-#include "platform/TextButton.h"
+#include "platform/input/TextButton.h"
 #include "records/CumulativeData.h"
 #include "records/Language.h"
 #include "records/SuspendData.h"

@@ -5,8 +5,8 @@
 
 #include "NodeSearch.h"
 #include "ScreenFixture.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Sprite.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/draw/Sprite.h"
 #include "play/GameMainScene.h"
 #include "play/MuteNotice.h"
 #include "records/SoundSetting.h"

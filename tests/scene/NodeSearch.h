@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Label.h"
-#include "platform/Node.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Node.h"
 
 // Finding what a screen shows by walking its tree, the way a player reads it.
 namespace nodesearch {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Director.h"
-#include "platform/Label.h"
-#include "platform/Sprite.h"
+#include "platform/host/Director.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/Sprite.h"
 #include "visuals/Block.h"
 #include "visuals/Cursor_TouchMode.h"
 #include "visuals/Power.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "platform/Label.h"
-#include "platform/Menu.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Label.h"
+#include "platform/input/Menu.h"
+#include "platform/draw/Sprite.h"
 #include "visuals/Power.h"
 #include "visuals/TouchEffect.h"
 

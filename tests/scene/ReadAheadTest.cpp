@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/TextureCache.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
 #include "screens/ScoreScene.h"

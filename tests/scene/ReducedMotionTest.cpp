@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 #include "records/AccessSetting.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "SceneFixture.h"
 #include "condition/DebugSetting.h"
-#include "platform/EventDispatcher.h"
+#include "platform/input/EventDispatcher.h"
 #include "play/ReplaySession.h"
 #include "records/ReplayFile.h"
 #include "records/ReplayShelf.h"

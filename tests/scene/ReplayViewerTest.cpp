@@ -7,9 +7,9 @@
 
 #include "SceneFixture.h"
 #include "condition/DebugSetting.h"
-#include "platform/Director.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Label.h"
+#include "platform/host/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/draw/Label.h"
 #include "play/GameBanners.h"
 #include "records/ReplayShelf.h"
 #include "records/ScoreData.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "platform/Director.h"
+#include "platform/host/Director.h"
 #include "visuals/Block.h"
 
 namespace {

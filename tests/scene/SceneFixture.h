@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/store/KeyValueStore.h"
 #include "play/GameMainScene.h"
 #include "records/GameSetting.h"
 #include "rules/SeedSource.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "condition/GlobalControlData.h"
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/draw/Label.h"
+#include "platform/scene/Scene.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
 #include "records/SuspendData.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "platform/Label.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Label.h"
+#include "platform/draw/Sprite.h"
 #include "visuals/SlideArrow.h"
 #include "visuals/SlideLimitArrow.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/Director.h"
+#include "platform/host/Director.h"
 #include "play/SnapshotKeeper.h"
 #include "records/SaveData.h"
 #include "records/SuspendData.h"

@@ -6,9 +6,9 @@
 
 #include "ScreenFixture.h"
 #include "ads/AdvertiseManager.h"
-#include "platform/AssetResolver.h"
-#include "platform/Audio.h"
-#include "platform/KeyValueStore.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/host/Audio.h"
+#include "platform/store/KeyValueStore.h"
 #include "records/SoundSetting.h"
 #include "screens/AppDelegate.h"
 #include "screens/HomeScene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "platform/SpriteFrameCache.h"
+#include "platform/draw/SpriteFrameCache.h"
 #include "ui/Utils.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Director.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 // A running scene on the headless engine, stepped at dt = 1/60 like the game.
 class StageFixture : public ::testing::Test {

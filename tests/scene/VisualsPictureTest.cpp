@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "platform/ColorLayer.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/Image.h"
+#include "platform/draw/ColorLayer.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/draw/Image.h"
 #include "visuals/Block.h"
 #include "visuals/Cursor.h"
 #include "visuals/Cursor_TouchMode.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DecodedImage.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DecodedImage.h"
+#include "platform/draw/TextureCache.h"
 
 // For tests of the pictures read ahead: what files take once read, and a wait for
 // the decoder's thread.

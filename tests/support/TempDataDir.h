@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/KeyValueStore.h"
+#include "platform/store/KeyValueStore.h"
 #include "rules/Global.h"
 
 // Each test gets a fresh, empty data directory for the key-value store, removed

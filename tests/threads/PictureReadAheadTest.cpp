@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DecodedImage.h"
+#include "platform/draw/DecodedImage.h"
 #include "platform/EngineFixture.h"
-#include "platform/FrameReleasePool.h"
-#include "platform/PictureDecoder.h"
-#include "platform/TextureCache.h"
+#include "platform/scene/FrameReleasePool.h"
+#include "platform/draw/PictureDecoder.h"
+#include "platform/draw/TextureCache.h"
 #include "platform/sdl/TextureBackend.h"
 #include "support/ReadAhead.h"
 

@@ -1,9 +1,9 @@
 #include "ads/sdk/HouseAdsArt.h"
 
 #include "ads/sdk/HouseAdsCatalog.h"
-#include "platform/ColorLayer.h"
-#include "platform/DrawNode.h"
-#include "platform/Label.h"
+#include "platform/draw/ColorLayer.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/draw/Label.h"
 #include "rules/Global.h"
 
 engine::Node* HouseAdsArt::text(engine::Node* const parent, const std::string& text, const float size,

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Node.h"
-#include "platform/Rgba.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Node.h"
+#include "platform/base/Rgba.h"
+#include "platform/base/Vec2.h"
 
 // The few shapes both house ads are drawn from. Every function adds what it makes
 // to the parent and returns it (null when a font is missing, so the ad still shows).

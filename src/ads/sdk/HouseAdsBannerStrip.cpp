@@ -2,12 +2,12 @@
 
 #include "ads/sdk/HouseAdsArt.h"
 #include "ads/sdk/HouseAdsCatalog.h"
-#include "platform/ColorLayer.h"
-#include "platform/Director.h"
-#include "platform/DrawNode.h"
-#include "platform/GradientLayer.h"
-#include "platform/Label.h"
-#include "platform/TouchListener.h"
+#include "platform/draw/ColorLayer.h"
+#include "platform/host/Director.h"
+#include "platform/draw/DrawNode.h"
+#include "platform/draw/GradientLayer.h"
+#include "platform/draw/Label.h"
+#include "platform/input/TouchListener.h"
 #include "rules/Global.h"
 
 namespace {

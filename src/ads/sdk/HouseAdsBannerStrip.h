@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ads/sdk/HouseAdsScreen.h"
-#include "platform/Node.h"
-#include "platform/RefCounted.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RefCounted.h"
 
 // The house banner as drawn: full width of the visible area, its height the
 // banner's aspect at that width (168.75 units for 320 × 50 at 1080), at the top or

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ads/sdk/HouseAdsScreen.h"
-#include "platform/Node.h"
-#include "platform/RefCounted.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RefCounted.h"
+#include "platform/base/Vec2.h"
 
 // The house interstitial as drawn: a veil over the whole visible area and a card
 // the player closes with its × or its close button. While it is up it takes every

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Rgb.h"
+#include "platform/base/Rgb.h"
 #include "ui/Text.h"
 
 // The house ads themselves: our own game's features, advertised to its players.

@@ -2,8 +2,8 @@
 
 #include "ads/sdk/HouseAdsBannerStrip.h"
 #include "ads/sdk/HouseAdsCard.h"
-#include "platform/Director.h"
-#include "platform/Scheduler.h"
+#include "platform/host/Director.h"
+#include "platform/scene/Scheduler.h"
 #include "records/Language.h"
 
 namespace {

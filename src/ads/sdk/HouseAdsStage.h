@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "ads/sdk/HouseAdsScreen.h"
-#include "platform/Node.h"
-#include "platform/RefCounted.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/RefCounted.h"
 
 // Draws what the SDK has put on its screen, on the main thread. The stage runs
 // outside every scene, so the engine's scheduler updates it each frame whichever

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/host/Application.h"
 
 #include <SDL.h>
 
@@ -11,14 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/AppLifecycle.h"
-#include "platform/Audio.h"
-#include "platform/Device.h"
-#include "platform/Director.h"
-#include "platform/FrameDrawer.h"
-#include "platform/HeadlessRunner.h"
-#include "platform/QuitSignals.h"
-#include "platform/ScriptPlayer.h"
+#include "platform/host/AppLifecycle.h"
+#include "platform/host/Audio.h"
+#include "platform/base/Device.h"
+#include "platform/host/Director.h"
+#include "platform/draw/FrameDrawer.h"
+#include "platform/host/HeadlessRunner.h"
+#include "platform/host/QuitSignals.h"
+#include "platform/input/ScriptPlayer.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextRenderer.h"

@@ -1,4 +1,4 @@
-#include "platform/Audio.h"
+#include "platform/host/Audio.h"
 
 #include <SDL_mixer.h>
 

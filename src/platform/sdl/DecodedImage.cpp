@@ -1,4 +1,4 @@
-#include "platform/DecodedImage.h"
+#include "platform/draw/DecodedImage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,8 +6,8 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextureBackend.h"
 

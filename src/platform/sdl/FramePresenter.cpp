@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Director.h"
+#include "platform/host/Director.h"
 #include "platform/sdl/StretchCache.h"
 
 namespace engine::sdl {

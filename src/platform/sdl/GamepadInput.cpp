@@ -1,8 +1,8 @@
 #include "platform/sdl/GamepadInput.h"
 
-#include "platform/Device.h"
-#include "platform/Director.h"
-#include "platform/GamepadKeys.h"
+#include "platform/base/Device.h"
+#include "platform/host/Director.h"
+#include "platform/input/GamepadKeys.h"
 
 namespace engine::sdl {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/PadButton.h"
+#include "platform/input/PadButton.h"
 
 namespace engine::sdl {
 

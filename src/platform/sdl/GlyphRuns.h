@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextAlign.h"
+#include "platform/draw/TextAlign.h"
 #include "platform/sdl/AlphaMask.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -1,10 +1,10 @@
-#include "platform/HeadlessRunner.h"
+#include "platform/host/HeadlessRunner.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Director.h"
-#include "platform/EventDispatcher.h"
+#include "platform/host/Director.h"
+#include "platform/input/EventDispatcher.h"
 #include "platform/sdl/OffscreenView.h"
 
 namespace engine {

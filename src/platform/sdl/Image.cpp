@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

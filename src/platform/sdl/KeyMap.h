@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Key.h"
+#include "platform/input/Key.h"
 
 namespace engine::sdl {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Audio.h"
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
+#include "platform/host/Audio.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
 
 namespace engine::sdl {
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/Image.h"
-#include "platform/View.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/View.h"
 #include "platform/sdl/FramePresenter.h"
 
 namespace engine::sdl {

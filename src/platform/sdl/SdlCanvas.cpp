@@ -6,7 +6,7 @@
 #include <numeric>
 #include <optional>
 
-#include "platform/Texture.h"
+#include "platform/draw/Texture.h"
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/DiscFill.h"
 #include "platform/sdl/PixelBlit.h"

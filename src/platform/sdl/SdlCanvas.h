@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "platform/Canvas.h"
-#include "platform/Size.h"
+#include "platform/base/Canvas.h"
+#include "platform/base/Size.h"
 #include "platform/sdl/PixelBlit.h"
 
 namespace engine::sdl {

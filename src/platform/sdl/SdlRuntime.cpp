@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 namespace engine::sdl {
 

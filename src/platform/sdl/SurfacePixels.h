@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 
 namespace engine::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "platform/TextRasterizer.h"
+#include "platform/draw/TextRasterizer.h"
 
 #include "platform/sdl/TextRenderer.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
 #include "platform/sdl/AlphaMask.h"
 #include "platform/sdl/GlyphRuns.h"
 #include "platform/sdl/SdlRuntime.h"

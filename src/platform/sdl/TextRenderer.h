@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Size.h"
-#include "platform/TextStyle.h"
+#include "platform/draw/Image.h"
+#include "platform/base/Size.h"
+#include "platform/draw/TextStyle.h"
 #include "platform/sdl/GlyphRuns.h"
 #include "platform/sdl/MappedFile.h"
 

@@ -1,11 +1,11 @@
-#include "platform/Texture.h"
+#include "platform/draw/Texture.h"
 
 #include <SDL.h>
 
 #include <atomic>
 #include <cstring>
 
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 #include "platform/sdl/TextureBackend.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Texture.h"
+#include "platform/draw/Texture.h"
 #include "platform/sdl/StretchCache.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "platform/sdl/WindowInput.h"
 
-#include "platform/AppLifecycle.h"
-#include "platform/Director.h"
-#include "platform/EventDispatcher.h"
-#include "platform/WindowFocus.h"
+#include "platform/host/AppLifecycle.h"
+#include "platform/host/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/WindowFocus.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/WindowView.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include "platform/AssetResolver.h"
-#include "platform/Device.h"
+#include "platform/host/AssetResolver.h"
+#include "platform/base/Device.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/SurfacePixels.h"
 #include "platform/sdl/WindowManager.h"

@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
-#include "platform/Image.h"
-#include "platform/Vec2.h"
-#include "platform/View.h"
-#include "platform/WindowPlacement.h"
+#include "platform/draw/Image.h"
+#include "platform/base/Vec2.h"
+#include "platform/draw/View.h"
+#include "platform/host/WindowPlacement.h"
 #include "platform/sdl/FramePresenter.h"
 
 namespace engine::sdl {

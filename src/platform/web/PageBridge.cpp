@@ -6,9 +6,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/Director.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Scene.h"
+#include "platform/host/Director.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/scene/Scene.h"
 
 namespace engine::web {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FrameReport.h"
+#include "platform/host/FrameReport.h"
 
 namespace engine::web {
 

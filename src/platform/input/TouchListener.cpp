@@ -1,0 +1,10 @@
+#include "platform/input/TouchListener.h"
+
+namespace engine {
+
+TouchListener* TouchListener::create()
+{
+    return engine::create<TouchListener>();
+}
+
+}  // namespace engine

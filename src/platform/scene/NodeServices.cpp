@@ -1,0 +1,65 @@
+#include "platform/scene/NodeServices.h"
+
+#include <cassert>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+struct Attached {
+    Scheduler* scheduler = nullptr;
+    ListenerRegistry* listeners = nullptr;
+    NodeServices::VisibleArea visibleArea;
+    void (*make)() = nullptr;
+};
+
+Attached& services()
+{
+    static Attached attached;
+    return attached;
+}
+
+// What was handed over, made first when nothing was yet.
+Attached& attached()
+{
+    Attached& s = services();
+    if (s.scheduler == nullptr && s.make != nullptr) {
+        s.make();
+    }
+    assert(s.scheduler != nullptr);
+    return s;
+}
+
+}  // namespace
+
+void NodeServices::attach(Scheduler& scheduler, ListenerRegistry& listeners, VisibleArea visibleArea)
+{
+    Attached& s = services();
+    s.scheduler = &scheduler;
+    s.listeners = &listeners;
+    s.visibleArea = std::move(visibleArea);
+}
+
+bool NodeServices::setMaker(void (*make)())
+{
+    services().make = make;
+    return true;
+}
+
+Scheduler& NodeServices::scheduler()
+{
+    return *attached().scheduler;
+}
+
+ListenerRegistry& NodeServices::listeners()
+{
+    return *attached().listeners;
+}
+
+Rect NodeServices::visibleArea()
+{
+    return attached().visibleArea();
+}
+
+}  // namespace engine
