@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/RendererGeneration.h"
 #include "platform/sdl/SoftwareTriangles.h"
-#include "platform/sdl/SurfaceTarget.h"
 
 namespace engine::sdl {
 
@@ -232,7 +232,7 @@ void StretchCache::dropUpload()
     if (upload_.texture == nullptr) {
         return;
     }
-    if (upload_.generation == SurfaceTarget::liveGeneration()) {
+    if (upload_.generation == RendererGeneration::live()) {
         SDL_DestroyTexture(upload_.texture);
     }
     budget().bytes -= upload_.bytes;

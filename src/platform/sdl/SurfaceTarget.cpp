@@ -3,13 +3,11 @@
 #include <cstdint>
 
 #include "platform/base/Device.h"
+#include "platform/sdl/RendererGeneration.h"
 
 namespace engine::sdl {
 
 namespace {
-
-unsigned lastGeneration = 0;
-unsigned live = 0;
 
 void* pixelsAt(const SDL_Surface* window, const SDL_Rect& area)
 {
@@ -43,8 +41,7 @@ void SurfaceTarget::startRenderer()
                     surface_ != nullptr ? surface_->h : 0, SDL_GetError());
         return;
     }
-    generation_ = ++lastGeneration;
-    live = generation_;
+    generation_ = RendererGeneration::start();
     canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_, generation_);
 }
 
@@ -53,9 +50,7 @@ SurfaceTarget::~SurfaceTarget()
     canvas_.reset();
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
-        if (live == generation_) {
-            live = 0;
-        }
+        RendererGeneration::end(generation_);
     }
     SDL_FreeSurface(surface_);
 }
@@ -69,11 +64,6 @@ bool SurfaceTarget::isOn(const SDL_Surface* window, const SDL_Rect& area) const
 bool SurfaceTarget::ownsPixels() const
 {
     return surface_ == nullptr || (surface_->flags & SDL_PREALLOC) == 0;
-}
-
-unsigned SurfaceTarget::liveGeneration()
-{
-    return live;
 }
 
 }  // namespace engine::sdl

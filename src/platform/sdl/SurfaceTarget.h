@@ -9,8 +9,8 @@ namespace engine::sdl {
 // A frame with SDL's software renderer on it, where every view draws (see
 // FramePresenter): an ARGB8888 surface of its own, or the pixels of an area of a
 // window's surface, seen as ARGB8888, so that the frame is drawn where the window
-// shows it and needs no copy. Each target starts a new renderer generation (see
-// Texture::Backend).
+// shows it and needs no copy. Each target starts a new renderer generation
+// (RendererGeneration).
 class SurfaceTarget {
 public:
     SurfaceTarget(int width, int height);
@@ -30,9 +30,6 @@ public:
     bool isOn(const SDL_Surface* window, const SDL_Rect& area) const;
     // Whether the frame's pixels are its own, not a window's.
     bool ownsPixels() const;
-
-    // The generation of the target alive now (0: none).
-    static unsigned liveGeneration();
 
 private:
     void startRenderer();
