@@ -3,6 +3,18 @@
 // The engine layer: a small retained-mode 2D engine over SDL2. The game includes
 // this header (or the single headers it needs) and never SDL.
 //
+// Its folders are its layers, each a library that includes only the ones below:
+//   store/    the key-value store (SQLite only: the records build without SDL)
+//   base/     points, sizes, rectangles, colours, transforms, the Canvas, the Device
+//   scene/    nodes, scenes, the scheduler, ownership, and NodeServices: the
+//             scheduler, listeners and visible area the director hands the tree
+//   actions/  what a node runs over time          (on scene/)
+//   draw/     drawables, textures, pictures read ahead, the frame's draw list (on scene/)
+//   input/    listeners, the dispatcher, focus, menus, gamepad keys, scripts (on draw/)
+//   host/     the director, the application, audio, assets, the data folder lock
+//   sdl/      the backend, under every generic header whose source is its own
+//   desktop/ or web/  what one host alone has; this header is the top of them all.
+//
 // At a glance
 // - Design space: 1080 × 1920 units, origin at the lower-left corner, y up. The
 //   director letterboxes it into the window ("show all"); visibleSize() and
