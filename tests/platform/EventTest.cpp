@@ -159,6 +159,32 @@ TEST_F(EventTest, MenuItemActivatesWhenATouchThatBeganOnItEndsOnIt)
     EXPECT_EQ(activated, 1);
 }
 
+// The menu tells the director's focus of the press, which then starts from there.
+TEST_F(EventTest, AMenuItemPressedByAPointerTakesTheKeyboardFocus)
+{
+    const auto item = [](float x) {
+        Sprite* normal = Sprite::create();
+        normal->setTextureRect({0, 0, 200, 100});
+        MenuItem* made = MenuItem::create(normal, nullptr, [](MenuItem*) {});
+        made->setPosition(x, 0);
+        return made;
+    };
+    MenuItem* left = item(-300);
+    MenuItem* right = item(300);
+    Menu* menu = Menu::create(left, right);
+    menu->setPosition(540, 960);
+    scene->addChild(menu);
+    FocusNavigator& focus = Director::getInstance().focus();
+    runner.pressKey(Key::Down);
+    ASSERT_EQ(focus.focused(), left);
+    runner.tap({840, 960});
+    EXPECT_EQ(focus.focused(), right);
+    runner.pressKey(Key::Left);
+    EXPECT_EQ(focus.focused(), right) << "the first key after a pointer shows the focus where it pressed";
+    runner.pressKey(Key::Left);
+    EXPECT_EQ(focus.focused(), left);
+}
+
 TEST_F(EventTest, ScrollViewDragsWithoutBounce)
 {
     ScrollView* view = ScrollView::create({800, 1000});

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "platform/scene/NodeServices.h"
 
 using namespace engine;
 
@@ -205,6 +206,19 @@ TEST_F(NodeTest, TheEntryCallbackRunsOncePerEntry)
     next->addChild(afterTheFade);
     EXPECT_EQ(afterTheFade->entryDone, 2) << "a second entry, a second callback";
     afterTheFade->release();
+}
+
+// A node made before anything asked for the director still runs on the director's
+// frames: its first call makes the director, which hands the tree its scheduler.
+TEST(NodeServicesTest, ANodeMadeFirstRunsItsActionsOnTheDirectorsFrames)
+{
+    Node* node = Node::create();
+    node->retain();
+    node->run(FadeOut::create(1.0f));
+    EXPECT_EQ(&NodeServices::scheduler(), &Director::getInstance().scheduler());
+    EXPECT_EQ(node->runningActionCount(), 1);
+    node->release();
+    FrameReleasePool::getInstance().drain();
 }
 
 }  // namespace
