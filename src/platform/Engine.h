@@ -8,11 +8,12 @@
 //   base/     points, sizes, rectangles, colours, transforms, the Canvas, the Device
 //   scene/    nodes, scenes, the scheduler, ownership, and NodeServices: the
 //             scheduler, listeners and visible area the director hands the tree
-//   actions/  what a node runs over time          (on scene/)
+//   actions/  what a node runs over time (on scene/)
 //   draw/     drawables, textures, pictures read ahead, the frame's draw list (on scene/)
 //   input/    listeners, the dispatcher, focus, menus, gamepad keys, scripts (on draw/)
 //   host/     the director, the application, audio, assets, the data folder lock
-//   sdl/      the backend, under every generic header whose source is its own
+//   sdl/      the backend, on host/; it holds the source of each generic header
+//             whose first line says so (Device, Texture, Audio...)
 //   desktop/ or web/  what one host alone has; this header is the top of them all.
 //
 // At a glance
