@@ -6,7 +6,7 @@
 
 #include "platform/base/Canvas.h"
 #include "platform/base/Device.h"
-#include "platform/host/Director.h"
+#include "platform/scene/NodeServices.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/TextRasterizer.h"
 #include "platform/draw/Texture.h"
@@ -20,15 +20,6 @@ std::unordered_set<const Label*>& waiting()
 {
     static std::unordered_set<const Label*> labels;
     return labels;
-}
-
-// Pixels of the frame per design unit where the frame is drawn above the design
-// size; 1 at it and below, where the text keeps its design-size pixels.
-float pixelsPerUnit()
-{
-    const Director& director = Director::getInstance();
-    const float design = director.designSize().width;
-    return design > 0.0f ? std::max(1.0f, director.viewport().width / design) : 1.0f;
 }
 
 TextStyle scaledBy(TextStyle style, float scale)
@@ -189,7 +180,7 @@ Size Label::contentSize() const
 // the style has changed since the last time.
 void Label::render() const
 {
-    const float scale = pixelsPerUnit();
+    const float scale = NodeServices::pixelsPerUnit();
     if (!dirty_ && scale == renderedScale_) {
         return;
     }

@@ -130,7 +130,11 @@ Director& Director::getInstance()
 Director::Director() : state_(std::make_unique<State>())
 {
     NodeServices::attach(state_->scheduler, state_->events,
-                         [this] { return Rect(visibleOrigin().x, visibleOrigin().y, visibleSize().width, visibleSize().height); });
+                         [this] { return Rect(visibleOrigin().x, visibleOrigin().y, visibleSize().width, visibleSize().height); },
+                         [this] {
+                             const float design = designSize().width;
+                             return design > 0.0f ? std::max(1.0f, viewport().width / design) : 1.0f;
+                         });
     Menu::setPointerPresses([this](MenuItem* item) { focus().pressedByPointer(item); });
 }
 

@@ -11,6 +11,7 @@ struct Attached {
     Scheduler* scheduler = nullptr;
     ListenerRegistry* listeners = nullptr;
     NodeServices::VisibleArea visibleArea;
+    NodeServices::PixelsPerUnit pixelsPerUnit;
     void (*make)() = nullptr;
 };
 
@@ -33,12 +34,14 @@ Attached& attached()
 
 }  // namespace
 
-void NodeServices::attach(Scheduler& scheduler, ListenerRegistry& listeners, VisibleArea visibleArea)
+void NodeServices::attach(Scheduler& scheduler, ListenerRegistry& listeners, VisibleArea visibleArea,
+                          PixelsPerUnit pixelsPerUnit)
 {
     Attached& s = services();
     s.scheduler = &scheduler;
     s.listeners = &listeners;
     s.visibleArea = std::move(visibleArea);
+    s.pixelsPerUnit = std::move(pixelsPerUnit);
 }
 
 bool NodeServices::setMaker(void (*make)())
@@ -60,6 +63,11 @@ ListenerRegistry& NodeServices::listeners()
 Rect NodeServices::visibleArea()
 {
     return attached().visibleArea();
+}
+
+float NodeServices::pixelsPerUnit()
+{
+    return attached().pixelsPerUnit();
 }
 
 }  // namespace engine
