@@ -42,7 +42,6 @@
 #include "ui/DialogLayer.h"
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
-#include "ui/OperationDialog.h"
 #include "ui/ScreenBackground.h"
 #include "ui/SettingsText.h"
 #include "ui/SoundResource.h"
@@ -327,7 +326,7 @@ DialogButton* HomeScene::addButtons()
     };
     const Icon icons[] = {
         {DialogButton::ICON_OPERATION, TextResource::home_icon_operation, {w * 2.0f / 9.0f, h * 8.5f / 16.0f},
-         [this](engine::Node*) { OperationDialog::createDialog(true, this); }},
+         [this](engine::Node*) { controls_.open(this); }},
         {DialogButton::ICON_SCORE, TextResource::home_icon_score, {w / 2.0f, h * 8.5f / 16.0f},
          [](engine::Node*) { replaceWith(ScoreScene::create()); }},
         {DialogButton::ICON_ACHIEVEMENT, TextResource::home_icon_achievement, {w * 7.0f / 9.0f, h * 8.5f / 16.0f},
@@ -386,6 +385,7 @@ void HomeScene::askShutdown()
 void HomeScene::onEntryTransitionDone()
 {
     Scene::onEntryTransitionDone();
+    entered_ = true;
     // Of the screens opened from here, only the help screen opens on a picture of
     // its own, and a large one.
     engine::TextureCache::getInstance().preload(HelpScene::pictures());
@@ -409,8 +409,23 @@ void HomeScene::onEntryTransitionDone()
     }
 }
 
+void HomeScene::onExit()
+{
+    controls_.drop();
+    Scene::onExit();
+}
+
+bool HomeScene::dialogOpen() const
+{
+    return std::any_of(children().begin(), children().end(),
+                       [](const engine::Node* child) { return child->isModal(); });
+}
+
 void HomeScene::update(float)
 {
+    if (entered_ && !dialogOpen()) {
+        controls_.prepare();
+    }
     if (shownExp_ >= targetExp_) {
         return;
     }

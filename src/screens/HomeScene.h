@@ -7,6 +7,7 @@
 #include "platform/input/Key.h"
 #include "platform/input/MenuItem.h"
 #include "platform/scene/Scene.h"
+#include "ui/ControlsAhead.h"
 #include "ui/DialogButton.h"
 
 // The hub: the player's level and experience bar, the hint panel, the suspend
@@ -19,7 +20,9 @@ public:
     static std::vector<std::string> pictures();
 
     void onEntryTransitionDone() override;
-    // One step of the count-up per frame, whatever the frame time.
+    void onExit() override;
+    // One step of the count-up per frame, whatever the frame time; once the screen
+    // is in, the controls dialog is built ahead while no dialog is open.
     void update(float seconds) override;
 
     // Builds the profile panel on the first call and updates it afterwards.
@@ -51,11 +54,14 @@ private:
     void askShutdown();
     void showLevelUp(std::uint32_t from, std::uint32_t to);
     void onKeyReleased(engine::Key key);
+    bool dialogOpen() const;
 
     std::uint32_t targetExp_ = 0;
     std::uint32_t shownExp_ = 0;
     std::uint32_t countUpFrame_ = 0;
     std::uint32_t step_ = 0;
     bool withInterstitial_ = false;  // offered once the screen is in
+    bool entered_ = false;
+    ControlsAhead controls_;
     engine::MenuItem* languageItem_ = nullptr;
 };

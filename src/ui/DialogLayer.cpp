@@ -50,7 +50,6 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     const VisibleArea area = VisibleArea::get();
     setName(name);
     setModal(true);
-    engine::Audio::getInstance().playEffect(SoundResource::dialogOpen);
     setAnchor({0.0f, 0.0f});
     setContentSize(engine::Director::getInstance().designSize());
 
@@ -66,6 +65,14 @@ bool DialogLayer::initLayer(const std::string& name, const bool withGreyout)
     blocker->setSwallows(true);
     addListener(blocker);
     return true;
+}
+
+void DialogLayer::openIn(engine::Node* parent)
+{
+    engine::Audio::getInstance().playEffect(SoundResource::dialogOpen);
+    if (parent) {
+        parent->addChild(this);
+    }
 }
 
 engine::NineSliceSprite* DialogLayer::addFrame(const float widthShare, const float heightShare)

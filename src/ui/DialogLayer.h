@@ -25,6 +25,10 @@ public:
     // Brown text with a warm glow, centred lines.
     static engine::Label* createCaption(const std::string& text, float size, float lineWidth = 0.0f);
 
+    // The dialog appears: its opening sound, and into `parent` when there is one.
+    // createIn opens what it builds; a dialog built ahead opens when it is asked for.
+    virtual void openIn(engine::Node* parent);
+
 protected:
     DialogLayer() = default;
 
@@ -49,8 +53,8 @@ protected:
     static T* createIn(engine::Node* parent, Args&&... args)
     {
         T* dialog = engine::create<T>(std::forward<Args>(args)...);
-        if (dialog && parent) {
-            parent->addChild(dialog);
+        if (dialog) {
+            dialog->openIn(parent);
         }
         return dialog;
     }

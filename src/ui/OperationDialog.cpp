@@ -44,16 +44,28 @@ OperationDialog* OperationDialog::createDialog(const bool withGreyout, engine::N
     return createDialog(nullptr, withGreyout, parent);
 }
 
+OperationDialog* OperationDialog::createAhead(const bool withGreyout)
+{
+    return engine::create<OperationDialog>(DialogButton::Callback{}, withGreyout);
+}
+
+void OperationDialog::openIn(engine::Node* parent)
+{
+    guard_->restart();
+    choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
+    DialogLayer::openIn(parent);
+}
+
 bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyout)
 {
     if (!initLayer(LayerName, withGreyout)) {
         return false;
     }
     // From the pause dialog, the scheme buttons come partly under its button.
-    TouchGuard::cover(this);
+    guard_ = TouchGuard::cover(this);
     engine::NineSliceSprite* frame = addFrame(0.9f, 0.94f);
     engine::Label* title = frame ? addTitle(frame, TextResource::home_icon_operation) : nullptr;
-    if (!title) {
+    if (!guard_ || !title) {
         return false;
     }
     const float top = title->position().y - title->contentSize().height / 2.0f - gap;
@@ -71,7 +83,6 @@ bool OperationDialog::init(DialogButton::Callback onClose, const bool withGreyou
         !addKeys(frame, buttonsTop - choiceHeight - gap)) {
         return false;
     }
-    choose(GameSetting::operationMode == GameSetting::SWIPE ? GameSetting::SWIPE : GameSetting::TOUCH);
 
     return addOkButton(frame, [close = wrapClose(std::move(onClose))](engine::Node* sender) {
                GameSetting::Save();

@@ -2,6 +2,8 @@
 
 #include "ui/DialogLayer.h"
 
+class TouchGuard;
+
 // Chooses the control scheme, swipe or touch, and shows the keys and pad buttons
 // as bound (they are changed in the settings, with the pad's A/B layout). The
 // choice holds in memory at once and is stored when the dialog is closed with "OK".
@@ -15,6 +17,11 @@ public:
 
     static OperationDialog* createDialog(DialogButton::Callback onClose, bool withGreyout, engine::Node* parent);
     static OperationDialog* createDialog(bool withGreyout, engine::Node* parent);
+    // Built whole but not open: its labels can be rendered before it is asked for
+    // (ControlsAhead). It shows the scheme chosen when it opens.
+    static OperationDialog* createAhead(bool withGreyout);
+
+    void openIn(engine::Node* parent) override;
 
 protected:
     OperationDialog() = default;
@@ -31,4 +38,5 @@ private:
 
     engine::Node* swipeLayer_ = nullptr;
     engine::Node* touchLayer_ = nullptr;
+    TouchGuard* guard_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/draw/Label.h"
 #include "platform/draw/RadialProgress.h"
 #include "platform/scene/Scene.h"
+#include "scene/NodeSearch.h"
 #include "screens/HomeScene.h"
 #include "support/TempDataDir.h"
 
@@ -104,18 +105,11 @@ TEST_F(AdSceneTest, HomeIsBuiltBeforeTheRingIsFullAndComesInWithItsLabelsRendere
     }
     auto* const home = dynamic_cast<HomeScene*>(director.runningScene());
     ASSERT_NE(home, nullptr);
-    std::vector<const engine::Node*> nodes{home};
-    int labels = 0;
-    while (!nodes.empty()) {
-        const engine::Node* const node = nodes.back();
-        nodes.pop_back();
-        nodes.insert(nodes.end(), node->children().begin(), node->children().end());
-        if (const auto* const label = dynamic_cast<const engine::Label*>(node)) {
-            ++labels;
-            EXPECT_TRUE(label->upToDate()) << label->text();
-        }
+    const std::vector<const engine::Label*> labels = nodesearch::allLabels(*home);
+    for (const engine::Label* const label : labels) {
+        EXPECT_TRUE(label->upToDate()) << label->text();
     }
-    EXPECT_GT(labels, 10);
+    EXPECT_GT(labels.size(), 10U);
 }
 
 } // namespace

@@ -27,6 +27,20 @@ inline std::vector<const engine::Label*> labels(const engine::Node& root, const 
     return found;
 }
 
+// Every label under `root` (itself included), depth first.
+inline std::vector<const engine::Label*> allLabels(const engine::Node& root)
+{
+    std::vector<const engine::Label*> found;
+    if (const auto* const label = dynamic_cast<const engine::Label*>(&root)) {
+        found.push_back(label);
+    }
+    for (const engine::Node* child : root.children()) {
+        const std::vector<const engine::Label*> under = allLabels(*child);
+        found.insert(found.end(), under.begin(), under.end());
+    }
+    return found;
+}
+
 inline int countLabels(const engine::Node& root, const std::string& text)
 {
     return static_cast<int>(labels(root, text).size());
