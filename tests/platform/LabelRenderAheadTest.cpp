@@ -17,9 +17,9 @@ protected:
         made->setShadow({0, 0, 0, 128}, {4, -4}, 6);
         return made;
     }
-    static std::chrono::steady_clock::time_point inAMinute()
+    static SpareTime inAMinute()
     {
-        return std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        return SpareTime::byEstimates(std::chrono::minutes(1));
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(LabelRenderAheadTest, OnlyLabelsOfTheTreesShownAreRenderedAndOnlyUntilThe
     scene->addChild(shown);
     Label* loose = label("not in any scene");
     loose->retain();
-    Label::renderAhead({scene}, std::chrono::steady_clock::now());
+    Label::renderAhead({scene}, SpareTime::until(SpareTime::Clock::now()));
     EXPECT_FALSE(shown->upToDate()) << "past its deadline, nothing is rendered";
     Label::renderAhead({scene}, inAMinute());
     EXPECT_TRUE(shown->upToDate());
@@ -119,7 +119,7 @@ TEST_F(LabelRenderAheadTest, ALabelThatWouldEndPastTheDeadlineWaitsWhileASmallOn
     Label* small = label("OK");
     scene->addChild(large);
     scene->addChild(small);
-    Label::renderAhead({scene}, std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+    Label::renderAhead({scene}, SpareTime::byEstimates(std::chrono::milliseconds(20)));
     EXPECT_FALSE(large->upToDate());
     EXPECT_TRUE(small->upToDate());
     Label::renderAhead({scene}, inAMinute());

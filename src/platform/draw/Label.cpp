@@ -212,7 +212,7 @@ void Label::draw(Canvas& canvas, const Transform& world, const Rgba& tint)
     }
 }
 
-void Label::renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until)
+void Label::renderAhead(const std::vector<const Node*>& shown, SpareTime spare)
 {
     std::vector<const Label*> due;
     for (const Label* label : waiting()) {
@@ -225,13 +225,12 @@ void Label::renderAhead(const std::vector<const Node*>& shown, std::chrono::stea
         }
     }
     for (const Label* label : due) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= until) {
+        if (spare.over()) {
             return;
         }
-        // One that would end past the deadline waits for a frame with more room left:
-        // started anyway, a large text would carry the frame well beyond it.
-        if (now + label->renderCost() <= until) {
+        // One that would end past the spare time waits for a frame with more room
+        // left: started anyway, a large text would carry the frame well beyond it.
+        if (spare.take(label->renderCost())) {
             label->render();
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/draw/SpareTime.h"
 #include "platform/draw/TextStyle.h"
 
 namespace engine {
@@ -53,11 +54,11 @@ public:
     void draw(Canvas& canvas, const Transform& world, const Rgba& tint) override;
 
     // Renders the labels under the trees of `shown` whose text or style changed since
-    // they were last drawn (the scene coming in behind a fade, a hidden page), until
-    // `until`: the director spends a drawn frame's spare time on them, so the frame
-    // that shows them has little left to do. A label that would not be done by then
-    // is left for a later frame.
-    static void renderAhead(const std::vector<const Node*>& shown, std::chrono::steady_clock::time_point until);
+    // they were last drawn (the scene coming in behind a fade, a hidden page), within
+    // `spare`: the director spends a drawn frame's spare time on them, so the frame
+    // that shows them has little left to do. A label that would not fit in what is
+    // left is left for a later frame.
+    static void renderAhead(const std::vector<const Node*>& shown, SpareTime spare);
 
 protected:
     Label() = default;

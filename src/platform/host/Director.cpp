@@ -84,6 +84,7 @@ struct Director::State {
     GamepadKeys pads{focus, events};
     FrameDrawer drawer;
     std::vector<const Node*> ahead;  // see renderAheadOf
+    bool spareByEstimates = false;   // see countSpareTimeByEstimates
 
     // Made on first use, whether the director or the focus asks first.
     Node& overlayNode()
@@ -355,7 +356,8 @@ void Director::runFrame(double seconds, bool draw)
                                                                        : nullptr;
         std::vector<const Node*> shown{s.running, s.overlay, incoming};
         shown.insert(shown.end(), s.ahead.begin(), s.ahead.end());
-        Label::renderAhead(shown, started + spareTimeEnds);
+        Label::renderAhead(shown, s.spareByEstimates ? SpareTime::byEstimates(spareTimeEnds)
+                                                     : SpareTime::until(started + spareTimeEnds));
     }
     FrameReleasePool::getInstance().drain();
 }
@@ -402,6 +404,11 @@ void Director::redrawFrame()
 void Director::renderAheadOf(const Node* tree)
 {
     state_->ahead.push_back(tree);
+}
+
+void Director::countSpareTimeByEstimates()
+{
+    state_->spareByEstimates = true;
 }
 
 void Director::stopRenderingAheadOf(const Node* tree)
@@ -555,6 +562,7 @@ void Director::reset()
     s.view.reset();
     s.drawer.reset();
     s.ahead.clear();
+    s.spareByEstimates = false;
     s.viewFactory = {};
     s.paused = false;
     s.framesStopped = false;

@@ -65,6 +65,9 @@ public:
     // first shows in has little left to do. The caller stops it before the tree goes.
     void renderAheadOf(const Node* tree);
     void stopRenderingAheadOf(const Node* tree);
+    // Headless: a frame's spare time is counted in the estimated costs of the work
+    // done in it, not on the wall clock (SpareTime), until the next reset().
+    void countSpareTimeByEstimates();
 
     // ---- clock
     // While paused no update, no action and no transition advances; frames are still

@@ -17,6 +17,7 @@ HeadlessRunner::HeadlessRunner(const Size& framePixels)
                                                      static_cast<int>(framePixels.height));
     view_ = view.get();
     director.setView(std::move(view));
+    director.countSpareTimeByEstimates();
 }
 
 HeadlessRunner::~HeadlessRunner()
