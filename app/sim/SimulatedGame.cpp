@@ -15,10 +15,13 @@ using Clock = std::chrono::steady_clock;
 }
 
 // The scene takes the running one's place at the next frame, the way game
-// selection hands over (the previous game's scene goes with it).
+// selection hands over (the previous game's scene goes with it). Its game is not
+// kept as it goes: a soak's games would otherwise be thousands of synced writes a
+// second, and a snapshot left behind would offer a player an autoplayed game.
 GameMainScene* SimulatedGame::enter()
 {
-    GameMainScene* scene = GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode});
+    GameMainScene* scene =
+        GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode, false});
     engine::Director::getInstance().runScene(scene);
     return scene;
 }

@@ -58,6 +58,7 @@ bool GameMainScene::init(const Start& start)
         return false;
     }
     setKeysForPlay(true);
+    keepInPlay_ = start.keepInPlay && !practiceFrom_;
     game_.initProc();
     MuteNotice* const muteNotice = MuteNotice::create();
     if (!playScreen_.build(*this, game_, input_) || muteNotice == nullptr) {
@@ -231,7 +232,7 @@ void GameMainScene::onComeToBackground()
 bool GameMainScene::keepGameInPlay()
 {
     writePendingRecords();
-    return game_.phase != GamePhase::Main || practiceFrom_ || keepSnapshot();
+    return game_.phase != GamePhase::Main || !keepInPlay_ || keepSnapshot();
 }
 
 // The snapshot and the replay so far go together: a game resumed from the one
@@ -302,7 +303,7 @@ void GameMainScene::update(float dt)
     }
     game_.resolve();
     replay_.addFrame(game_);
-    if (game_.phase == GamePhase::Main && !practiceFrom_) {
+    if (game_.phase == GamePhase::Main && keepInPlay_) {
         if (keeper_.due(game_)) {
             keepSnapshot();
         }
@@ -374,7 +375,7 @@ void GameMainScene::initGameMain()
     engine::Device::keepScreenOn(DebugSetting::isAutoPlay);
     // A resumed game is kept again at once, so that a kill from here on does not
     // bring back the snapshot it was resumed from; a new one replaces the last game's.
-    if (!practiceFrom_) {
+    if (keepInPlay_) {
         keepSnapshot();
         showUnkeptGame();
     }

@@ -28,6 +28,11 @@ public:
         GameCondition condition;
         bool resume = false;
         int operationMode = 0;
+        // Whether the game in play is kept as it goes (its snapshot and its replay so
+        // far), so that a crash or a kill takes only seconds of it: a player's game is;
+        // a simulated one, which nobody resumes and which runs a thousand times faster
+        // than play, is not.
+        bool keepInPlay = true;
     };
 
     static GameMainScene* create(const Start& start);
@@ -109,6 +114,7 @@ private:
     // otherwise drop what the game selection had read ahead for them.
     std::vector<engine::Retained<engine::Texture>> pictures_;
     std::optional<SuspendData::State> practiceFrom_;
+    bool keepInPlay_ = true;  // see Start::keepInPlay; never for a practice game
     int readyFrames_ = 0;
     int operationMode_ = 0;
     bool recordsPending_ = false;  // the game has ended and its records wait for the next frame

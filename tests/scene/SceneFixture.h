@@ -51,7 +51,7 @@ protected:
     // of the same test takes the place of the running one at the next frame).
     GameMainScene* startScene()
     {
-        scene = GameMainScene::create({condition, resume, operationMode});
+        scene = GameMainScene::create({condition, resume, operationMode, keepInPlay});
         engine::Director::getInstance().runScene(scene);
         return scene;
     }
@@ -97,6 +97,7 @@ protected:
     GameCondition condition = endlessEasy();
     bool resume = false;
     int operationMode = GameSetting::SWIPE;
+    bool keepInPlay = true;
 
     std::string dataDir;
     std::unique_ptr<engine::HeadlessRunner> runner;

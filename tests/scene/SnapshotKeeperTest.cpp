@@ -4,10 +4,12 @@
 // in play was not kept.
 #include "SceneFixture.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/host/Director.h"
 #include "play/SnapshotKeeper.h"
+#include "records/ReplayShelf.h"
 #include "records/SaveData.h"
 #include "records/SuspendData.h"
 #include "screens/AppDelegate.h"
@@ -69,6 +71,23 @@ TEST_F(SnapshotKeeperTest, WrittenAsPlayStartsAfterEveryNewLineAndAtLeastEveryFi
     }
     // Not a write every frame: one a new line, one an interval.
     EXPECT_LE(static_cast<int>(writes.size()), 1 + newLines + frame / SnapshotKeeper::intervalFrames);
+}
+
+// A simulated game (the simulator's, thousands of times faster than play) is not
+// kept as it goes: neither its snapshot nor its replay so far is ever written.
+TEST_F(SnapshotKeeperTest, AGameNotKeptInPlayWritesNoSnapshotAndNoReplaySoFar)
+{
+    keepInPlay = false;
+    playUntilMain();
+    const int lines = game().linesPushed;
+    runner->keyDown(engine::Key::Down);
+    for (int frame = 0; frame < 2 * SnapshotKeeper::intervalFrames && game().phase == GamePhase::Main; ++frame) {
+        step();
+        ASSERT_FALSE(SuspendData::Exists(condition.gameMode)) << "frame " << frame;
+    }
+    runner->keyUp(engine::Key::Down);
+    EXPECT_GT(game().linesPushed, lines) << "new lines came in and were not kept";
+    EXPECT_FALSE(std::filesystem::exists(ReplayShelf::inProgressPath(condition.gameMode)));
 }
 
 TEST_F(SnapshotKeeperTest, TheFramesOfAPauseDoNotCount)
