@@ -9,7 +9,7 @@
 set -euo pipefail
 
 play_packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-               libsqlite3-dev libx11-dev fonts-mplus fonts-droid-fallback)
+               libsqlite3-dev libx11-dev libxext-dev fonts-mplus fonts-droid-fallback)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool xfonts-base clang clang-tidy libclang-rt-14-dev)
 # Fullscreen is tested with a small window manager and without one, by a picture
 # of the whole X screen (ImageMagick's import).

@@ -31,6 +31,7 @@ std::unique_ptr<WindowView> WindowView::open(const std::string& title, const Win
         view->setFullscreen(true);
     }
     SDL_ShowWindow(window);
+    view->x11_ = X11Presenter::open(window);
     return view;
 }
 
@@ -53,6 +54,8 @@ void WindowView::showIcon(const std::string& icon)
 
 WindowView::~WindowView()
 {
+    // Our pixels leave the server before the window they were shown in.
+    x11_.reset();
     SDL_DestroyWindow(window_);
 }
 
@@ -69,25 +72,45 @@ void WindowView::setTitle(const std::string& title)
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
-// The window surface has to be asked for every frame: a resize replaces it. The
-// frame is drawn straight into it where its pixels allow (FramePresenter).
+// The window's pixels have to be asked for every frame: a resize replaces them.
+// Our own shared ones that cannot be had at a new size leave SDL's surface to it.
+SDL_Surface* WindowView::screen()
+{
+    if (x11_) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+        if (SDL_Surface* shared = x11_->pixels(width, height)) {
+            return shared;
+        }
+        x11_.reset();
+    }
+    return SDL_GetWindowSurface(window_);
+}
+
+// The frame is drawn straight into the window's pixels where they allow (FramePresenter).
 Canvas& WindowView::beginFrame()
 {
-    return presenter_.begin(SDL_GetWindowSurface(window_));
+    return presenter_.begin(screen());
 }
 
 Canvas* WindowView::beginOnLastFrame()
 {
-    return presenter_.beginOnLast(SDL_GetWindowSurface(window_));
+    return presenter_.beginOnLast(screen());
 }
 
 // Only the rectangles drawn again go to the X server.
 void WindowView::endFrame()
 {
     presenter_.finish();
-    SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (screen != nullptr) {
-        const std::vector<SDL_Rect>& written = presenter_.presentTo(screen, true);
+    SDL_Surface* shown = x11_ ? x11_->current() : SDL_GetWindowSurface(window_);
+    if (shown == nullptr) {
+        return;
+    }
+    const std::vector<SDL_Rect>& written = presenter_.presentTo(shown, true);
+    if (x11_) {
+        x11_->present(written);
+    } else {
         SDL_UpdateWindowSurfaceRects(window_, written.data(), static_cast<int>(written.size()));
     }
 }
@@ -105,7 +128,7 @@ Vec2 WindowView::pointsToPixels(float x, float y) const
 
 Image WindowView::pixels() const
 {
-    return surfacePixels(SDL_GetWindowSurface(window_));
+    return surfacePixels(x11_ ? x11_->current() : SDL_GetWindowSurface(window_));
 }
 
 bool WindowView::fullscreen() const
