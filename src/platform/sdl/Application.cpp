@@ -19,6 +19,7 @@
 #include "platform/host/HeadlessRunner.h"
 #include "platform/host/QuitSignals.h"
 #include "platform/input/ScriptPlayer.h"
+#include "platform/sdl/EventPump.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "platform/sdl/TextRenderer.h"
@@ -186,7 +187,8 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
         screenshots.take(path, capture);
         shooting += SDL_GetPerformanceCounter() - began;
     };
-    sdl::FrameClock clock;
+    sdl::EventPump pump(window->sdlWindow());
+    sdl::FrameClock clock([&pump](sdl::FrameClock::Clock::time_point deadline) { pump.sleepUntil(deadline); });
     long framesRun = 0;
     QuitSignals::install();
     bool scriptGoesOn = !player || player->deliver(0, director.events(), shoot);
@@ -200,8 +202,11 @@ int Application::runWindowed(AppLifecycle& app, const HostOptions& options)
             SDL_WaitEventTimeout(nullptr, 100);
         }
         const Uint64 started = SDL_GetPerformanceCounter();
+        if (!stopped) {
+            pump.pump();
+        }
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             input.handle(event);
             gamepads.handle(event);
         }

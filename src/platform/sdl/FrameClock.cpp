@@ -1,7 +1,7 @@
 #include "platform/sdl/FrameClock.h"
 
 #include <algorithm>
-#include <thread>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -13,7 +13,7 @@ constexpr double longestStep = 0.25;
 
 }  // namespace
 
-FrameClock::FrameClock() : deadline_(Clock::now()) {}
+FrameClock::FrameClock(Sleep sleep) : sleep_(std::move(sleep)), deadline_(Clock::now()) {}
 
 double FrameClock::waitForFrame(double interval)
 {
@@ -23,9 +23,10 @@ double FrameClock::waitForFrame(double interval)
     const Clock::time_point now = Clock::now();
     if (now - next > std::chrono::duration<double>(longestStep)) {
         deadline_ = now;
+        sleep_(now);
         return std::min(std::chrono::duration<double>(now - previous).count(), longestStep);
     }
-    std::this_thread::sleep_until(next);
+    sleep_(next);
     deadline_ = next;
     return interval;
 }

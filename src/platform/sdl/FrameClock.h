@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace engine::sdl {
 
@@ -10,12 +11,14 @@ namespace engine::sdl {
 // frames a second and the game's frame-counted logic keeps real time. A frame that
 // runs late is followed at once by the next; after a long stall (a dragged window,
 // a debugger) the clock starts afresh rather than racing to catch up. It sleeps
-// for the wait, never spins.
+// for the wait, never spins, by `sleep`, which may watch for input meanwhile
+// (EventPump); a frame with no time left still calls it, up to the present moment.
 class FrameClock {
 public:
     using Clock = std::chrono::steady_clock;
+    using Sleep = std::function<void(Clock::time_point)>;
 
-    FrameClock();
+    explicit FrameClock(Sleep sleep);
 
     // Sleeps until the next deadline; the seconds of game time this frame stands for.
     double waitForFrame(double interval);
@@ -23,6 +26,7 @@ public:
     void restart();
 
 private:
+    Sleep sleep_;
     Clock::time_point deadline_;
 };
 
