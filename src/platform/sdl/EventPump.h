@@ -34,9 +34,11 @@ public:
 private:
     bool connectionHasEvents() const;
 
-    // SDL's own connection to the X server, or null elsewhere.
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL's own connection to the X server, or null for another video driver.
     void* display_ = nullptr;
     int connection_ = -1;
+#endif
     bool arrived_ = false;
     int quietFrames_ = 0;
 };

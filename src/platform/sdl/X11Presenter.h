@@ -43,8 +43,10 @@ private:
 
     std::unique_ptr<Server> server_;
     std::unique_ptr<Image> image_;
+#if defined(SDL_VIDEO_DRIVER_X11)
     // Presents the server has not yet said it read.
     int unread_ = 0;
+#endif
 };
 
 }  // namespace engine::sdl
