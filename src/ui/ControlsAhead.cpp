@@ -7,10 +7,10 @@ ControlsAhead::~ControlsAhead()
     drop();
 }
 
-void ControlsAhead::prepare()
+void ControlsAhead::prepare(DialogButton::Callback onClose)
 {
     if (dialog_.get() == nullptr) {
-        dialog_ = engine::Retained<OperationDialog>(OperationDialog::createAhead(true));
+        dialog_ = engine::Retained<OperationDialog>(OperationDialog::createAhead(std::move(onClose), true));
         if (dialog_.get() != nullptr) {
             engine::Director::getInstance().renderAheadOf(dialog_.get());
         }

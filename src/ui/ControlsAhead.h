@@ -8,7 +8,9 @@
 // while idle and the director renders them in the spare time of the frames after;
 // the tap then opens a dialog that costs its first frame almost nothing. What it
 // shows is fixed while the screen lives (the language and the bindings rebuild
-// the screen), and the scheme is chosen as it opens.
+// the screen), and the scheme is chosen as it opens. A screen that cannot tell when
+// it idles (the pause dialog: nothing updates while the game is paused) builds the
+// next one as the opened one closes.
 class ControlsAhead {
 public:
     ControlsAhead() = default;
@@ -16,8 +18,8 @@ public:
     ControlsAhead& operator=(const ControlsAhead&) = delete;
     ~ControlsAhead();
 
-    // Builds the dialog unless one is waiting.
-    void prepare();
+    // Builds the dialog unless one is waiting; `onClose` runs as it closes.
+    void prepare(DialogButton::Callback onClose = {});
     // Opens the waiting dialog in `parent`, or a new one when none is.
     void open(engine::Node* parent);
     // The waiting dialog goes, unopened.

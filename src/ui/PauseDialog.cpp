@@ -6,7 +6,6 @@
 #include "rules/Global.h"
 #include "ui/KeyBindings.h"
 #include "ui/MessageDialog.h"
-#include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundResource.h"
@@ -30,7 +29,9 @@ PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, en
     PauseDialog* dialog = createIn<PauseDialog>(parent, std::move(giveUp), withGreyout);
     if (!dialog) {
         director.resume();
+        return nullptr;
     }
+    dialog->prepareControls();
     return dialog;
 }
 
@@ -77,10 +78,20 @@ bool PauseDialog::init(GiveUp giveUp, const bool withGreyout)
            addSoundToggle() && addSettingsButton();
 }
 
+void PauseDialog::onExit()
+{
+    controls_.drop();
+    DialogLayer::onExit();
+}
 
 void PauseDialog::openControls()
 {
-    OperationDialog::createDialog(true, this);
+    controls_.open(this);
+}
+
+void PauseDialog::prepareControls()
+{
+    controls_.prepare([this](engine::Node*) { prepareControls(); });
 }
 
 // The speaker, small and without its caption, under the last button.
@@ -106,7 +117,14 @@ bool PauseDialog::addSettingsButton()
     button->setName("settings_button");
     button->setScale(soundToggleScale);
     button->setPosition(VisibleArea::get().at(settingsColumn, soundToggleRow / 24.0f));
-    button->setCallback([this](engine::Node*) { SettingsPanel::createPanel(nullptr, true, this); });
+    button->setCallback([this](engine::Node*) {
+        SettingsPanel::createPanel(
+            [this](engine::Node*) {
+                controls_.drop();
+                prepareControls();
+            },
+            true, this);
+    });
     addChild(button);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/ControlsAhead.h"
 #include "ui/DialogLayer.h"
 
 // The pause menu over the game: resume, retire, the control setting, home, quit,
@@ -26,6 +27,7 @@ public:
 protected:
     PauseDialog() = default;
     bool init(GiveUp giveUp, bool withGreyout);
+    void onExit() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
@@ -42,4 +44,10 @@ private:
     // A yes/no box over the dialog; "いいえ" only closes it.
     void ask(const char* question, DialogButton::Callback yes);
     void resume();
+    // The controls dialog waits built, its labels rendered in the paused frames, so
+    // its button opens it without a long frame; after it closes and after the
+    // settings (where the bindings it shows are changed) it is built anew.
+    void prepareControls();
+
+    ControlsAhead controls_;
 };
