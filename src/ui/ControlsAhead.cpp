@@ -7,9 +7,13 @@ ControlsAhead::~ControlsAhead()
     drop();
 }
 
-void ControlsAhead::prepare(DialogButton::Callback onClose)
+void ControlsAhead::prepare()
 {
     if (dialog_.get() == nullptr) {
+        DialogButton::Callback onClose;
+        if (again_) {
+            onClose = [this](engine::Node*) { prepare(); };
+        }
         dialog_ = engine::Retained<OperationDialog>(OperationDialog::createAhead(std::move(onClose), true));
         if (dialog_.get() != nullptr) {
             engine::Director::getInstance().renderAheadOf(dialog_.get());

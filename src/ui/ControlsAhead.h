@@ -8,23 +8,24 @@
 // while idle and the director renders them in the spare time of the frames after;
 // the tap then opens a dialog that costs its first frame almost nothing. What it
 // shows is fixed while the screen lives (the language and the bindings rebuild
-// the screen), and the scheme is chosen as it opens. A screen that cannot tell when
-// it idles (the pause dialog: nothing updates while the game is paused) builds the
-// next one as the opened one closes.
+// the screen), and the scheme is chosen as it opens.
 class ControlsAhead {
 public:
-    ControlsAhead() = default;
+    // `again`: the next one is built as the opened one closes, for the pause dialog,
+    // which cannot wait for an idle frame: nothing updates while the game is paused.
+    explicit ControlsAhead(bool again = false) : again_(again) {}
     ControlsAhead(const ControlsAhead&) = delete;
     ControlsAhead& operator=(const ControlsAhead&) = delete;
     ~ControlsAhead();
 
-    // Builds the dialog unless one is waiting; `onClose` runs as it closes.
-    void prepare(DialogButton::Callback onClose = {});
+    // Builds the dialog unless one is waiting.
+    void prepare();
     // Opens the waiting dialog in `parent`, or a new one when none is.
     void open(engine::Node* parent);
     // The waiting dialog goes, unopened.
     void drop();
 
 private:
+    bool again_;
     engine::Retained<OperationDialog> dialog_;
 };

@@ -17,7 +17,8 @@ const char* const PauseDialog::LayerName = "__Pause_Dialog__";
 const char* const PauseDialog::NodeName = "Pause";
 const char* const PauseDialog::dialogImage = "dialog.webp";
 
-PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent)
+PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent,
+                                       ControlsAhead* controls)
 {
     engine::Director& director = engine::Director::getInstance();
     if (director.isPaused()) {
@@ -31,7 +32,10 @@ PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, en
         director.resume();
         return nullptr;
     }
-    dialog->prepareControls();
+    if (controls != nullptr) {
+        dialog->controls_ = controls;
+    }
+    dialog->controls_->prepare();
     return dialog;
 }
 
@@ -80,18 +84,13 @@ bool PauseDialog::init(GiveUp giveUp, const bool withGreyout)
 
 void PauseDialog::onExit()
 {
-    controls_.drop();
+    ownControls_.drop();
     DialogLayer::onExit();
 }
 
 void PauseDialog::openControls()
 {
-    controls_.open(this);
-}
-
-void PauseDialog::prepareControls()
-{
-    controls_.prepare([this](engine::Node*) { prepareControls(); });
+    controls_->open(this);
 }
 
 // The speaker, small and without its caption, under the last button.
@@ -120,8 +119,8 @@ bool PauseDialog::addSettingsButton()
     button->setCallback([this](engine::Node*) {
         SettingsPanel::createPanel(
             [this](engine::Node*) {
-                controls_.drop();
-                prepareControls();
+                controls_->drop();
+                controls_->prepare();
             },
             true, this);
     });

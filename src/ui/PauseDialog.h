@@ -19,8 +19,11 @@ public:
     using GiveUp = std::function<void()>;
 
     // Pauses the engine and builds the dialog; null when the engine is paused
-    // already, so a second pause request opens no second dialog.
-    static PauseDialog* createDialog(GiveUp giveUp, bool withGreyout, engine::Node* parent);
+    // already, so a second pause request opens no second dialog. Its controls
+    // button opens `controls`' dialog (a game's, built while it plays), or one the
+    // pause dialog builds as it opens.
+    static PauseDialog* createDialog(GiveUp giveUp, bool withGreyout, engine::Node* parent,
+                                     ControlsAhead* controls = nullptr);
     // The controls dialog over this one, as its button opens it (F1 in a game).
     void openControls();
 
@@ -44,10 +47,10 @@ private:
     // A yes/no box over the dialog; "いいえ" only closes it.
     void ask(const char* question, DialogButton::Callback yes);
     void resume();
-    // The controls dialog waits built, its labels rendered in the paused frames, so
-    // its button opens it without a long frame; after it closes and after the
-    // settings (where the bindings it shows are changed) it is built anew.
-    void prepareControls();
 
-    ControlsAhead controls_;
+    // The controls dialog waits built, its labels rendered ahead, so its button opens
+    // it without a long frame; after it closes and after the settings (where the
+    // bindings it shows are changed) it is built anew.
+    ControlsAhead ownControls_{true};
+    ControlsAhead* controls_ = &ownControls_;
 };
