@@ -42,6 +42,7 @@ std::vector<PlayerScreen> walk()
         {"game, autoplay", 1500, {}},
         {"game, keys", 480, {}},
         {"pause dialog", 120, {{0, "key escape"}}},
+        {"pause, controls", 120, {{0, "tap 540 960"}, {60, "tap 540 250"}}, 50},
         {"result", 420, {{0, "tap 540 1200"}, {30, "tap 759 816"}}},
     };
 }

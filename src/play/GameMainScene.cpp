@@ -268,7 +268,7 @@ void GameMainScene::onPause()
     if (game_.phase == GamePhase::Main) {
         giveUp = [this] { game_.giveUp(); };
     }
-    engine::Node* dialog = PauseDialog::createDialog(std::move(giveUp), true, nullptr);
+    engine::Node* dialog = PauseDialog::createDialog(std::move(giveUp), true, nullptr, &controls_);
     if (dialog != nullptr) {
         addChild(dialog, pauseDialogZ);
         // Presses that came with the pause request, before any frame saw them.
@@ -279,6 +279,7 @@ void GameMainScene::onPause()
 void GameMainScene::onExit()
 {
     writePendingRecords();
+    controls_.drop();
     Scene::onExit();
 }
 
@@ -300,6 +301,11 @@ void GameMainScene::update(float dt)
     }
     if (game_.phase == GamePhase::Ready && ++readyFrames_ > 1) {
         renderResultLabelAhead();
+        // Then the controls dialog, so that F1 in play (which opens it with the pause
+        // dialog) and the pause dialog's button find it with its labels rendered.
+        if (resultLabelsAhead_.empty()) {
+            controls_.prepare();
+        }
     }
     game_.resolve();
     replay_.addFrame(game_);
@@ -335,6 +341,9 @@ void GameMainScene::takeInput(float dt)
 
 void GameMainScene::endGame(GameSession::Ending ending)
 {
+    // The play is over: a pause from here on is rare, and builds the controls dialog
+    // when it opens rather than holding it through the result screens.
+    controls_.drop();
     playScreen_.hideBoard(game_);
     if (ending == GameSession::Ending::Cleared) {
         initGameClear();

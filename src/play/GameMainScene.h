@@ -15,6 +15,7 @@
 #include "play/PlayerControls.h"
 #include "play/SnapshotKeeper.h"
 #include "play/ReplayRecorder.h"
+#include "ui/ControlsAhead.h"
 
 // The scene in which one game is played. It owns the game (a GameSession value),
 // takes the player's input, moves the game through its phases frame by frame, and
@@ -109,6 +110,8 @@ private:
     // Rendered one a frame during the start banner, from its second frame on (the
     // first one builds the play screen), then let go (GameBanners).
     std::vector<engine::Retained<engine::Label>> resultLabelsAhead_;
+    // Built after them, for the pause dialog to open (ControlsAhead).
+    ControlsAhead controls_{true};
     // Every texture of pictures(), taken in init(): the banners, the blocks' trails and
     // the pause dialog first draw theirs after the scene change, whose clean-up would
     // otherwise drop what the game selection had read ahead for them.

@@ -10,7 +10,11 @@ ControlsAhead::~ControlsAhead()
 void ControlsAhead::prepare()
 {
     if (dialog_.get() == nullptr) {
-        dialog_ = engine::Retained<OperationDialog>(OperationDialog::createAhead(true));
+        DialogButton::Callback onClose;
+        if (again_) {
+            onClose = [this](engine::Node*) { prepare(); };
+        }
+        dialog_ = engine::Retained<OperationDialog>(OperationDialog::createAhead(std::move(onClose), true));
         if (dialog_.get() != nullptr) {
             engine::Director::getInstance().renderAheadOf(dialog_.get());
         }

@@ -11,7 +11,9 @@
 // the screen), and the scheme is chosen as it opens.
 class ControlsAhead {
 public:
-    ControlsAhead() = default;
+    // `again`: the next one is built as the opened one closes, for the pause dialog,
+    // which cannot wait for an idle frame: nothing updates while the game is paused.
+    explicit ControlsAhead(bool again = false) : again_(again) {}
     ControlsAhead(const ControlsAhead&) = delete;
     ControlsAhead& operator=(const ControlsAhead&) = delete;
     ~ControlsAhead();
@@ -24,5 +26,6 @@ public:
     void drop();
 
 private:
+    bool again_;
     engine::Retained<OperationDialog> dialog_;
 };

@@ -44,9 +44,9 @@ OperationDialog* OperationDialog::createDialog(const bool withGreyout, engine::N
     return createDialog(nullptr, withGreyout, parent);
 }
 
-OperationDialog* OperationDialog::createAhead(const bool withGreyout)
+OperationDialog* OperationDialog::createAhead(DialogButton::Callback onClose, const bool withGreyout)
 {
-    return engine::create<OperationDialog>(DialogButton::Callback{}, withGreyout);
+    return engine::create<OperationDialog>(std::move(onClose), withGreyout);
 }
 
 void OperationDialog::openIn(engine::Node* parent)

@@ -19,7 +19,7 @@ public:
     static OperationDialog* createDialog(bool withGreyout, engine::Node* parent);
     // Built whole but not open: its labels can be rendered before it is asked for
     // (ControlsAhead). It shows the scheme chosen when it opens.
-    static OperationDialog* createAhead(bool withGreyout);
+    static OperationDialog* createAhead(DialogButton::Callback onClose, bool withGreyout);
 
     void openIn(engine::Node* parent) override;
 

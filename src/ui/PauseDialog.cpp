@@ -6,7 +6,6 @@
 #include "rules/Global.h"
 #include "ui/KeyBindings.h"
 #include "ui/MessageDialog.h"
-#include "ui/OperationDialog.h"
 #include "ui/SceneFactory.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundResource.h"
@@ -18,7 +17,8 @@ const char* const PauseDialog::LayerName = "__Pause_Dialog__";
 const char* const PauseDialog::NodeName = "Pause";
 const char* const PauseDialog::dialogImage = "dialog.webp";
 
-PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent)
+PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, engine::Node* parent,
+                                       ControlsAhead* controls)
 {
     engine::Director& director = engine::Director::getInstance();
     if (director.isPaused()) {
@@ -30,7 +30,12 @@ PauseDialog* PauseDialog::createDialog(GiveUp giveUp, const bool withGreyout, en
     PauseDialog* dialog = createIn<PauseDialog>(parent, std::move(giveUp), withGreyout);
     if (!dialog) {
         director.resume();
+        return nullptr;
     }
+    if (controls != nullptr) {
+        dialog->controls_ = controls;
+    }
+    dialog->controls_->prepare();
     return dialog;
 }
 
@@ -77,10 +82,15 @@ bool PauseDialog::init(GiveUp giveUp, const bool withGreyout)
            addSoundToggle() && addSettingsButton();
 }
 
+void PauseDialog::onExit()
+{
+    ownControls_.drop();
+    DialogLayer::onExit();
+}
 
 void PauseDialog::openControls()
 {
-    OperationDialog::createDialog(true, this);
+    controls_->open(this);
 }
 
 // The speaker, small and without its caption, under the last button.
@@ -106,7 +116,14 @@ bool PauseDialog::addSettingsButton()
     button->setName("settings_button");
     button->setScale(soundToggleScale);
     button->setPosition(VisibleArea::get().at(settingsColumn, soundToggleRow / 24.0f));
-    button->setCallback([this](engine::Node*) { SettingsPanel::createPanel(nullptr, true, this); });
+    button->setCallback([this](engine::Node*) {
+        SettingsPanel::createPanel(
+            [this](engine::Node*) {
+                controls_->drop();
+                controls_->prepare();
+            },
+            true, this);
+    });
     addChild(button);
     return true;
 }

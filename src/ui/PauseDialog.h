@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/ControlsAhead.h"
 #include "ui/DialogLayer.h"
 
 // The pause menu over the game: resume, retire, the control setting, home, quit,
@@ -18,14 +19,18 @@ public:
     using GiveUp = std::function<void()>;
 
     // Pauses the engine and builds the dialog; null when the engine is paused
-    // already, so a second pause request opens no second dialog.
-    static PauseDialog* createDialog(GiveUp giveUp, bool withGreyout, engine::Node* parent);
+    // already, so a second pause request opens no second dialog. Its controls
+    // button opens `controls`' dialog (a game's, built while it plays), or one the
+    // pause dialog builds as it opens.
+    static PauseDialog* createDialog(GiveUp giveUp, bool withGreyout, engine::Node* parent,
+                                     ControlsAhead* controls = nullptr);
     // The controls dialog over this one, as its button opens it (F1 in a game).
     void openControls();
 
 protected:
     PauseDialog() = default;
     bool init(GiveUp giveUp, bool withGreyout);
+    void onExit() override;
     template <class T, class... A> friend T* engine::create(A&&...);
 
 private:
@@ -42,4 +47,10 @@ private:
     // A yes/no box over the dialog; "いいえ" only closes it.
     void ask(const char* question, DialogButton::Callback yes);
     void resume();
+
+    // The controls dialog waits built, its labels rendered ahead, so its button opens
+    // it without a long frame; after it closes and after the settings (where the
+    // bindings it shows are changed) it is built anew.
+    ControlsAhead ownControls_{true};
+    ControlsAhead* controls_ = &ownControls_;
 };

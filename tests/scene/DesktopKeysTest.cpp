@@ -229,6 +229,25 @@ TEST_F(DesktopKeys, F1InAGameShowsTheControlsOverThePauseDialog)
     EXPECT_NE(pause->findChild(OperationDialog::LayerName), nullptr);
 }
 
+// The game builds its controls dialog during the start banner, whose frames render
+// its labels: F1 in play, which opens it with the pause dialog in one frame, and then
+// the pause dialog's button find it with nothing left to render.
+TEST_F(DesktopKeys, TheControlsOfAGameOpenBuiltAheadByF1AndThenByThePauseDialog)
+{
+    game_ = start(GameMainScene::create({GlobalControlData::gameCondition, false, GameSetting::operationMode}));
+    stepDrawn(readyFrames);
+    press(engine::Key::F1);
+    auto* pause = game_->findChild<PauseDialog>(PauseDialog::NodeName);
+    ASSERT_NE(pause, nullptr);
+    expectControlsOpenedReady(pause->findChild(OperationDialog::LayerName), GameSetting::operationMode);
+    waitForTheGuard();
+    press(engine::Key::Escape);
+    ASSERT_EQ(pause->findChild(OperationDialog::LayerName), nullptr);
+    stepDrawn(60);
+    tap(findButton(pause, TextResource::operationSelect));
+    expectControlsOpenedReady(pause->findChild(OperationDialog::LayerName), GameSetting::operationMode);
+}
+
 TEST_F(DesktopKeys, F1OnHomeOpensTheHelpButNotOverADialog)
 {
     HomeScene* home = start(HomeScene::create());

@@ -13,7 +13,9 @@
 #include "ui/InformationDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/OperationDialog.h"
+#include "ui/KeyBindings.h"
 #include "ui/PauseDialog.h"
+#include "ui/SettingsPanel.h"
 #include "ui/TextResource.h"
 #include "support/FakeBrowser.h"
 
@@ -29,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        KeyBindings::restoreDefaults();
         engine::Director::getInstance().resume();
         ScreenFixture::TearDown();
     }
@@ -134,6 +137,61 @@ TEST_F(Dialogs, OperationDialogOpensOverThePauseDialog)
     PauseDialog* dialog = openPause(true);
     tap(findButton(dialog, TextResource::operationSelect));
     EXPECT_NE(dialog->findChild(OperationDialog::LayerName), nullptr);
+}
+
+// Nothing updates while the game is paused, so the pause dialog builds its controls
+// dialog as it opens and the paused frames render its labels: the tap renders none,
+// and the dialog shows the scheme chosen by then, its guard up.
+TEST_F(Dialogs, TheControlsOverThePauseOpenBuiltAheadWithTheirLabelsRenderedAndTheSchemeOfNow)
+{
+    for (const SchemeCase& c : schemeCases) {
+        GameSetting::operationMode = c.builtWith;
+        PauseDialog* pause = openPause(true);
+        ASSERT_NE(pause, nullptr);
+        stepDrawn(60);
+        GameSetting::operationMode = c.openedWith;
+        tap(findButton(pause, TextResource::operationSelect));
+        engine::Node* const controls = pause->findChild(OperationDialog::LayerName);
+        expectControlsOpenedReady(controls, c.openedWith);
+        ASSERT_NE(controls, nullptr);
+        waitForTheGuard();
+        tap(findButton(controls, "OK"));
+        EXPECT_EQ(pause->findChild(OperationDialog::LayerName), nullptr);
+        pause->removeFromParent();
+        engine::Director::getInstance().resume();
+    }
+}
+
+// The next one waits built too: after the controls close, and after the settings,
+// where the bindings it shows are changed; it then shows the bindings of now.
+TEST_F(Dialogs, TheControlsOverThePauseAreBuiltAgainAfterTheyCloseAndAfterTheSettings)
+{
+    PauseDialog* pause = openPause(true);
+    ASSERT_NE(pause, nullptr);
+    stepDrawn(60);
+    tap(findButton(pause, TextResource::operationSelect));
+    waitForTheGuard();
+    tap(findButton(pause->findChild(OperationDialog::LayerName), "OK"));
+    stepDrawn(60);
+    tap(findButton(pause, TextResource::operationSelect));
+    expectControlsOpenedReady(pause->findChild(OperationDialog::LayerName), GameSetting::SWIPE);
+    waitForTheGuard();
+    tap(findButton(pause->findChild(OperationDialog::LayerName), "OK"));
+
+    stepDrawn(60);
+    tap(dynamic_cast<DialogButton*>(pause->findChild("settings_button")));
+    engine::Node* const settings = pause->findChild(SettingsPanel::LayerName);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(KeyBindings::bind(KeyBindings::Catch, engine::Key::K, false));
+    waitForTheGuard();
+    tap(findButton(settings, "OK"));
+    stepDrawn(60);
+    tap(findButton(pause, TextResource::operationSelect));
+    engine::Node* const controls = pause->findChild(OperationDialog::LayerName);
+    expectControlsOpenedReady(controls, GameSetting::SWIPE);
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(nodesearch::countLabels(*controls, KeyBindings::keysText(KeyBindings::Catch)), 1)
+        << KeyBindings::keysText(KeyBindings::Catch);
 }
 
 // With no xdg-open to be found the page cannot open: a box says so and where the

@@ -56,21 +56,6 @@ protected:
         return shown;
     }
 
-    // The texts of the labels under `root` not rendered yet. `root` must hold a
-    // good few labels, or a tree without any would pass.
-    static std::vector<std::string> labelsToRender(const engine::Node* root)
-    {
-        const std::vector<const engine::Label*> labels = nodesearch::allLabels(*root);
-        std::vector<std::string> due;
-        for (const engine::Label* const label : labels) {
-            if (!label->upToDate()) {
-                due.push_back(label->text());
-            }
-        }
-        EXPECT_GT(labels.size(), 20U);
-        return due;
-    }
-
     HomeScene* home = nullptr;
 };
 
@@ -270,31 +255,15 @@ TEST_F(HomeScreen, BackLeavesTheOperationAndInformationDialogsOpen)
 // with the scheme chosen by then and its guard against a tap that goes on.
 TEST_F(HomeScreen, TheControlsDialogOpensBuiltAheadWithItsLabelsRenderedAndTheSchemeOfNow)
 {
-    const struct {
-        int builtWith;
-        int openedWith;
-    } cases[] = {
-        {GameSetting::SWIPE, GameSetting::SWIPE},
-        {GameSetting::SWIPE, GameSetting::TOUCH},
-        {GameSetting::TOUCH, GameSetting::SWIPE},
-    };
-    engine::Director& director = engine::Director::getInstance();
-    for (const auto& c : cases) {
+    for (const SchemeCase& c : schemeCases) {
         GameSetting::operationMode = c.builtWith;
         home = start(HomeScene::create());
-        for (int frame = 0; frame < 60; ++frame) {
-            director.runFrame(engine::HeadlessRunner::FrameSeconds, true);
-        }
+        stepDrawn(60);
         GameSetting::operationMode = c.openedWith;
         tap(findButton(home, TextResource::home_icon_operation));
         engine::Node* const dialog = home->findChild(OperationDialog::LayerName);
+        expectControlsOpenedReady(dialog, c.openedWith);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(labelsToRender(dialog), std::vector<std::string>{});
-        const engine::Node* const frame = nodesearch::findFirst<engine::NineSliceSprite>(*dialog);
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->findChild("swipe_layer")->isVisible(), c.openedWith == GameSetting::SWIPE);
-        EXPECT_EQ(frame->findChild("touch_layer")->isVisible(), c.openedWith == GameSetting::TOUCH);
-        EXPECT_TRUE(dynamic_cast<TouchGuard*>(dialog->findChild(TouchGuard::Name))->isGuarding());
         waitForTheGuard();
         tap(findButton(dialog, "OK"));
         EXPECT_EQ(home->findChild(OperationDialog::LayerName), nullptr);
@@ -304,12 +273,9 @@ TEST_F(HomeScreen, TheControlsDialogOpensBuiltAheadWithItsLabelsRenderedAndTheSc
 // Closed, the dialog is built again: the second opening is as ready as the first.
 TEST_F(HomeScreen, TheControlsDialogIsBuiltAgainAfterItCloses)
 {
-    engine::Director& director = engine::Director::getInstance();
     home = start(HomeScene::create());
     for (int opening = 0; opening < 2; ++opening) {
-        for (int frame = 0; frame < 60; ++frame) {
-            director.runFrame(engine::HeadlessRunner::FrameSeconds, true);
-        }
+        stepDrawn(60);
         tap(findButton(home, TextResource::home_icon_operation));
         engine::Node* const dialog = home->findChild(OperationDialog::LayerName);
         ASSERT_NE(dialog, nullptr) << opening;

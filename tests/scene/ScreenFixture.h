@@ -5,11 +5,14 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "NodeSearch.h"
 #include "condition/GlobalControlData.h"
 #include "platform/host/Director.h"
 #include "platform/host/HeadlessRunner.h"
 #include "platform/draw/Label.h"
+#include "platform/draw/NineSliceSprite.h"
 #include "platform/scene/Scene.h"
 #include "records/GameSetting.h"
 #include "records/Language.h"
@@ -65,6 +68,15 @@ protected:
     engine::Scene* running() const { return engine::Director::getInstance().runningScene(); }
 
     void step(const int frames = 1) { runner_->step(frames); }
+
+    // Frames drawn, as the window's are: the labels waiting to be shown are rendered
+    // in their spare time.
+    static void stepDrawn(const int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::Director::getInstance().runFrame(engine::HeadlessRunner::FrameSeconds, true);
+        }
+    }
 
     // Taps the centre of a button and lets the frame after the tap run.
     void tap(const DialogButton* button)
@@ -123,6 +135,48 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The texts of the labels under `root` not rendered yet. `root` must hold a
+    // good few labels, or a tree without any would pass.
+    static std::vector<std::string> labelsToRender(const engine::Node* root)
+    {
+        const std::vector<const engine::Label*> labels = nodesearch::allLabels(*root);
+        std::vector<std::string> due;
+        for (const engine::Label* const label : labels) {
+            if (!label->upToDate()) {
+                due.push_back(label->text());
+            }
+        }
+        EXPECT_GT(labels.size(), 20U);
+        return due;
+    }
+
+    // The scheme when the controls dialog is built ahead and when it opens: it must
+    // show the one of its opening.
+    struct SchemeCase {
+        int builtWith;
+        int openedWith;
+    };
+    static constexpr SchemeCase schemeCases[] = {
+        {GameSetting::SWIPE, GameSetting::SWIPE},
+        {GameSetting::SWIPE, GameSetting::TOUCH},
+        {GameSetting::TOUCH, GameSetting::SWIPE},
+    };
+
+    // The controls dialog as a tap has just opened it: nothing left to render in
+    // its first frame, the scheme `mode` shown, its guard up against the tap going on.
+    static void expectControlsOpenedReady(const engine::Node* dialog, const int mode)
+    {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(labelsToRender(dialog), std::vector<std::string>{});
+        const engine::Node* const frame = nodesearch::findFirst<engine::NineSliceSprite>(*dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->findChild("swipe_layer")->isVisible(), mode == GameSetting::SWIPE);
+        EXPECT_EQ(frame->findChild("touch_layer")->isVisible(), mode == GameSetting::TOUCH);
+        const auto* const guard = dynamic_cast<const TouchGuard*>(dialog->findChild(TouchGuard::Name));
+        ASSERT_NE(guard, nullptr);
+        EXPECT_TRUE(guard->isGuarding());
     }
 
     // For input a test times itself (a key held over a touch).
