@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/draw/Texture.h"
+#include "platform/sdl/BandWorkers.h"
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/DiscFill.h"
 #include "platform/sdl/PixelBlit.h"
@@ -98,10 +99,43 @@ void copyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area)
     auto* target = static_cast<std::uint8_t*>(to->pixels);
     const std::size_t row = static_cast<std::size_t>(area.w) * 4;
     const std::ptrdiff_t x = static_cast<std::ptrdiff_t>(area.x) * 4;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * to->pitch + x,
-                    source + static_cast<std::ptrdiff_t>(y) * from->pitch + x, row);
+    BandWorkers::shared().run(area, [&](const SDL_Rect& band) {
+        for (int y = band.y; y < band.y + band.h; ++y) {
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * to->pitch + x,
+                        source + static_cast<std::ptrdiff_t>(y) * from->pitch + x, row);
+        }
+    });
+}
+
+// The pixels of `target` a drawing over `wanted` inside `clip` may touch.
+SDL_Rect reachable(const SDL_Surface* target, const SDL_Rect& wanted, const SDL_Rect& clip)
+{
+    return intersection(intersection(wanted, clip), {0, 0, target->w, target->h});
+}
+
+// A large picture laid, colour filled or frame faded in by the threads of the
+// bands, each band inside the clip and its own rows. A blit lays nothing of a
+// rectangle whose part in the clip reaches past its picture; a band could lie in
+// the picture where the whole does not, so such a rectangle is one band.
+void blitInBands(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+                 const SDL_Color& tint, PixelBlit::Mode mode)
+{
+    const bool inPicture = from.x >= 0 && from.y >= 0 && from.x + from.w <= source->w && from.y + from.h <= source->h;
+    if (!inPicture) {
+        PixelBlit::draw(source, from, target, x, y, clip, tint, mode);
+        return;
     }
+    BandWorkers::shared().run(reachable(target, {x, y, from.w, from.h}, clip), [&](const SDL_Rect& band) {
+        PixelBlit::draw(source, from, target, x, y, band, tint, mode);
+    });
+}
+
+void fillInBands(SDL_Surface* target, const SDL_Rect& rect, const SDL_Rect& clip, const SDL_Color& color,
+                 RectFill::Mode mode)
+{
+    BandWorkers::shared().run(reachable(target, rect, clip), [&](const SDL_Rect& band) {
+        RectFill::plain(target, rect, band, color, mode);
+    });
 }
 
 std::uint8_t inverted(int destination, int source, int alpha)
@@ -180,7 +214,7 @@ bool SdlCanvas::onlyInside(const Rect& designArea, bool onBase)
     if (fromBase) {
         copyPixels(base_, surface_, area);
     } else {
-        RectFill::plain(surface_, area, area, {0, 0, 0, 255}, RectFill::Mode::Copy);
+        fillInBands(surface_, area, area, {0, 0, 0, 255}, RectFill::Mode::Copy);
     }
     redrawn_.push_back(area);
     return fromBase;
@@ -399,9 +433,11 @@ bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect&
     clearIfPending();
     SDL_RenderFlush(renderer_);
     if (plain) {
-        RectFill::plain(surface_, drawn, clips_.back(), top, *fill);
+        fillInBands(surface_, drawn, clips_.back(), top, *fill);
     } else {
-        RectFill::gradient(surface_, drawn, clips_.back(), top, bottom, target.y, target.y + target.h, *fill);
+        BandWorkers::shared().run(reachable(surface_, drawn, clips_.back()), [&](const SDL_Rect& band) {
+            RectFill::gradient(surface_, drawn, band, top, bottom, target.y, target.y + target.h, *fill);
+        });
     }
     return true;
 }
@@ -473,7 +509,7 @@ void SdlCanvas::lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& d
     }
     clearIfPending();
     SDL_RenderFlush(renderer_);
-    PixelBlit::draw(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
+    blitInBands(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
 }
 
 // The surface a stretched piece of `shown`'s size is made in, reused from draw to
@@ -668,7 +704,7 @@ void SdlCanvas::popLayer(std::uint8_t opacity)
     clearIfPending();
     SDL_RenderFlush(renderer_);
     const SDL_Color rest{255, 255, 255, static_cast<Uint8>(255 - opacity)};
-    PixelBlit::draw(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
+    blitInBands(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
 }
 
 // Once the layers are over, one of their frames is kept for the base.

@@ -16,7 +16,8 @@ namespace engine::sdl {
 // frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it
 // (a kept stretch, or the piece that shows stretched as drawn: see StretchCache),
 // and RectFill lays a plain colour or a top-to-bottom gradient (colour and gradient
-// layers, veils). Every view uses this canvas, so a headless frame of a window's
+// layers, veils). A large copy, blend or fill is laid in bands of rows on the band
+// threads (BandWorkers), the same pixels sooner. Every view uses this canvas, so a headless frame of a window's
 // size is what that window shows. A layer is drawn on
 // the frame itself, the frame under it set aside and laid back over it at the end.
 class SdlCanvas : public Canvas {
