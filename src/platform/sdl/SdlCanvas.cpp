@@ -165,7 +165,6 @@ SdlCanvas::~SdlCanvas()
     if (readBack_ != nullptr) {
         SDL_DestroyTexture(readBack_);
     }
-    SDL_FreeSurface(piece_);
     SDL_FreeSurface(base_);
 }
 
@@ -477,27 +476,37 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
 
 // A stretch not kept (too large, or the picture changes size every frame): just the
 // part that shows is stretched, the same pixels the whole stretch has there, a band
-// of rows at a time into a small surface reused from draw to draw, where it is still
-// in the cache when it is blended.
+// of rows at a time into a small surface, where it is still in the cache when it is
+// blended. A large part is shared among the band threads, each with a surface of
+// its own.
 void SdlCanvas::layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn,
                               const SDL_Color& tint, PixelBlit::Mode blit)
 {
     constexpr int BandRows = 32;
     const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
+    if (shown.w <= 0 || shown.h <= 0) {
+        return;
+    }
     // The bands together cover what the whole would: no band clears the frame first.
     if (blit == PixelBlit::Mode::Copy && coversFrame(shown)) {
         clearPending_ = false;
     }
-    for (int top = 0; top < shown.h; top += BandRows) {
-        const SDL_Rect band{shown.x, shown.y + top, shown.w, std::min(BandRows, shown.h - top)};
-        SDL_Surface* piece = pieceOf(band);
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    BandWorkers::shared().run(shown, [&](const SDL_Rect& part) {
+        SDL_Surface* piece =
+            SDL_CreateRGBSurfaceWithFormat(0, part.w, std::min(BandRows, part.h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (piece == nullptr) {
             return;
         }
-        LinearStretch::draw(picture, source, drawn.w, drawn.h, {band.x - drawn.x, band.y - drawn.y, band.w, band.h},
-                            piece);
-        lay(piece, {0, 0, band.w, band.h}, band, tint, blit);
-    }
+        for (int top = 0; top < part.h; top += BandRows) {
+            const SDL_Rect band{part.x, part.y + top, part.w, std::min(BandRows, part.h - top)};
+            LinearStretch::draw(picture, source, drawn.w, drawn.h,
+                                {band.x - drawn.x, band.y - drawn.y, band.w, band.h}, piece);
+            PixelBlit::draw(piece, {0, 0, band.w, band.h}, surface_, band.x, band.y, clips_.back(), tint, blit);
+        }
+        SDL_FreeSurface(piece);
+    });
 }
 
 // `from` of `pixels` laid one to one with its upper left at `drawn`'s, inside the clip.
@@ -510,19 +519,6 @@ void SdlCanvas::lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& d
     clearIfPending();
     SDL_RenderFlush(renderer_);
     blitInBands(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
-}
-
-// The surface a stretched piece of `shown`'s size is made in, reused from draw to
-// draw; null when there is no memory for it.
-SDL_Surface* SdlCanvas::pieceOf(const SDL_Rect& shown)
-{
-    if (piece_ == nullptr || piece_->w < shown.w || piece_->h < shown.h) {
-        const int width = std::max(shown.w, piece_ == nullptr ? 0 : piece_->w);
-        const int height = std::max(shown.h, piece_ == nullptr ? 0 : piece_->h);
-        SDL_FreeSurface(piece_);
-        piece_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    }
-    return piece_;
 }
 
 // Whether SDL would lay down the whole stretched picture, cut only by the clip: it

@@ -70,7 +70,6 @@ private:
              PixelBlit::Mode blit);
     void layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn, const SDL_Color& tint,
                        PixelBlit::Mode blit);
-    SDL_Surface* pieceOf(const SDL_Rect& shown);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
@@ -95,7 +94,6 @@ private:
     bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
-    SDL_Surface* piece_ = nullptr;         // a band of a stretch not kept, reused
     // The frame as its unchanging first drawings leave it, when kept; its surface is
     // the spare one the layers leave, and a layer takes it back while open.
     SDL_Surface* base_ = nullptr;

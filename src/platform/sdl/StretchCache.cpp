@@ -23,19 +23,31 @@ std::size_t bytesOf(const SDL_Surface* pixels)
 // two and a half million pixels, made in the frame that first shows it.
 SDL_Surface* stretch(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
 {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (pixels == nullptr) {
-        return nullptr;
-    }
     const bool inPicture = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
                            source.x + source.w <= picture->w && source.y + source.h <= picture->h;
     if (!inPicture || picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        if (SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
             SDL_FreeSurface(pixels);
             return nullptr;
         }
         return pixels;
     }
+    // Pixels not cleared first, as SDL clears a new surface's: the bands write every
+    // one of them. Clearing a 4K screen's page was ten megabytes written, and its
+    // fresh pages faulted in, on the main thread before the bands began; now each
+    // band touches its own rows first. The surface owns them as if SDL had made them.
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4u;
+    void* memory = SDL_malloc(pitch * static_cast<std::size_t>(height));
+    SDL_Surface* pixels = memory == nullptr ? nullptr
+                                            : SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32,
+                                                                                 static_cast<int>(pitch),
+                                                                                 SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr) {
+        SDL_free(memory);
+        return nullptr;
+    }
+    pixels->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     std::atomic<bool> made{true};
     BandWorkers::shared().run({0, 0, width, height}, [&](const SDL_Rect& band) {
         // The band's rows of the stretch, as a surface of their own over the same pixels.
