@@ -3,26 +3,11 @@
 #include <SDL.h>
 
 #include "platform/sdl/LinearStretch.h"
+#include "support/NoisePicture.h"
 
 using engine::sdl::LinearStretch;
 
 namespace {
-
-// Every channel of every pixel drawn at random (alpha too), so a pixel mixed from
-// the wrong neighbours or with a weight one off never comes out right by chance.
-SDL_Surface* noise(int width, int height)
-{
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    Uint32 state = 12345u;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
-        for (int x = 0; x < width; ++x) {
-            state = state * 1664525u + 1013904223u;
-            row[x] = state;
-        }
-    }
-    return picture;
-}
 
 Uint32 at(const SDL_Surface* surface, int x, int y)
 {
@@ -54,7 +39,7 @@ TEST(LinearStretchTest, APieceIsThatPieceOfSdlsWholeStretch)
         {"one pixel each way", {5, 5, 1, 1}, 17, 13, {0, 0, 17, 13}},
         {"one to one", {0, 0, 300, 200}, 300, 200, {10, 10, 280, 180}},
     };
-    SDL_Surface* picture = noise(300, 200);
+    SDL_Surface* picture = noisePicture(300, 200);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/draw/Texture.h"
+#include "platform/sdl/BandWorkers.h"
 #include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/DiscFill.h"
 #include "platform/sdl/PixelBlit.h"
@@ -98,10 +99,43 @@ void copyPixels(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area)
     auto* target = static_cast<std::uint8_t*>(to->pixels);
     const std::size_t row = static_cast<std::size_t>(area.w) * 4;
     const std::ptrdiff_t x = static_cast<std::ptrdiff_t>(area.x) * 4;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        std::memcpy(target + static_cast<std::ptrdiff_t>(y) * to->pitch + x,
-                    source + static_cast<std::ptrdiff_t>(y) * from->pitch + x, row);
+    BandWorkers::shared().run(area, [&](const SDL_Rect& band) {
+        for (int y = band.y; y < band.y + band.h; ++y) {
+            std::memcpy(target + static_cast<std::ptrdiff_t>(y) * to->pitch + x,
+                        source + static_cast<std::ptrdiff_t>(y) * from->pitch + x, row);
+        }
+    });
+}
+
+// The pixels of `target` a drawing over `wanted` inside `clip` may touch.
+SDL_Rect reachable(const SDL_Surface* target, const SDL_Rect& wanted, const SDL_Rect& clip)
+{
+    return intersection(intersection(wanted, clip), {0, 0, target->w, target->h});
+}
+
+// A large picture laid, colour filled or frame faded in by the threads of the
+// bands, each band inside the clip and its own rows. A blit lays nothing of a
+// rectangle whose part in the clip reaches past its picture; a band could lie in
+// the picture where the whole does not, so such a rectangle is one band.
+void blitInBands(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, int x, int y, const SDL_Rect& clip,
+                 const SDL_Color& tint, PixelBlit::Mode mode)
+{
+    const bool inPicture = from.x >= 0 && from.y >= 0 && from.x + from.w <= source->w && from.y + from.h <= source->h;
+    if (!inPicture) {
+        PixelBlit::draw(source, from, target, x, y, clip, tint, mode);
+        return;
     }
+    BandWorkers::shared().run(reachable(target, {x, y, from.w, from.h}, clip), [&](const SDL_Rect& band) {
+        PixelBlit::draw(source, from, target, x, y, band, tint, mode);
+    });
+}
+
+void fillInBands(SDL_Surface* target, const SDL_Rect& rect, const SDL_Rect& clip, const SDL_Color& color,
+                 RectFill::Mode mode)
+{
+    BandWorkers::shared().run(reachable(target, rect, clip), [&](const SDL_Rect& band) {
+        RectFill::plain(target, rect, band, color, mode);
+    });
 }
 
 std::uint8_t inverted(int destination, int source, int alpha)
@@ -131,7 +165,6 @@ SdlCanvas::~SdlCanvas()
     if (readBack_ != nullptr) {
         SDL_DestroyTexture(readBack_);
     }
-    SDL_FreeSurface(piece_);
     SDL_FreeSurface(base_);
 }
 
@@ -180,7 +213,7 @@ bool SdlCanvas::onlyInside(const Rect& designArea, bool onBase)
     if (fromBase) {
         copyPixels(base_, surface_, area);
     } else {
-        RectFill::plain(surface_, area, area, {0, 0, 0, 255}, RectFill::Mode::Copy);
+        fillInBands(surface_, area, area, {0, 0, 0, 255}, RectFill::Mode::Copy);
     }
     redrawn_.push_back(area);
     return fromBase;
@@ -399,9 +432,11 @@ bool SdlCanvas::fillRectangle(const std::vector<SDL_Vertex>& v, const SDL_FRect&
     clearIfPending();
     SDL_RenderFlush(renderer_);
     if (plain) {
-        RectFill::plain(surface_, drawn, clips_.back(), top, *fill);
+        fillInBands(surface_, drawn, clips_.back(), top, *fill);
     } else {
-        RectFill::gradient(surface_, drawn, clips_.back(), top, bottom, target.y, target.y + target.h, *fill);
+        BandWorkers::shared().run(reachable(surface_, drawn, clips_.back()), [&](const SDL_Rect& band) {
+            RectFill::gradient(surface_, drawn, band, top, bottom, target.y, target.y + target.h, *fill);
+        });
     }
     return true;
 }
@@ -441,27 +476,37 @@ bool SdlCanvas::blitDirectly(const Texture& texture, const SDL_Rect& source, con
 
 // A stretch not kept (too large, or the picture changes size every frame): just the
 // part that shows is stretched, the same pixels the whole stretch has there, a band
-// of rows at a time into a small surface reused from draw to draw, where it is still
-// in the cache when it is blended.
+// of rows at a time into a small surface, where it is still in the cache when it is
+// blended. A large part is shared among the band threads, each with a surface of
+// its own.
 void SdlCanvas::layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn,
                               const SDL_Color& tint, PixelBlit::Mode blit)
 {
     constexpr int BandRows = 32;
     const SDL_Rect shown = intersection(drawn, intersection(clips_.back(), {0, 0, width_, height_}));
+    if (shown.w <= 0 || shown.h <= 0) {
+        return;
+    }
     // The bands together cover what the whole would: no band clears the frame first.
     if (blit == PixelBlit::Mode::Copy && coversFrame(shown)) {
         clearPending_ = false;
     }
-    for (int top = 0; top < shown.h; top += BandRows) {
-        const SDL_Rect band{shown.x, shown.y + top, shown.w, std::min(BandRows, shown.h - top)};
-        SDL_Surface* piece = pieceOf(band);
+    clearIfPending();
+    SDL_RenderFlush(renderer_);
+    BandWorkers::shared().run(shown, [&](const SDL_Rect& part) {
+        SDL_Surface* piece =
+            SDL_CreateRGBSurfaceWithFormat(0, part.w, std::min(BandRows, part.h), 32, SDL_PIXELFORMAT_ARGB8888);
         if (piece == nullptr) {
             return;
         }
-        LinearStretch::draw(picture, source, drawn.w, drawn.h, {band.x - drawn.x, band.y - drawn.y, band.w, band.h},
-                            piece);
-        lay(piece, {0, 0, band.w, band.h}, band, tint, blit);
-    }
+        for (int top = 0; top < part.h; top += BandRows) {
+            const SDL_Rect band{part.x, part.y + top, part.w, std::min(BandRows, part.h - top)};
+            LinearStretch::draw(picture, source, drawn.w, drawn.h,
+                                {band.x - drawn.x, band.y - drawn.y, band.w, band.h}, piece);
+            PixelBlit::draw(piece, {0, 0, band.w, band.h}, surface_, band.x, band.y, clips_.back(), tint, blit);
+        }
+        SDL_FreeSurface(piece);
+    });
 }
 
 // `from` of `pixels` laid one to one with its upper left at `drawn`'s, inside the clip.
@@ -473,20 +518,7 @@ void SdlCanvas::lay(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& d
     }
     clearIfPending();
     SDL_RenderFlush(renderer_);
-    PixelBlit::draw(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
-}
-
-// The surface a stretched piece of `shown`'s size is made in, reused from draw to
-// draw; null when there is no memory for it.
-SDL_Surface* SdlCanvas::pieceOf(const SDL_Rect& shown)
-{
-    if (piece_ == nullptr || piece_->w < shown.w || piece_->h < shown.h) {
-        const int width = std::max(shown.w, piece_ == nullptr ? 0 : piece_->w);
-        const int height = std::max(shown.h, piece_ == nullptr ? 0 : piece_->h);
-        SDL_FreeSurface(piece_);
-        piece_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    }
-    return piece_;
+    blitInBands(pixels, from, surface_, drawn.x, drawn.y, clips_.back(), tint, blit);
 }
 
 // Whether SDL would lay down the whole stretched picture, cut only by the clip: it
@@ -668,7 +700,7 @@ void SdlCanvas::popLayer(std::uint8_t opacity)
     clearIfPending();
     SDL_RenderFlush(renderer_);
     const SDL_Color rest{255, 255, 255, static_cast<Uint8>(255 - opacity)};
-    PixelBlit::draw(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
+    blitInBands(under, {0, 0, width_, height_}, surface_, 0, 0, clips_.back(), rest, PixelBlit::Mode::Blend);
 }
 
 // Once the layers are over, one of their frames is kept for the base.

@@ -16,7 +16,8 @@ namespace engine::sdl {
 // frame, a scaled one from the picture stretched as SDL_RenderCopy would stretch it
 // (a kept stretch, or the piece that shows stretched as drawn: see StretchCache),
 // and RectFill lays a plain colour or a top-to-bottom gradient (colour and gradient
-// layers, veils). Every view uses this canvas, so a headless frame of a window's
+// layers, veils). A large copy, blend or fill is laid in bands of rows on the band
+// threads (BandWorkers), the same pixels sooner. Every view uses this canvas, so a headless frame of a window's
 // size is what that window shows. A layer is drawn on
 // the frame itself, the frame under it set aside and laid back over it at the end.
 class SdlCanvas : public Canvas {
@@ -69,7 +70,6 @@ private:
              PixelBlit::Mode blit);
     void layStretching(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& drawn, const SDL_Color& tint,
                        PixelBlit::Mode blit);
-    SDL_Surface* pieceOf(const SDL_Rect& shown);
     void drawInverted(const Texture* picture, const std::vector<SDL_Vertex>& vertices, std::span<const int> indices);
 
     SDL_Renderer* renderer_;
@@ -94,7 +94,6 @@ private:
     bool layeredLastFrame_ = false;
     std::vector<SDL_Texture*> scratches_;  // frame-sized targets, reused
     SDL_Texture* readBack_ = nullptr;      // streaming texture for the inverting blend
-    SDL_Surface* piece_ = nullptr;         // a band of a stretch not kept, reused
     // The frame as its unchanging first drawings leave it, when kept; its surface is
     // the spare one the layers leave, and a layer takes it back while open.
     SDL_Surface* base_ = nullptr;

@@ -1,7 +1,11 @@
 #include "platform/sdl/StretchCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
 
+#include "platform/sdl/BandWorkers.h"
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/RendererGeneration.h"
 #include "platform/sdl/SoftwareTriangles.h"
 
@@ -14,10 +18,50 @@ std::size_t bytesOf(const SDL_Surface* pixels)
     return static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h);
 }
 
+// SDL's smooth stretch, made in bands of rows on the band threads where LinearStretch
+// can make it (the same pixels): a help page stretched to a 2160-line screen is
+// two and a half million pixels, made in the frame that first shows it.
 SDL_Surface* stretch(SDL_Surface* picture, const SDL_Rect& source, int width, int height)
 {
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
+    const bool inPicture = source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
+                           source.x + source.w <= picture->w && source.y + source.h <= picture->h;
+    if (!inPicture || picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixels == nullptr || SDL_SoftStretchLinear(picture, &source, pixels, nullptr) != 0) {
+            SDL_FreeSurface(pixels);
+            return nullptr;
+        }
+        return pixels;
+    }
+    // Pixels not cleared first, as SDL clears a new surface's: the bands write every
+    // one of them. Clearing a 4K screen's page was ten megabytes written, and its
+    // fresh pages faulted in, on the main thread before the bands began; now each
+    // band touches its own rows first. The surface owns them as if SDL had made them.
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4u;
+    void* memory = SDL_malloc(pitch * static_cast<std::size_t>(height));
+    SDL_Surface* pixels = memory == nullptr ? nullptr
+                                            : SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32,
+                                                                                 static_cast<int>(pitch),
+                                                                                 SDL_PIXELFORMAT_ARGB8888);
+    if (pixels == nullptr) {
+        SDL_free(memory);
+        return nullptr;
+    }
+    pixels->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    std::atomic<bool> made{true};
+    BandWorkers::shared().run({0, 0, width, height}, [&](const SDL_Rect& band) {
+        // The band's rows of the stretch, as a surface of their own over the same pixels.
+        SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(band.y) * pixels->pitch, width, band.h,
+            32, pixels->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (rows == nullptr) {
+            made = false;
+            return;
+        }
+        LinearStretch::draw(picture, source, width, height, band, rows);
+        SDL_FreeSurface(rows);
+    });
+    if (!made) {
         SDL_FreeSurface(pixels);
         return nullptr;
     }

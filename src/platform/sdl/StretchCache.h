@@ -8,8 +8,9 @@
 
 namespace engine::sdl {
 
-// What is made from a picture to draw it: its recent stretches, each made once by
-// SDL's own smooth scaling, and its copy on the renderer for SDL's triangles. A
+// What is made from a picture to draw it: its recent stretches, each made once to
+// the pixels of SDL's own smooth scaling (a large one in bands on the band threads,
+// BandWorkers), and its copy on the renderer for SDL's triangles. A
 // picture drawn scaled mostly keeps its size from one frame to the next; one whose
 // size changes every frame (a zoom) would make a stretch each frame that is never
 // used again. So a picture asked for a size it was not asked for in the frame
@@ -35,7 +36,8 @@ namespace engine::sdl {
 // drawn for two seconds before either (a list scrolled back, a gauge filling up
 // again) goes when the next frame begins, instead of holding its bytes until the
 // budget runs out, and is made again if it comes back.
-// Pictures are drawn on the main thread only, and so is every cache used.
+// Pictures are drawn on the main thread only, and so is every cache used: the band
+// threads only write the rows of a stretch being made, and are done when get() returns.
 class StretchCache {
 public:
     // Every picture's stretches and renderer copies together.
