@@ -1,6 +1,7 @@
 // A frame is drawn again only where it changed, and what it then shows is the whole
 // frame's picture: each kind of change a node can make marks where it was and where
 // it is now, and nothing else is drawn; a frame where nothing changed is not drawn.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,6 +129,37 @@ TEST_F(FrameDrawerTest, EachChangeDrawsWhereTheNodeWasAndIsAndNothingElse)
         }
         EXPECT_LT(drawnShare(), 0.05f);
         EXPECT_EQ(tracked.bytes(), runner.capture().bytes());
+    }
+}
+
+// Changes whose boxes overlap in a staircase (a marker over each column of a board,
+// each at its own height and each overlapping the next) are drawn where they are,
+// not as the one rectangle around them all, and the frame is still the whole one.
+TEST_F(FrameDrawerTest, OverlappingChangesInAStaircaseAreNotDrawnAsTheirBoundingBox)
+{
+    build();
+    std::vector<Sprite*> markers;
+    for (int i = 0; i < 7; ++i) {
+        Sprite* marker = sprite({255, 255, 255, 200}, {150.0f + 120.0f * static_cast<float>(i), 300.0f + 140.0f * static_cast<float>(i)});
+        marker->setScale(1.68f);
+        scene->addChild(marker, 3);
+        markers.push_back(marker);
+    }
+    Director::getInstance().redrawFrame();
+    float boxes = 0.0f;
+    for (int frame = 1; frame <= 3; ++frame) {
+        boxes = 0.0f;
+        for (Sprite* marker : markers) {
+            marker->setOpacity(static_cast<std::uint8_t>(200 - 40 * frame));
+            boxes += marker->boundsInWorld().area();
+        }
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        ASSERT_FALSE(Director::getInstance().drawer().lastWasWhole());
+        // Their own boxes, each with a few pixels of margin; the box around them all
+        // is four times as large.
+        EXPECT_LT(drawnShare() * 1080.0f * 1920.0f, 1.3f * boxes) << "frame " << frame;
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << frame;
     }
 }
 
