@@ -163,6 +163,50 @@ TEST_F(FrameDrawerTest, OverlappingChangesInAStaircaseAreNotDrawnAsTheirBounding
     }
 }
 
+// A picture that is mostly clear margin (a glow, a chevron in its cell) changes the
+// frame only where it has pixels: only that is drawn again when it fades, and the
+// frame is still the whole one, however the picture is scaled, turned or flipped.
+TEST_F(FrameDrawerTest, AFadingPictureIsDrawnAgainOnlyWhereItHasPixels)
+{
+    Image image(100, 100);
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 35; x < 60; ++x) {
+            image.setPixel(x, y, {255, 220, 120, static_cast<std::uint8_t>(x == 35 ? 1 : 230)});
+        }
+    }
+    Texture* texture = Texture::fromImage(image);
+    ASSERT_NE(texture, nullptr);
+    struct Case {
+        const char* pose;
+        std::function<void(Sprite&)> apply;
+    };
+    const Case cases[] = {
+        {"as it is", [](Sprite&) {}},
+        {"scaled up", [](Sprite& s) { s.setScale(2.3f); }},
+        {"scaled down", [](Sprite& s) { s.setScale(0.45f); }},
+        {"turned", [](Sprite& s) { s.setRotation(30.0f); }},
+        {"flipped", [](Sprite& s) { s.setScale(-1.7f, 1.3f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose);
+        build();
+        Sprite* glow = Sprite::create(texture, {0, 0, 100, 100});
+        glow->setPosition(500.5f, 900.25f);
+        c.apply(*glow);
+        scene->addChild(glow, 5);
+        Director::getInstance().redrawFrame();
+        for (const std::uint8_t opacity : {160, 90}) {
+            glow->setOpacity(opacity);
+            ASSERT_TRUE(Director::getInstance().drawFrame());
+            ASSERT_FALSE(Director::getInstance().drawer().lastWasWhole());
+            // A quarter of the picture's cell holds its pixels and their edges.
+            EXPECT_LT(drawnShare() * 1080.0f * 1920.0f, 0.25f * glow->boundsInWorld().area()) << int{opacity};
+            const Image tracked = runner.pixels();
+            EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << int{opacity};
+        }
+    }
+}
+
 TEST_F(FrameDrawerTest, AFrameWhereNothingChangedIsNotDrawn)
 {
     build();

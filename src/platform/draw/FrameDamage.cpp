@@ -29,6 +29,9 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
     const auto& fresh = now.commands();
     std::vector<Rect> areas;
     const auto changed = [&](const Rect& bounds) {
+        if (bounds.empty()) {
+            return;  // a drawing wholly clipped or wholly transparent touches nothing
+        }
         const Rect area = bounds.expanded(margin).intersection(frame);
         if (!area.empty()) {
             areas.push_back(area);
