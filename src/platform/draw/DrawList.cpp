@@ -85,6 +85,9 @@ std::optional<Rect> visibleBox(const Texture& texture, std::span<const Vertex> v
     if (shown.empty()) {
         return Rect{};
     }
+    if (shown.x <= texels.x && shown.y <= texels.y && shown.right() >= texels.right() && shown.top() >= texels.top()) {
+        return std::nullopt;  // all of it shows: the quad's own box
+    }
     // A texel more each way: a scaled picture mixes each pixel with its neighbours'.
     const Rect reach = shown.expanded(1.0f).intersection(texels);
     const auto at = [&](float x, float y) {

@@ -89,7 +89,9 @@ SDL_Rect Texture::Backend::visiblePart(int left, int top, int right, int bottom)
     if (opaque) {
         return {left, top, right - left, bottom - top};
     }
-    const std::array<int, 4> key{left, top, right, bottom};
+    // Surfaces are far below 65536 pixels a side.
+    const auto edge = [](int value) { return static_cast<std::uint64_t>(value) & 0xFFFFu; };
+    const std::uint64_t key = edge(left) << 48 | edge(top) << 32 | edge(right) << 16 | edge(bottom);
     if (const auto it = visible.find(key); it != visible.end()) {
         return it->second;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/draw/Texture.h"
 #include "platform/sdl/StretchCache.h"
@@ -29,7 +29,7 @@ struct Texture::Backend {
 
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // every pixel has full alpha
-    std::map<std::array<int, 4>, SDL_Rect> visible;
+    std::unordered_map<std::uint64_t, SDL_Rect> visible;  // by the four edges, 16 bits each
     sdl::StretchCache stretches;
 };
 
