@@ -300,6 +300,86 @@ TEST_F(FrameDrawerTest, AnAreaDrawnAgainStartsFromTheSteadyBackgroundKeptOnce)
     }
 }
 
+// A base that holds gives way to a longer start only once that has held for long: a
+// drawing just past the base that changes now and then (the game's player strip,
+// tinted at each new box) would otherwise cost a whole frame to join the base and
+// then the whole base when it next changes. The change itself does not cut the start
+// looked for after a base is lost.
+TEST_F(FrameDrawerTest, ABaseGrowsOnlyOverAStartThatHasHeldForLong)
+{
+    build();
+    buildOnPanel();
+    int step = 0;
+    const auto moveA = [this, &step] {
+        ++step;
+        a->setPosition(200.0f + 7.3f * static_cast<float>(step % 40), 500.0f + 3.1f * static_cast<float>(step % 40));
+    };
+    // The picture under the moving one flickers long enough for the base to form
+    // without it.
+    for (int i = 0; i < 40; ++i) {
+        moveA();
+        b->setOpacity(static_cast<std::uint8_t>(i % 2 == 0 ? 255 : 250));
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+    }
+    ASSERT_EQ(Director::getInstance().drawer().baseLength(), 2u);
+    // Then it changes once every hundred frames: the base stays and no frame is drawn whole.
+    int whole = 0;
+    for (int i = 1; i <= 250; ++i) {
+        moveA();
+        if (i % 100 == 0) {
+            b->setOpacity(b->opacity() == 255 ? 250 : 255);
+        }
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        whole += Director::getInstance().drawer().lastWasWhole() ? 1 : 0;
+        ASSERT_EQ(Director::getInstance().drawer().baseLength(), 2u) << "frame " << i;
+        const Image tracked = runner.pixels();
+        ASSERT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << i;
+    }
+    EXPECT_EQ(whole, 0);
+    // Left alone long enough, it joins the base, for one whole frame (the frames are
+    // counted in runs of that length, so within two of them).
+    for (int i = 0; i < 2 * FrameDrawer::LongerBaseFrames && Director::getInstance().drawer().baseLength() < 3; ++i) {
+        moveA();
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        whole += Director::getInstance().drawer().lastWasWhole() ? 1 : 0;
+    }
+    EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    EXPECT_EQ(whole, 1);
+}
+
+// The frame that loses the base keeps no new one from the frames before it: there,
+// what they shared may end inside a clip of this frame's (a drawing came in ahead),
+// and a base cut there would lose the clip for every frame after.
+TEST_F(FrameDrawerTest, TheFrameThatLosesTheBaseKeepsNoneFromTheFramesBefore)
+{
+    build();
+    buildOnPanel();
+    ScrollView* page = ScrollView::create({300, 300});
+    page->setPosition(500, 900);
+    Sprite* inside = sprite({20, 200, 90, 255}, {150, 150});
+    inside->setScale(4.0f);
+    page->container()->addChild(inside);
+    scene->addChild(page, 3);
+    Director::getInstance().redrawFrame();
+    for (int i = 0; i < 40; ++i) {
+        a->setPosition(200.0f + static_cast<float>(i), 500.0f);
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+    }
+    ASSERT_GE(Director::getInstance().drawer().baseLength(), 3u);
+    // Two drawings come in ahead of everything and most of the frame changes.
+    for (const float x : {100.0f, 140.0f}) {
+        scene->addChild(sprite({250, 250, 250, 255}, {x, 1700.0f}), -1);
+    }
+    a->setScale(14.0f);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << i;
+        a->setScale(1.0f);
+        a->setPosition(300.0f + 9.0f * static_cast<float>(i), 520.0f);
+    }
+}
+
 // A frame drawn whole (most of it changed) starts from the base too, and is still
 // the frame drawn from nothing; so is every frame after it.
 TEST_F(FrameDrawerTest, AWholeFrameStartsFromTheBase)
