@@ -1,6 +1,7 @@
 // A frame is drawn again only where it changed, and what it then shows is the whole
 // frame's picture: each kind of change a node can make marks where it was and where
 // it is now, and nothing else is drawn; a frame where nothing changed is not drawn.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,81 @@ TEST_F(FrameDrawerTest, EachChangeDrawsWhereTheNodeWasAndIsAndNothingElse)
     }
 }
 
+// Changes whose boxes overlap in a staircase (a marker over each column of a board,
+// each at its own height and each overlapping the next) are drawn where they are,
+// not as the one rectangle around them all, and the frame is still the whole one.
+TEST_F(FrameDrawerTest, OverlappingChangesInAStaircaseAreNotDrawnAsTheirBoundingBox)
+{
+    build();
+    std::vector<Sprite*> markers;
+    for (int i = 0; i < 7; ++i) {
+        Sprite* marker = sprite({255, 255, 255, 200}, {150.0f + 120.0f * static_cast<float>(i), 300.0f + 140.0f * static_cast<float>(i)});
+        marker->setScale(1.68f);
+        scene->addChild(marker, 3);
+        markers.push_back(marker);
+    }
+    Director::getInstance().redrawFrame();
+    float boxes = 0.0f;
+    for (int frame = 1; frame <= 3; ++frame) {
+        boxes = 0.0f;
+        for (Sprite* marker : markers) {
+            marker->setOpacity(static_cast<std::uint8_t>(200 - 40 * frame));
+            boxes += marker->boundsInWorld().area();
+        }
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        ASSERT_FALSE(Director::getInstance().drawer().lastWasWhole());
+        // Their own boxes, each with a few pixels of margin; the box around them all
+        // is four times as large.
+        EXPECT_LT(drawnShare() * 1080.0f * 1920.0f, 1.3f * boxes) << "frame " << frame;
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << frame;
+    }
+}
+
+// A picture that is mostly clear margin (a glow, a chevron in its cell) changes the
+// frame only where it has pixels: only that is drawn again when it fades, and the
+// frame is still the whole one, however the picture is scaled, turned or flipped.
+TEST_F(FrameDrawerTest, AFadingPictureIsDrawnAgainOnlyWhereItHasPixels)
+{
+    Image image(100, 100);
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 35; x < 60; ++x) {
+            image.setPixel(x, y, {255, 220, 120, static_cast<std::uint8_t>(x == 35 ? 1 : 230)});
+        }
+    }
+    Texture* texture = Texture::fromImage(image);
+    ASSERT_NE(texture, nullptr);
+    struct Case {
+        const char* pose;
+        std::function<void(Sprite&)> apply;
+    };
+    const Case cases[] = {
+        {"as it is", [](Sprite&) {}},
+        {"scaled up", [](Sprite& s) { s.setScale(2.3f); }},
+        {"scaled down", [](Sprite& s) { s.setScale(0.45f); }},
+        {"turned", [](Sprite& s) { s.setRotation(30.0f); }},
+        {"flipped", [](Sprite& s) { s.setScale(-1.7f, 1.3f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose);
+        build();
+        Sprite* glow = Sprite::create(texture, {0, 0, 100, 100});
+        glow->setPosition(500.5f, 900.25f);
+        c.apply(*glow);
+        scene->addChild(glow, 5);
+        Director::getInstance().redrawFrame();
+        for (const std::uint8_t opacity : {160, 90}) {
+            glow->setOpacity(opacity);
+            ASSERT_TRUE(Director::getInstance().drawFrame());
+            ASSERT_FALSE(Director::getInstance().drawer().lastWasWhole());
+            // A quarter of the picture's cell holds its pixels and their edges.
+            EXPECT_LT(drawnShare() * 1080.0f * 1920.0f, 0.25f * glow->boundsInWorld().area()) << int{opacity};
+            const Image tracked = runner.pixels();
+            EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << int{opacity};
+        }
+    }
+}
+
 TEST_F(FrameDrawerTest, AFrameWhereNothingChangedIsNotDrawn)
 {
     build();
@@ -221,6 +297,86 @@ TEST_F(FrameDrawerTest, AnAreaDrawnAgainStartsFromTheSteadyBackgroundKeptOnce)
     for (int i = 0; i < 3; ++i) {
         moveA();
         EXPECT_FALSE(drawnIsWhole("over the new base, frame " + std::to_string(i)));
+    }
+}
+
+// A base that holds gives way to a longer start only once that has held for long: a
+// drawing just past the base that changes now and then (the game's player strip,
+// tinted at each new box) would otherwise cost a whole frame to join the base and
+// then the whole base when it next changes. The change itself does not cut the start
+// looked for after a base is lost.
+TEST_F(FrameDrawerTest, ABaseGrowsOnlyOverAStartThatHasHeldForLong)
+{
+    build();
+    buildOnPanel();
+    int step = 0;
+    const auto moveA = [this, &step] {
+        ++step;
+        a->setPosition(200.0f + 7.3f * static_cast<float>(step % 40), 500.0f + 3.1f * static_cast<float>(step % 40));
+    };
+    // The picture under the moving one flickers long enough for the base to form
+    // without it.
+    for (int i = 0; i < 40; ++i) {
+        moveA();
+        b->setOpacity(static_cast<std::uint8_t>(i % 2 == 0 ? 255 : 250));
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+    }
+    ASSERT_EQ(Director::getInstance().drawer().baseLength(), 2u);
+    // Then it changes once every hundred frames: the base stays and no frame is drawn whole.
+    int whole = 0;
+    for (int i = 1; i <= 250; ++i) {
+        moveA();
+        if (i % 100 == 0) {
+            b->setOpacity(b->opacity() == 255 ? 250 : 255);
+        }
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        whole += Director::getInstance().drawer().lastWasWhole() ? 1 : 0;
+        ASSERT_EQ(Director::getInstance().drawer().baseLength(), 2u) << "frame " << i;
+        const Image tracked = runner.pixels();
+        ASSERT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << i;
+    }
+    EXPECT_EQ(whole, 0);
+    // Left alone long enough, it joins the base, for one whole frame (the frames are
+    // counted in runs of that length, so within two of them).
+    for (int i = 0; i < 2 * FrameDrawer::LongerBaseFrames && Director::getInstance().drawer().baseLength() < 3; ++i) {
+        moveA();
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        whole += Director::getInstance().drawer().lastWasWhole() ? 1 : 0;
+    }
+    EXPECT_EQ(Director::getInstance().drawer().baseLength(), 3u);
+    EXPECT_EQ(whole, 1);
+}
+
+// The frame that loses the base keeps no new one from the frames before it: there,
+// what they shared may end inside a clip of this frame's (a drawing came in ahead),
+// and a base cut there would lose the clip for every frame after.
+TEST_F(FrameDrawerTest, TheFrameThatLosesTheBaseKeepsNoneFromTheFramesBefore)
+{
+    build();
+    buildOnPanel();
+    ScrollView* page = ScrollView::create({300, 300});
+    page->setPosition(500, 900);
+    Sprite* inside = sprite({20, 200, 90, 255}, {150, 150});
+    inside->setScale(4.0f);
+    page->container()->addChild(inside);
+    scene->addChild(page, 3);
+    Director::getInstance().redrawFrame();
+    for (int i = 0; i < 40; ++i) {
+        a->setPosition(200.0f + static_cast<float>(i), 500.0f);
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+    }
+    ASSERT_GE(Director::getInstance().drawer().baseLength(), 3u);
+    // Two drawings come in ahead of everything and most of the frame changes.
+    for (const float x : {100.0f, 140.0f}) {
+        scene->addChild(sprite({250, 250, 250, 255}, {x, 1700.0f}), -1);
+    }
+    a->setScale(14.0f);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Director::getInstance().drawFrame());
+        const Image tracked = runner.pixels();
+        EXPECT_EQ(tracked.bytes(), runner.capture().bytes()) << "frame " << i;
+        a->setScale(1.0f);
+        a->setPosition(300.0f + 9.0f * static_cast<float>(i), 520.0f);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/draw/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/draw/Texture.h"
 
@@ -48,6 +50,61 @@ bool sameVertex(const Vertex& a, const Vertex& b)
 {
     return a.position.x == b.position.x && a.position.y == b.position.y && a.color == b.color && a.uv.x == b.uv.x &&
            a.uv.y == b.uv.y;
+}
+
+// The box of a picture's quad (Canvas::drawQuad's corners) around the part of it
+// that shows. Under a normal or additive blend a wholly transparent pixel leaves the
+// frame as it is, so a marker's glow or chevron, mostly clear margin, changes only
+// where its picture has pixels when it fades or moves. Nothing for other shapes and
+// blends: their whole box counts.
+std::optional<Rect> visibleBox(const Texture& texture, std::span<const Vertex> v, std::span<const int> indices,
+                               const BlendFunc& blend)
+{
+    static constexpr std::array<int, 6> quad{0, 1, 2, 0, 2, 3};
+    if ((blend != BlendFunc::Normal && blend != BlendFunc::Additive) || v.size() != 4 ||
+        !std::equal(indices.begin(), indices.end(), quad.begin(), quad.end())) {
+        return std::nullopt;
+    }
+    // Corner 0 at the picture's (u0, v0), corner 1 along its rows, corner 3 along its
+    // columns, corner 2 across: a parallelogram, each point the same mix of the sides.
+    const float du = v[1].uv.x - v[0].uv.x;
+    const float dv = v[3].uv.y - v[0].uv.y;
+    const Vec2 across = v[1].position - v[0].position;
+    const Vec2 down = v[3].position - v[0].position;
+    const Vec2 fourth = v[0].position + across + down;
+    if (du == 0.0f || dv == 0.0f || v[1].uv.y != v[0].uv.y || v[3].uv.x != v[0].uv.x || v[2].uv.x != v[1].uv.x ||
+        v[2].uv.y != v[3].uv.y || std::abs(fourth.x - v[2].position.x) > 0.01f ||
+        std::abs(fourth.y - v[2].position.y) > 0.01f) {
+        return std::nullopt;
+    }
+    const Size size = texture.size();
+    const float u0 = std::min(v[0].uv.x, v[1].uv.x) * size.width;
+    const float v0 = std::min(v[0].uv.y, v[3].uv.y) * size.height;
+    const Rect texels{u0, v0, std::abs(du) * size.width, std::abs(dv) * size.height};
+    const Rect shown = texture.visibleBounds(texels);
+    if (shown.empty()) {
+        return Rect{};
+    }
+    if (shown.x <= texels.x && shown.y <= texels.y && shown.right() >= texels.right() && shown.top() >= texels.top()) {
+        return std::nullopt;  // all of it shows: the quad's own box
+    }
+    // A texel more each way: a scaled picture mixes each pixel with its neighbours'.
+    const Rect reach = shown.expanded(1.0f).intersection(texels);
+    const auto at = [&](float x, float y) {
+        const float alongRows = (x / size.width - v[0].uv.x) / du;
+        const float alongColumns = (y / size.height - v[0].uv.y) / dv;
+        return v[0].position + across * alongRows + down * alongColumns;
+    };
+    const Vec2 corners[4] = {at(reach.x, reach.y), at(reach.right(), reach.y), at(reach.x, reach.top()),
+                             at(reach.right(), reach.top())};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return Rect{left, bottom, right - left, top - bottom};
 }
 
 }  // namespace
@@ -98,7 +155,9 @@ void DrawList::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     hash.addBytes(vertices.data(), vertices.size_bytes());
     hash.addBytes(indices.data(), indices.size_bytes());
     command.hash = hash.value();
-    command.bounds = Rect{left, bottom, right - left, top - bottom}.expanded(0.5f).intersection(command.clip);
+    const std::optional<Rect> visible = texture != nullptr ? visibleBox(*texture, vertices, indices, blend) : std::nullopt;
+    const Rect box = visible ? *visible : Rect{left, bottom, right - left, top - bottom};
+    command.bounds = box.empty() ? Rect{} : box.expanded(0.5f).intersection(command.clip);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     commands_.push_back(command);

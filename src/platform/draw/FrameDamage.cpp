@@ -29,6 +29,9 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
     const auto& fresh = now.commands();
     std::vector<Rect> areas;
     const auto changed = [&](const Rect& bounds) {
+        if (bounds.empty()) {
+            return;  // a drawing wholly clipped or wholly transparent touches nothing
+        }
         const Rect area = bounds.expanded(margin).intersection(frame);
         if (!area.empty()) {
             areas.push_back(area);
@@ -73,10 +76,14 @@ std::optional<std::vector<Rect>> FrameDamage::between(const DrawList& before, co
     return areas;
 }
 
-// Overlapping rectangles become one (drawing a pixel twice would cost twice), and
-// so do neighbours whose union costs little more than both; then the closest pairs
-// until few are left. A pass takes in all it can before the next looks again at what
-// grew: a moving board marks a couple of hundred boxes a frame.
+// Rectangles whose union costs little more than both become one (the pixels they
+// share would be drawn twice), then the closest pairs until few are left. Boxes that
+// merely overlap stay apart when their union is much larger: a staircase of the
+// board's column markers, each overlapping the next, would otherwise become the
+// whole board. An area is drawn from the base whatever was drawn in it before, so
+// drawing a shared pixel twice gives the same picture. A pass takes in all it can
+// before the next looks again at what grew: a moving board marks a couple of
+// hundred boxes a frame.
 void FrameDamage::merge(std::vector<Rect>& areas)
 {
     bool merged = true;
@@ -85,7 +92,7 @@ void FrameDamage::merge(std::vector<Rect>& areas)
         for (std::size_t i = 0; i < areas.size(); ++i) {
             for (std::size_t j = i + 1; j < areas.size();) {
                 const Rect both = areas[i].united(areas[j]);
-                if (areas[i].intersects(areas[j]) || both.area() <= 1.25f * (areas[i].area() + areas[j].area())) {
+                if (both.area() <= 1.25f * (areas[i].area() + areas[j].area())) {
                     areas[i] = both;
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;

@@ -23,9 +23,13 @@ bool FrameDrawer::draw(View& view, const Visit& visit, const Size& design, const
     const Rect frame{0.0f, 0.0f, design.width, design.height};
     const bool comparable = tracking_ && viewport == viewport_;
     const std::size_t sameStart = comparable ? now.sameStart(before) : 0;
-    if (base_ > now.closedStart(sameStart)) {
+    const bool baseLost = base_ > now.closedStart(sameStart);
+    if (baseLost) {
         // One of the base's drawings changed: its pixels are no longer this frame's.
+        // The steady start is looked for from the next frame on, so that the change
+        // itself does not cut it short; this frame, drawn whole, keeps none.
         base_ = 0;
+        steadyStart_ = 0;
         steadyFor_ = 0;
     }
     current_ = 1 - current_;
@@ -40,7 +44,7 @@ bool FrameDrawer::draw(View& view, const Visit& visit, const Size& design, const
         view.endFrame();
         return true;
     }
-    const bool longerBase = keepsNewBase(now.closedStart(sameStart));
+    const bool longerBase = !baseLost && keepsNewBase(now.closedStart(sameStart));
     std::optional<std::vector<Rect>> areas = FrameDamage::between(before, now, sameStart, margin, frame);
     if (areas && areas->empty()) {
         lastWhole_ = false;
@@ -64,12 +68,15 @@ bool FrameDrawer::draw(View& view, const Visit& visit, const Size& design, const
 }
 
 // The start shared by every frame of the last SteadyFrames is worth a whole frame
-// when it is longer than the base.
+// when it is longer than the base. Where a base holds already, a longer one saves
+// only the few drawings it adds, and it is lost with all the base saved as soon as
+// one of them changes (the game's player strip, tinted anew at each box): it must
+// hold for LongerBaseFrames first.
 bool FrameDrawer::keepsNewBase(std::size_t shared)
 {
     steadyStart_ = steadyFor_ == 0 ? shared : std::min(steadyStart_, shared);
     ++steadyFor_;
-    if (steadyFor_ < SteadyFrames) {
+    if (steadyFor_ < (base_ > 0 ? LongerBaseFrames : SteadyFrames)) {
         return false;
     }
     if (steadyStart_ > base_) {

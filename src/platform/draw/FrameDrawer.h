@@ -36,10 +36,13 @@ public:
     // How many of the frame's first drawings its base holds (0: none).
     std::size_t baseLength() const { return base_; }
 
-private:
     // Frames a longer steady start must last before a whole frame is drawn to keep it:
     // a start that changes now and then must not cost a whole frame each time.
     static constexpr int SteadyFrames = 30;
+    // How long a start longer than the base it has must hold before it replaces it.
+    static constexpr int LongerBaseFrames = 300;
+
+private:
 
     bool keepsNewBase(std::size_t shared);
     void drawWhole(View& view, const DrawList& list);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/FrameReleasePool.h"
+#include "platform/base/Rect.h"
 #include "platform/base/Size.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
 
     // Size in image pixels.
     Size size() const;
+    // The smallest rectangle of whole pixels inside `texels` (image pixels from the
+    // upper-left corner, y down) that holds every pixel of it not wholly transparent;
+    // empty when every one is.
+    Rect visibleBounds(const Rect& texels) const;
     const std::string& file() const { return file_; }
     Backend& backend() const { return *backend_; }
     // Never the same for two textures of a run: a frame's drawing is known by the

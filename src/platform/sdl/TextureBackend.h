@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "platform/draw/Texture.h"
 #include "platform/sdl/StretchCache.h"
 
@@ -20,8 +23,13 @@ struct Texture::Backend {
     // copy; null when the stretch is not kept (see StretchCache::get).
     SDL_Surface* stretched(const SDL_Rect& source, int width, int height);
 
+    // The visible part of the pixels from (left, top) to (right, bottom), y down, found
+    // once: a drawing asks for its rectangle of the picture every frame.
+    SDL_Rect visiblePart(int left, int top, int right, int bottom);
+
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // every pixel has full alpha
+    std::unordered_map<std::uint64_t, SDL_Rect> visible;  // by the four edges, 16 bits each
     sdl::StretchCache stretches;
 };
 
