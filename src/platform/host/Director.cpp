@@ -85,6 +85,7 @@ struct Director::State {
     FrameDrawer drawer;
     std::vector<const Node*> ahead;  // see renderAheadOf
     bool spareByEstimates = false;   // see countSpareTimeByEstimates
+    float pixelsPerUnit = 1.0f;      // see keepPixelsPerUnit
 
     // Made on first use, whether the director or the focus asks first.
     Node& overlayNode()
@@ -132,10 +133,7 @@ Director::Director() : state_(std::make_unique<State>())
 {
     NodeServices::attach(state_->scheduler, state_->events,
                          [this] { return Rect(visibleOrigin().x, visibleOrigin().y, visibleSize().width, visibleSize().height); },
-                         [this] {
-                             const float design = designSize().width;
-                             return design > 0.0f ? std::max(1.0f, viewport().width / design) : 1.0f;
-                         });
+                         [this] { return state_->pixelsPerUnit; });
     Menu::setPointerPresses([this](MenuItem* item) { focus().pressedByPointer(item); });
 }
 
@@ -368,6 +366,7 @@ bool Director::drawFrame()
     if (!s.view) {
         return false;
     }
+    keepPixelsPerUnit();
     const auto visit = [&s](Canvas& canvas) {
         const Transform world = Transform::identity();
         if (s.transition) {
@@ -433,6 +432,13 @@ void Director::setDesignResolution(const Size& size, Fit)
     if (!size.empty()) {
         state_->design = size;
     }
+    keepPixelsPerUnit();
+}
+
+void Director::keepPixelsPerUnit()
+{
+    const float design = state_->design.width;
+    state_->pixelsPerUnit = design > 0.0f ? std::max(1.0f, viewport().width / design) : 1.0f;
 }
 
 const Size& Director::designSize() const
@@ -484,6 +490,7 @@ void Director::createView(const std::string& name, const ViewSettings& settings)
     } else if (state_->viewFactory) {
         state_->view = state_->viewFactory(name, settings);
     }
+    keepPixelsPerUnit();
 }
 
 View* Director::view() const
@@ -499,6 +506,7 @@ void Director::setViewFactory(ViewFactory factory)
 void Director::setView(std::unique_ptr<View> view)
 {
     state_->view = std::move(view);
+    keepPixelsPerUnit();
 }
 
 Scheduler& Director::scheduler()
@@ -570,6 +578,7 @@ void Director::reset()
     s.frames = 0;
     s.frameInterval = defaultFrameInterval;
     s.design = defaultDesignSize;
+    keepPixelsPerUnit();
 }
 
 }  // namespace engine

@@ -136,6 +136,10 @@ public:
 private:
     Director();
     ~Director();
+    // The labels ask for the frame's pixels per design unit as they draw, some
+    // forty times a frame: it is worked out from the viewport when that can change
+    // (a new view or design size, and each frame, for a window resized meanwhile).
+    void keepPixelsPerUnit();
     struct State;
     std::unique_ptr<State> state_;
 };
